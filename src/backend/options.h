@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backend {
+
+class Backend;
+
+// Milliseconds since 1970.
+using Clock = std::function<std::int64_t()>;
+
+// Work that the backend starts whenever it is due. It reads and writes as the operator, inside one
+// transaction, and throws to fail.
+struct Job {
+    std::string name;
+    std::int64_t intervalMs = 0;
+    std::function<void(Backend&)> run;
+};
+
+struct Options {
+    // Holds the database and, unless another is named, the outbox. Empty: all is kept in memory.
+    std::filesystem::path dataFolder;
+    // Refuses to start while another exclusive backend (a second game) uses the same folder.
+    bool exclusive = false;
+    // Empty: the system's clock.
+    Clock clock;
+
+    // Every *.json in this folder is merged into the database without overwriting anything.
+    std::filesystem::path seedFolder;
+    // Whether a new database also gets the generated players and clubs of `seedFolder`/population.
+    bool populate = false;
+    std::vector<Job> jobs;
+
+    // Account mails are piped to `sendmailCommand` if there is one, or else left in the outbox.
+    std::filesystem::path outboxFolder;
+    std::string sendmailCommand;
+    // What the links in those mails begin with.
+    std::string publicUrl = "http://127.0.0.1:8470";
+
+    // For tests only: weak password hashes, no waiting for the disk, and repeatable ids and tokens.
+    bool cheapPasswordHashing = false;
+    bool skipDiskSync = false;
+    std::optional<std::uint64_t> idSeed;
+};
+
+}  // namespace backend
