@@ -1,0 +1,65 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace game {
+
+// Stored by number.
+enum class ContentType {
+    Cash = 0,
+    HoursOfCashProduction,
+    Torches,
+    HoursOfTorchProduction,
+    Diamonds,
+    Cash2HoursProduction,
+    Cash4HoursProduction,
+    Cash8HoursProduction,
+    Torches2HoursProduction,
+    Torches4HoursProduction,
+    Torches8HoursProduction,
+    ContributionPoints,
+
+    BronzeSafes = 20,
+    SilverSafes,
+    GoldSafes,
+    DiamondSafes,
+    LesserItemSafes,
+    BetterItemSafes,
+    ConsumableSafes,
+    LesserGoonSafes,
+    BetterGoonSafes,
+    LesserConsumableSafes,
+    GreaterConsumableSafes,
+
+    RechargeConsumables = 40,
+    GoonJailBailoutConsumables,
+    BuildingResumeConsumables,
+    GoonabolicConsumables,
+    PVETakebackConsumables,
+
+    CommonGoonCards = 60,
+    UncommonGoonCards,
+    EpicGoonCards,
+    LegendaryGoonCards,
+    CommonItemCards,
+    UncommonItemCards,
+    EpicItemCards,
+    LegendaryItemCards,
+};
+
+// One reward of an offer, a mail, a side hustle, the club shop or the trophy road.
+struct Content {
+    ContentType contentType = ContentType::Cash;
+    int amount = 0;
+
+    // Credits and saves the reward, and sprays its icons to where it is kept.
+    void GiveReward() const;
+
+    bool operator==(const Content&) const = default;
+};
+
+// The type is written as its number, and read as its number or, in data files, its name.
+void to_json(nlohmann::json& json, const Content& content);
+void from_json(const nlohmann::json& json, Content& content);
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/core/text/strings.h"
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+namespace game::Strings {
+namespace {
+
+using StringsData = std::map<std::string, std::string, std::less<>>;
+
+StringsData stringsData;
+
+}  // namespace
+
+std::string Entry::operator()() const {
+    const auto found = stringsData.find(key);
+    return found == stringsData.end() ? std::string() : found->second;
+}
+
+void LoadFromJson(std::string_view json) {
+    stringsData = nlohmann::json::parse(json).get<StringsData>();
+}
+
+}  // namespace game::Strings
