@@ -1,0 +1,18 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace services {
+
+// Why a task of a service failed: a code for programs ("denied") and a sentence for people.
+class ServiceError : public std::runtime_error {
+public:
+    ServiceError(std::string code, const std::string& message)
+        : std::runtime_error(message), code(std::move(code)) {}
+
+    std::string code;
+};
+
+}  // namespace services
