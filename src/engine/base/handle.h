@@ -1,0 +1,44 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+
+#include "engine/base/lifetime.h"
+
+namespace engine {
+
+[[noreturn]] void ThrowEmptyHandle(const char* signature);
+
+// A pointer to a component, or any other Lifetime, that reads as empty once that is destroyed.
+// Using an empty one throws an Error. T may be only declared where the handle is kept.
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* target) : target(target), token(Lifetime::TokenOf(target)) {}
+
+    template <class Derived>
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
+        Handle(const Handle<Derived>& other)
+        : Handle(other.Get()) {}
+
+    T* Get() const { return token.IsAlive() ? target : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+
+    T* operator->() const {
+        if (!Get()) {
+            ThrowEmptyHandle(__PRETTY_FUNCTION__);
+        }
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
+
+    bool operator==(const Handle& other) const { return Get() == other.Get(); }
+
+private:
+    T* target = nullptr;
+    LifeToken token;
+};
+
+}  // namespace engine
