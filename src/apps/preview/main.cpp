@@ -1,0 +1,85 @@
+// Renders one template to a picture, for whoever is laying it out.
+
+#include <CLI/CLI.hpp>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <iostream>
+
+#include "engine/qt/qml_types.h"
+
+namespace {
+
+constexpr QSizeF DESIGN_SIZE(1080, 1920);
+constexpr QColor BACKDROP(0x5a, 0x55, 0x8c);
+
+struct Options {
+    std::string file;
+    std::string picture;
+    std::pair<int, int> size{540, 960};
+    int waitMs = 600;
+};
+
+int warnings = 0;
+
+void CountWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    std::cerr << message.toStdString() << '\n';
+    warnings += type != QtDebugMsg && type != QtInfoMsg && !message.contains("XDG_RUNTIME_DIR");
+}
+
+// As in the game, the canvas is at least the design size and grows on one axis to fill the window.
+void FitCanvas(QQuickItem& canvas, QSizeF window) {
+    const qreal scale =
+        std::min(window.width() / DESIGN_SIZE.width(), window.height() / DESIGN_SIZE.height());
+    canvas.setTransformOrigin(QQuickItem::TopLeft);
+    canvas.setScale(scale);
+    canvas.setSize(window / scale);
+}
+
+int Render(const Options& options) {
+    QQmlEngine qml;
+    engine::RegisterQmlTypes(qml);
+
+    QQuickWindow window;
+    window.setColor(BACKDROP);
+    window.resize(options.size.first, options.size.second);
+    QQuickItem canvas(window.contentItem());
+    FitCanvas(canvas, window.size());
+
+    QQmlComponent component(&qml, QUrl::fromLocalFile(QString::fromStdString(options.file)));
+    const std::unique_ptr<QObject> root(
+        component.createWithInitialProperties({{"parent", QVariant::fromValue(&canvas)}}));
+    if (!root) {
+        std::cerr << component.errorString().toStdString();
+        return 1;
+    }
+
+    window.show();
+    QTimer::singleShot(options.waitMs, &window, [] { QCoreApplication::exit(); });
+    QGuiApplication::exec();
+    if (!window.grabWindow().save(QString::fromStdString(options.picture))) {
+        std::cerr << "Cannot write " << options.picture << '\n';
+        return 1;
+    }
+    return warnings > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    Options options;
+    CLI::App cli("Renders a template to a picture. Fails if QML warns of anything.");
+    cli.add_option("file", options.file, "The template")->required()->check(CLI::ExistingFile);
+    cli.add_option("picture", options.picture, "The PNG file to write")->required();
+    cli.add_option("--size", options.size, "The picture's WxH (540x960)")->delimiter('x');
+    cli.add_option("--wait", options.waitMs, "Milliseconds for animations to run first (600)");
+    CLI11_PARSE(cli, argc, argv);
+    options.file = std::filesystem::absolute(options.file);
+
+    qInstallMessageHandler(CountWarning);
+    const QGuiApplication app(argc, argv);
+    return Render(options);
+}
