@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/tasks/task.h"
+#include "game/cloud/records/club_records.h"
+#include "game/cloud/records/notifications.h"
+#include "game/cloud/records/purchase_records.h"
+#include "game/cloud/records/user.h"
+
+// The trees that a club's members share. Club id 0 is no club: the writers of records, members,
+// requests and missions report it as a data fault and write nothing. `ownClub` is the record of the
+// player's own club view.
+namespace game::RealtimeSaveManager {
+
+void SaveClub(const ClubFirebasePart& club, const ClubFirebasePart& ownClub);
+// Marks the club as disbanded. Its record and its member list stay.
+engine::Task<> DeleteClub(std::int64_t clubId);
+void IncreaseClubRating(std::int64_t clubId, float ratingGained);
+
+void SaveClubMember(std::int64_t clubId, std::string_view memberUid, ClubMemberRole role);
+engine::Task<> DeleteClubMember(std::int64_t clubId, std::string memberUid);
+// Write the club id or role of `user` into that player's profile.
+engine::Task<> SaveUserClubId(const User& user);
+engine::Task<> SaveUserClubRole(const User& user);
+
+void SaveClubJoinRequest(std::int64_t clubId, const ClubNotification& notification);
+void DeleteClubJoinRequestNotification(std::int64_t clubId, std::string_view notificationId);
+
+void SaveClubMission(const ClubFirebasePart& ownClub, const ClubMissionFirebasePart& mission,
+                     int missionId);
+void SaveClubMissionProgress(const ClubFirebasePart& ownClub, int missionId, double progress);
+
+// Club id 1 is the global room. Yields the message's key.
+engine::Task<std::string> SaveClubChatMessage(std::int64_t clubId, std::string messageJson);
+void SaveClubChatMessageSeen(std::int64_t clubId, std::string_view messageId);
+// The player is filled in as the sender.
+void SaveClubShopMail(std::int64_t clubId, MailLoad mail);
+
+void SaveClubFightNodeClub1Possession(std::string_view clubFightId, int nodeId, int possession);
+void SaveClubFightNodeNeutralPossession(std::string_view clubFightId, int nodeId, int possession);
+void SaveClubFightNodeOwner(std::string_view clubFightId, int nodeId, int nodeOwner);
+void SaveClubFightWon(std::string_view clubFightId, ClubFightResult result);
+void AddToTheClubFightContributionList(std::string_view clubFightId, std::int64_t clubId,
+                                       int amount);
+
+}  // namespace game::RealtimeSaveManager

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/tasks/task.h"
+#include "game/cloud/records/club_records.h"
+#include "game/cloud/records/fight_score.h"
+#include "game/cloud/records/user.h"
+
+// One-shot reads of the shared records. A task fails when its read does. Anything else is read
+// through the roots of paths.h.
+namespace game::RealtimeSaveManager {
+
+engine::Task<std::optional<User>> ReadUser(std::string playerId);
+
+// A disbanded club keeps its record, and is found too.
+engine::Task<std::optional<ClubFirebasePart>> ReadClub(std::int64_t clubId);
+engine::Task<std::vector<ClubMember>> ReadClubMembers(std::int64_t clubId);
+
+// The account id that holds a name or a numeric id; empty when it is free.
+engine::Task<std::string> ReadUsernameHolder(std::string username);
+engine::Task<std::string> ReadUserIdHolder(std::int64_t userId);
+// False, without a read, for a code that cannot be a key.
+engine::Task<bool> PromoCodeExists(std::string code);
+
+}  // namespace game::RealtimeSaveManager

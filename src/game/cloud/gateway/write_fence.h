@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/cloud/gateway/database_path.h"
+
+// Keeps the running game from writing where what it holds in memory is not the truth: before the
+// saved game has been read, and after a reset has removed it. A fenced write is dropped.
+namespace game::WriteFence {
+
+void Raise(const DatabasePath& node);
+void Lower(const DatabasePath& node);
+void LowerAll();
+
+bool Blocks(const DatabasePath& path);
+
+}  // namespace game::WriteFence
