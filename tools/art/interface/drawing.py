@@ -53,6 +53,11 @@ def polar(x, y, radius, turns):
     return x + radius * math.sin(turns * math.tau), y - radius * math.cos(turns * math.tau)
 
 
+def rays(x, y, reach, count=12):
+    return "".join(polygon([(x, y), polar(x, y, reach, (i - 0.25) / count),
+                            polar(x, y, reach, (i + 0.25) / count)]) for i in range(count))
+
+
 def star(x, y, radius, points=5, depth=0.52):
     corners = 2 * points
     return polygon(polar(x, y, radius * (depth if i % 2 else 1), i / corners)
@@ -100,12 +105,10 @@ def faded(drawing, opacity):
     return f'<g opacity="{opacity}">\n{drawing}</g>\n'
 
 
-def sunburst(width, height, colour, rays=12):
+def sunburst(width, height, colour):
     """A full-bleed backdrop; the canvas cuts the rays off."""
     x, y, reach = width / 2, height / 2, max(width, height)
-    wedges = "".join(polygon([(x, y), polar(x, y, reach, (i - 0.25) / rays),
-                              polar(x, y, reach, (i + 0.25) / rays)]) for i in range(rays))
-    return (flat(f"M0 0H{width}V{height}H0Z", colour) + flat(wedges, lit(colour, 0.24))
+    return (flat(f"M0 0H{width}V{height}H0Z", colour) + flat(rays(x, y, reach), lit(colour, 0.24))
             + flat(disc(x, y, round(width * 0.34)), WHITE, opacity=0.16))
 
 
