@@ -1,0 +1,1 @@
+"""Synthesises the sound effects and music. Run with `python3 -m tools.sound`."""
