@@ -21,7 +21,8 @@ def pop(start, end, duration=0.08):
 
 
 def whoosh(start, end, duration):
-    return swelled(low_pass(band_pass(noise(duration, start), glide(start, end, duration), 0.45), 3000))
+    return swelled(low_pass(band_pass(noise(duration, start), glide(start, end, duration), 0.45),
+                            3000))
 
 
 def punch(thud, slap, duration):
@@ -41,7 +42,8 @@ def horn(low, high, *blasts):
 
 def coins(count):
     notes = ("E6", "G6", "C7", "A6", "D7", "G6", "E7")
-    return mix(*((0.055 * i + 0.012 * (i % 3), 1 - 0.5 * i / count, bell(notes[i % len(notes)], 0.2))
+    return mix(*((0.055 * i + 0.012 * (i % 3), 1 - 0.5 * i / count,
+                  bell(notes[i % len(notes)], 0.2))
                  for i in range(count)))
 
 
@@ -69,9 +71,11 @@ def actions():
     zipper = swelled(band_pass(driven(teeth, 0.3), 2200))
     return {f"GamePunch{i}": punch(*blow) for i, blow in enumerate(punches, 1)} | {
         "BodyDrop": mix((0, 1, punch(58, 500, 0.3)), (0.15, 0.5, punch(70, 400, 0.2))),
-        "EquipItem": mix((0, 0.6, zipper), (0.13, 0.7, drum(170, 0.08)), (0.14, 0.6, bell("A5", 0.25))),
+        "EquipItem": mix((0, 0.6, zipper), (0.13, 0.7, drum(170, 0.08)),
+                         (0.14, 0.6, bell("A5", 0.25))),
         "AssignGoon": mix((0, 0.6, drum(130, 0.1)), (0, 1, run(marimba, "G4 C5 G5", 0.06, 0.25))),
-        "RemoveGoon": mix((0, 0.5, whoosh(1500, 500, 0.2)), (0, 1, run(marimba, "E5 G4", 0.09, 0.24))),
+        "RemoveGoon": mix((0, 0.5, whoosh(1500, 500, 0.2)),
+                          (0, 1, run(marimba, "E5 G4", 0.09, 0.24))),
         "Error": low_pass(run(organ, "Eb3 C3", 0.14, 0.13), 1400),
         "NewMission": in_room(mix((0, 0.6, whoosh(700, 2400, 0.16)),
                                   (0.1, 1, run(marimba, "D5 A5 F#5", 0.08, 0.3)))),
@@ -93,7 +97,8 @@ def sad_trombone():
 
 
 def fanfares():
-    siren = faded(tone(lambda t: 640 + 130 * math.sin(math.tau * 3 * t), 0.8, (1, 0, 0.2)), 0.1, 0.4)
+    siren = faded(tone(lambda t: 640 + 130 * math.sin(math.tau * 3 * t), 0.8, (1, 0, 0.2)), 0.1,
+                  0.4)
     return {
         "StarUp": mix((0, 0.6, whoosh(400, 3000, 0.45)),
                       (0, 0.6, run(bell, "D5 F#5 A5 D6 F#6 A6", 0.065, 0.4)),
@@ -102,17 +107,21 @@ def fanfares():
                                (0.2, 0.35, run(brass, "G4 C5 E5", 0, 0.38)),
                                (0.2, 0.4, run(bell, "C6 E6 G6", 0.06, 0.5))),
         "CreateOrJoinClub": mix(*((start, 0.9, clap()) for start in (0, 0.2, 0.4, 0.5)),
-                                (0.64, 0.4, run(brass, "F4 A4 C5", 0, 0.5)), (0.3, 0.7, crowd(1.3))),
+                                (0.64, 0.4, run(brass, "F4 A4 C5", 0, 0.5)),
+                                (0.3, 0.7, crowd(1.3))),
         "GoodEvent": mix((0, 1, run(marimba, "F5 A5 C6 A5", 0.09, 0.25)),
                          (0.36, 0.6, run(bell, "C6 F6", 0, 0.65))),
         "BadEvent": mix((0, 0.5, run(brass, "D3 F3 A3", 0, 0.17)), (0, 0.7, drum(70, 0.2)),
                         (0.22, 0.5, run(brass, "C#3 E3 G3", 0, 0.5)), (0.2, 0.2, siren)),
         "Victory": mix((0, 0.7, run(brass, "G4 C5 E5", 0.13, 0.12)), (0.39, 0.7, brass("G5", 0.24)),
-                       (0.65, 0.7, brass("E5", 0.12)), (0.78, 0.36, run(brass, "C4 C5 E5 G5", 0, 0.9)),
-                       (0.78, 0.7, drum(70, 0.4)), (0.78, 0.6, cymbal(1.2)), (0.4, 0.8, crowd(1.9))),
+                       (0.65, 0.7, brass("E5", 0.12)),
+                       (0.78, 0.36, run(brass, "C4 C5 E5 G5", 0, 0.9)),
+                       (0.78, 0.7, drum(70, 0.4)), (0.78, 0.6, cymbal(1.2)),
+                       (0.4, 0.8, crowd(1.9))),
         "Defeat": sad_trombone(),
         "Draw": mix((0, 0.25, whistle(0.14)), (0.2, 0.25, whistle(0.3)),
-                    (0.55, 0.45, run(brass, "D4 G4", 0, 0.2)), (0.8, 0.45, run(brass, "D4 A4", 0, 0.45))),
+                    (0.55, 0.45, run(brass, "D4 G4", 0, 0.2)),
+                    (0.8, 0.45, run(brass, "D4 A4", 0, 0.45))),
     }
 
 

@@ -55,7 +55,8 @@ def bell(note, duration):
 @cache
 def marimba(note, duration):
     hertz = pitch(note)
-    return mix((0, 1, struck(tone(hertz, duration))), (0, 0.35, struck(tone(4 * hertz, duration / 4))))
+    return mix((0, 1, struck(tone(hertz, duration))),
+               (0, 0.35, struck(tone(4 * hertz, duration / 4))))
 
 
 @cache

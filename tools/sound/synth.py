@@ -115,7 +115,8 @@ def mix(*layers):
 def in_room(signal, amount=0.2):
     dull = low_pass(signal, 2500)
     delays = (0.031, 0.053, 0.083, 0.127, 0.179)
-    return mix((0, 1, signal), *((delay, amount * 0.7 ** i, dull) for i, delay in enumerate(delays)))
+    return mix((0, 1, signal), *((delay, amount * 0.7 ** i, dull)
+                                 for i, delay in enumerate(delays)))
 
 
 def looped(signal, duration):

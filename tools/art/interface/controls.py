@@ -9,7 +9,8 @@ from .drawing import (box, disc, flat, folder, hand_drawn, mirrored, place, shin
 def finger():
     return (solid("M33 58V14Q33 5 42 5T51 14V38Q62 32 65 42Q76 38 78 48Q89 46 89 58Q89 76 80 84H42"
                   "Q30 76 15 56Q12 48 19 46Q26 45 33 58Z", c.WHITE, 5)
-            + stroke("M51 38V52M65 42V54M78 48V57", 3.5) + solid(box(38, 81, 46, 14, 4), c.RED, 4.5))
+            + stroke("M51 38V52M65 42V54M78 48V57", 3.5)
+            + solid(box(38, 81, 46, 14, 4), c.RED, 4.5))
 
 
 def die(colour, pip):
@@ -32,7 +33,8 @@ def symbols():
         "back": solid("M8 50L48 12V35H90V65H48V88Z", c.WHITE, 8),
         "play": props.PLAY,
         "fast-forward": solid("M10 20L50 46V20L93 50L50 80V54L10 80Z", c.WHITE, 7),
-        "skip": solid("M14 16L64 50L14 84Z", c.WHITE, 7) + solid(box(67, 16, 18, 68, 4), c.WHITE, 7),
+        "skip": solid("M14 16L64 50L14 84Z", c.WHITE, 7)
+        + solid(box(67, 16, 18, 68, 4), c.WHITE, 7),
         "expand": "".join(place(corner, turn=90 * i) for i in range(4)),
         "refresh": props.circling_arrow(c.WHITE),
         "swap": solid(arrow, c.LIME, 6) + place(solid(arrow, c.WHITE, 6), turn=180),
@@ -60,7 +62,8 @@ def signs():
         "fight-passed-round": props.button(c.GREEN) + tick,
         "fight-not-passed-round": props.button(c.RED) + cross,
         "shut-down": props.NO_ENTRY,
-        "new": place(solid(box(6, 29, 88, 42, 16), c.RED) + text("NEW", 50, 50, 30, line=6), turn=10),
+        "new": place(solid(box(6, 29, 88, 42, 16), c.RED)
+                     + text("NEW", 50, 50, 30, line=6), turn=10),
         "equipped": props.badged(props.TRACK_TOP, props.CHECK, 0.56),
     }
 
@@ -70,8 +73,10 @@ def settings():
     return {
         "sound": solid("M8 36H26L52 13V87L26 64H8Z", c.WHITE, 6)
         + tube("M66 37Q74 50 66 63M78 23Q97 50 78 77", c.YELLOW, 5, 4),
-        "music": solid("M32 20L88 8V68A15 13 0 1 1 77 56V31L43 38V78A16 13 0 1 1 32 66Z", c.WHITE, 6),
-        "vibration": solid(box(28, 9, 44, 82, 9), c.WHITE, 6) + solid(box(35, 20, 30, 52, 3), c.BLUE, 3)
+        "music": solid("M32 20L88 8V68A15 13 0 1 1 77 56V31L43 38V78A16 13 0 1 1 32 66Z", c.WHITE,
+                       6),
+        "vibration": solid(box(28, 9, 44, 82, 9), c.WHITE, 6)
+        + solid(box(35, 20, 30, 52, 3), c.BLUE, 3)
         + flat(disc(50, 81, 3.5), c.INK) + buzz + mirrored(buzz),
         "bell": solid(disc(50, 82, 11), c.ORANGE) + solid(disc(50, 13, 7), c.GOLD)
         + solid("M11 78Q24 64 24 44Q24 16 50 16T76 44Q76 64 89 78Z", c.GOLD, 6)
@@ -93,14 +98,16 @@ def tools():
         + solid(disc(41, 41, 22), c.ICE, 4) + shine("M28 40Q29 30 39 28"),
         "edit": place(solid("M36 16H64V76H36Z", c.GOLD) + stroke("M50 24V76", 3, c.ORANGE)
                       + flat("M36 76H64L50 103Z", c.CREAM, 5) + flat("M44 92H56L50 103Z", c.INK)
-                      + solid(box(36, -1, 28, 22, 6), c.PINK) + flat(box(35, 15, 30, 9, 2), c.SILVER, 4),
+                      + solid(box(36, -1, 28, 22, 6), c.PINK)
+                      + flat(box(35, 15, 30, 9, 2), c.SILVER, 4),
                       turn=45),
         "copy": solid(box(12, 8, 54, 64, 8), c.ICE, 6) + solid(box(34, 28, 54, 64, 8), c.WHITE, 6)
         + stroke("M47 47h28M47 60h28M47 73h16", 5, c.STEEL),
         "report": solid("M22 16Q40 6 55 16T90 16V56Q72 66 55 56T22 56Z", c.RED, 5.5)
         + tube("M19 11V89", c.SILVER, 6, 4.5) + stroke("M55 26v12M55 48v.1", 7, c.WHITE),
         "trash": stroke("M38 20V9H62V20", 6) + solid("M21 30H79L73 92H27Z", c.SILVER, 6)
-        + stroke("M38 45l2 34M50 45v34M62 45l-2 34", 4, c.SLATE) + solid(box(13, 19, 74, 14, 5), c.RED),
+        + stroke("M38 45l2 34M50 45v34M62 45l-2 34", 4, c.SLATE)
+        + solid(box(13, 19, 74, 14, 5), c.RED),
         "link": place(tube(link, c.ICE, 7, 4.5) + place(tube(link, c.WHITE, 7, 4.5), y=90)
                       + tube("M50 36V64", c.GOLD, 7, 4.5), turn=45),
         "leave": flat(box(12, 9, 52, 80, 4), c.DUSK, 5.5) + solid("M12 9L42 20V95L12 88Z", c.WOOD)
@@ -113,7 +120,8 @@ def tools():
         + solid(box(8, 39, 62, 44, 8), c.SILVER, 5.5) + flat(disc(23, 54, 5), c.RED, 3),
         "dice": die(c.WHITE, c.INK),
         "unlock": tube("M50 48V28A17 17 0 0 1 84 28V36", c.SILVER, 7, 4.5)
-        + solid(box(9, 45, 62, 47, 10), c.GOLD, 6) + flat(disc(40, 64, 7) + "M37 66h6l3 15H34Z", c.INK),
+        + solid(box(9, 45, 62, 47, 10), c.GOLD, 6)
+        + flat(disc(40, 64, 7) + "M37 66h6l3 15H34Z", c.INK),
         "globe": props.GLOBE,
         "gift": tube("M50 30Q20 30 26 15Q36 4 50 30Q64 4 74 15Q80 30 50 30", c.GOLD, 5, 4)
         + solid(box(16, 46, 68, 46, 5), c.RED, 5.5) + solid(box(10, 32, 80, 19, 4), c.RED, 5.5)
