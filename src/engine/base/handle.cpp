@@ -6,12 +6,15 @@
 
 namespace engine {
 
-void ThrowEmptyHandle(const char* signature) {
-    // The compiler's signature ends in "[with T = game::MoneyManager]".
-    std::string_view type = signature;
-    type.remove_prefix(type.rfind(' ') + 1);
-    type.remove_suffix(1);
-    throw Error(fmt::format("an empty handle to {} was used", type));
+std::string_view TypeNameIn(std::string_view signature) {
+    // The signature ends in "[with T = game::MoneyManager]".
+    signature.remove_prefix(signature.rfind(' ') + 1);
+    signature.remove_suffix(1);
+    return signature;
+}
+
+void ThrowEmptyHandle(std::string_view signature) {
+    throw Error(fmt::format("an empty handle to {} was used", TypeNameIn(signature)));
 }
 
 }  // namespace engine

@@ -2,12 +2,16 @@
 
 #include <concepts>
 #include <cstddef>
+#include <string_view>
 
 #include "engine/base/lifetime.h"
 
 namespace engine {
 
-[[noreturn]] void ThrowEmptyHandle(const char* signature);
+// The T of a template function's __PRETTY_FUNCTION__, for error messages.
+std::string_view TypeNameIn(std::string_view signature);
+
+[[noreturn]] void ThrowEmptyHandle(std::string_view signature);
 
 // A pointer to a component, or any other Lifetime, that reads as empty once that is destroyed.
 // Using an empty one throws an Error. T may be only declared where the handle is kept.

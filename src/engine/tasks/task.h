@@ -72,7 +72,7 @@ struct Coroutine : CoroutineResult<T> {
 
     template <class First, class... Rest>
     explicit Coroutine(First& first, Rest&...) {
-        if constexpr (std::is_convertible_v<First*, const Lifetime*>) {
+        if constexpr (std::is_convertible_v<std::remove_reference_t<First>*, const Lifetime*>) {
             owner = &first;
         }
     }

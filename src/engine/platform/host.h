@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/view.h"
+
+namespace engine {
+
+// What the engine needs of the renderer and the device. Game code uses Screen and Device instead.
+// As it stands this is a host without a window, whose items only remember their properties; it
+// serves until a real one is made, which is what tests of plain logic want.
+class Host {
+public:
+    static Host& Current();
+
+    Host();
+    virtual ~Host();
+
+    // `parent` null means the window. Throws an Error for an unknown or broken template.
+    virtual ViewTree MakeTemplate(std::string_view address, View* parent);
+    virtual std::unique_ptr<View> MakeEmptyView(View* parent);
+    virtual bool HasTemplate(std::string_view address);
+
+    virtual Vec2 ScreenSize();
+    virtual Rect SafeArea();
+    virtual float KeyboardHeight();
+    virtual bool TakesPointerAt(Vec2 point);
+    virtual std::vector<View*> ViewsAt(Vec2 point);
+
+    virtual void ShowToast(const std::string& text);
+    virtual void CopyToClipboard(const std::string& text);
+    virtual void OpenUrl(const std::string& url);
+    virtual void Vibrate();
+    virtual int CompareText(std::string_view a, std::string_view b);
+    virtual std::string ChangeCase(std::string_view text, bool upper);
+
+private:
+    Host* previous;
+};
+
+}  // namespace engine

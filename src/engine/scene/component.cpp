@@ -1,0 +1,146 @@
+#include "engine/scene/component.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "engine/scene/node.h"
+#include "engine/tasks/waits.h"
+#include "engine/time/time.h"
+
+namespace engine {
+namespace {
+
+// In the order of their creation, which is the order of their frames.
+std::vector<Handle<Component>> livingComponents;
+std::vector<Handle<Component>> removedComponents;
+
+auto& Factories() {
+    static std::map<std::string, ComponentRegistry::Factory, std::less<>> factories;
+    return factories;
+}
+
+}  // namespace
+
+Component::Component(Object object) : ownObject(std::move(object)) {}
+
+void Component::SetEnabled(bool on) {
+    enabledSelf = on;
+    Sync();
+}
+
+void Component::Remove() {
+    removedComponents.emplace_back(this);
+}
+
+Task<> Component::Run(Task<> routine) {
+    if (!IsActiveInHierarchy()) {
+        routine.Cancel();
+    }
+    std::erase_if(ownRoutines, [](const Task<>& older) { return older.IsDone(); });
+    ownRoutines.push_back(routine);
+    return routine;
+}
+
+void Component::StopRoutines() {
+    for (const Task<>& routine : std::exchange(ownRoutines, {})) {
+        routine.Cancel();
+    }
+}
+
+Task<> Component::Repeat(float delay, float interval, std::function<void()> action) {
+    // Counting from the due time keeps the overshoot of each frame from adding up.
+    for (double due = Time::Now() + delay;; due += interval) {
+        const Task<> turn =
+            due > Time::Now() ? Seconds(static_cast<float>(due - Time::Now())) : NextFrame();
+        co_await turn;
+        RunGuarded(action);
+    }
+}
+
+void Component::Create() {
+    if (lifeStage != Stage::Constructed) {
+        return;
+    }
+    lifeStage = Stage::Created;
+    livingComponents.emplace_back(this);
+    RunGuarded([this] { OnCreated(); });
+}
+
+void Component::Sync() {
+    if (lifeStage == Stage::Constructed) {
+        return;
+    }
+    const bool active = lifeStage != Stage::Retired && IsActiveInHierarchy();
+    if (!active) {
+        StopRoutines();
+    }
+    if (toldEnabled == (active && enabledSelf)) {
+        return;
+    }
+    toldEnabled = !toldEnabled;
+    RunGuarded([this] { toldEnabled ? OnEnabled() : OnDisabled(); });
+}
+
+void Component::Retire() {
+    const Stage before = std::exchange(lifeStage, Stage::Retired);
+    if (before == Stage::Constructed || before == Stage::Retired) {
+        return;
+    }
+    Sync();
+    RunGuarded([this] { OnDestroyed(); });
+}
+
+// These loops go by index, because a callback may create more components.
+void ComponentLoop::Start() {
+    for (std::size_t i = 0; i < livingComponents.size(); ++i) {
+        Component* component = livingComponents[i].Get();
+        if (component && component->toldEnabled &&
+            component->lifeStage == Component::Stage::Created) {
+            component->lifeStage = Component::Stage::Started;
+            RunGuarded([component] { component->OnStart(); });
+        }
+    }
+}
+
+void ComponentLoop::ForEachStarted(void (Component::*callback)()) {
+    for (std::size_t i = 0; i < livingComponents.size(); ++i) {
+        Component* component = livingComponents[i].Get();
+        if (component && component->toldEnabled &&
+            component->lifeStage == Component::Stage::Started) {
+            RunGuarded([component, callback] { (component->*callback)(); });
+        }
+    }
+}
+
+void ComponentLoop::FixedStep() {
+    ForEachStarted(&Component::OnFixedStep);
+}
+
+void ComponentLoop::Frame() {
+    ForEachStarted(&Component::OnFrame);
+}
+
+void ComponentLoop::RemoveRetired() {
+    for (const auto& component : std::exchange(removedComponents, {})) {
+        if (component) {
+            component->Self().GetNode().Remove(*component);
+        }
+    }
+    std::erase_if(livingComponents, [](const auto& component) { return !component; });
+}
+
+bool ComponentRegistry::Add(std::string_view name, Factory factory) {
+    return Factories().emplace(name, factory).second;
+}
+
+std::unique_ptr<Component> ComponentRegistry::Make(std::string_view name, const Object& object) {
+    const auto factory = Factories().find(name);
+    if (factory == Factories().end()) {
+        throw Error(fmt::format("template {}: \"{}\" names the unknown component \"{}\"",
+                                object.GetNode().address, object.Path(), name));
+    }
+    return factory->second(object);
+}
+
+}  // namespace engine
