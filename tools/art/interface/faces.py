@@ -48,7 +48,8 @@ def stubble(skin):
 
 
 def beard(colour):
-    return solid("M57 134Q80 162 104 150H136Q160 162 183 134Q194 216 120 218Q46 216 57 134Z", colour)
+    return solid("M57 134Q80 162 104 150H136Q160 162 183 134Q194 216 120 218Q46 216 57 134Z",
+                 colour)
 
 
 def pupils(y, radius=6.5):
@@ -62,7 +63,8 @@ def glare(brows=c.INK):
 
 
 def bright_eyes(lashes=False):
-    eye = flat("M79 120Q79 104 94 104T109 120Q94 130 79 120Z", c.WHITE, 4) + stroke("M78 95q14-6 29 3", 6)
+    eye = (flat("M79 120Q79 104 94 104T109 120Q94 130 79 120Z", c.WHITE, 4)
+           + stroke("M78 95q14-6 29 3", 6))
     return pair(eye + (stroke("M81 109l-9-5M79 116l-8-1", 4) if lashes else "")) + pupils(115, 8.5)
 
 
@@ -103,7 +105,8 @@ def bucket_hat(colour, band):
 def flat_cap(colour):
     return (solid("M52 84Q34 30 120 20Q206 30 188 84Z", colour, 6)
             + stroke("M120 24v40M84 32Q74 50 78 70M156 32q10 18 6 38", 3, c.shaded(colour))
-            + flat("M54 84Q120 44 186 84Q182 96 168 92Q120 78 72 92Q58 96 54 84Z", c.shaded(colour), 6))
+            + flat("M54 84Q120 44 186 84Q182 96 168 92Q120 78 72 92Q58 96 54 84Z", c.shaded(colour),
+                   6))
 
 
 def mohawk(colour):
@@ -111,8 +114,8 @@ def mohawk(colour):
 
 
 def quiff(colour):
-    return solid("M58 104Q44 50 78 34Q92 4 150 12Q196 18 184 56Q190 80 182 104L168 72Q120 84 74 68Z",
-                 colour, 6) + stroke("M92 44Q116 24 156 30", 5, c.lit(colour, 0.45))
+    hair = "M58 104Q44 50 78 34Q92 4 150 12Q196 18 184 56Q190 80 182 104L168 72Q120 84 74 68Z"
+    return solid(hair, colour, 6) + stroke("M92 44Q116 24 156 30", 5, c.lit(colour, 0.45))
 
 
 def fringe(colour):
@@ -136,7 +139,8 @@ def face_paint(colour):
 
 
 def balaclava(colour, skin):
-    return (solid(HEAD, colour, 7) + flat("M82 86H158a24 25 0 0 1 0 50H82a24 25 0 0 1 0-50Z", skin, 5)
+    return (solid(HEAD, colour, 7)
+            + flat("M82 86H158a24 25 0 0 1 0 50H82a24 25 0 0 1 0-50Z", skin, 5)
             + stroke("M92 52v20M120 46v24M148 52v20", 4, c.shaded(colour)) + glare() + grin())
 
 

@@ -51,7 +51,8 @@ def stats():
         "armor": props.shield(c.STEEL) + shine("M31 31V50"),
         "health": solid(heart, c.RED, 6) + shine("M18 36Q18 24 30 24", 5),
         "critical": solid(disc(50, 50, 36), c.ORANGE, 6) + flat(disc(50, 50, 22), c.WHITE, 4)
-        + flat(disc(50, 50, 8), c.RED, 4) + tube("M50 8V24M50 76V92M8 50H24M76 50H92", c.YELLOW, 5, 4),
+        + flat(disc(50, 50, 8), c.RED, 4)
+        + tube("M50 8V24M50 76V92M8 50H24M76 50H92", c.YELLOW, 5, 4),
     }
 
 
@@ -98,7 +99,8 @@ def goons_and_fights():
         "defense": props.shield(c.BLUE) + flat("M36 34h7v6h4v-6h6v6h4v-6h7v14l-4 3v16H40V51l-4-3Z",
                                                c.WHITE, 3),
         "team": place(props.bust(c.GREEN, c.BROWN), 25, 42, 0.6)
-        + place(props.bust(c.PURPLE, c.WOOD), 75, 42, 0.6) + place(props.bust(c.BLUE), 50, 60, 0.76),
+        + place(props.bust(c.PURPLE, c.WOOD), 75, 42, 0.6)
+        + place(props.bust(c.BLUE), 50, 60, 0.76),
         "add-goon": badged(solid(props.BUST, c.WHITE, 6), props.PLUS),
         "add-member": badged(props.bust(c.BLUE), props.PLUS),
         "unassigned-goon": silhouette,
@@ -107,7 +109,8 @@ def goons_and_fights():
         "hustle": props.sack(c.WOOD) + text("$", 50, 64, 46, c.LIME, 6),
         "cards": place(props.card(c.BLUE), 34, 52, 0.74, -16)
         + place(props.card(c.GOLD), 62, 50, 0.84, 10),
-        "meld": place(props.card(c.BLUE), 27, 60, 0.6, -18) + place(props.card(c.BLUE), 73, 60, 0.6, 18)
+        "meld": place(props.card(c.BLUE), 27, 60, 0.6, -18)
+        + place(props.card(c.BLUE), 73, 60, 0.6, 18)
         + place(props.card(c.PURPLE), 50, 44, 0.8) + props.sparkle(50, 44, 20),
         "sell": badged(place(props.card(c.BLUE), turn=-10), props.TORCH, 0.62),
         "collect-all": place(props.CASH, 36, 66, 0.68) + place(props.CASH, 64, 70, 0.68)
@@ -136,7 +139,8 @@ def missions():
     play = props.button(c.PURPLE) + place(props.PLAY, 53, 50, 0.55)
     flask = (solid("M40 14H60V38L84 78Q88 92 74 92H26Q12 92 16 78L40 38Z", c.ICE, 5.5)
              + flat("M31 58H69L80 80Q82 88 73 88H27Q18 88 20 80Z", c.PINK)
-             + flat(disc(43, 74, 5) + disc(58, 67, 3), c.WHITE) + solid(box(35, 7, 30, 12, 4), c.WOOD))
+             + flat(disc(43, 74, 5) + disc(58, 67, 3), c.WHITE)
+             + solid(box(35, 7, 30, 12, 4), c.WOOD))
     return {
         "mission": clipboard(),
         "level-up-building": badged(shop, props.ARROW_UP, 0.58),
@@ -158,7 +162,8 @@ def missions():
         "daily-unavailable": badged(clipboard(c.STEEL, ()), props.CLOCK, 0.56),
         "indicator-daily": props.button(c.BLUE) + text("D", 51, 50, 62),
         "indicator-weekly": props.button(c.ORANGE) + text("W", 50, 52, 56),
-        "indicator-both": flat(disc(50, 50, 42), c.BLUE) + flat("M80 20A42 42 0 0 1 20 80Z", c.ORANGE)
+        "indicator-both": flat(disc(50, 50, 42), c.BLUE)
+        + flat("M80 20A42 42 0 0 1 20 80Z", c.ORANGE)
         + stroke(disc(50, 50, 42), 6) + text("!", 50, 50, 70),
     }
 

@@ -141,7 +141,8 @@ HAT = (solid(disc(50, 16, 10), c.WHITE) + solid("M16 68Q14 23 50 23T84 68Z", c.R
        + solid("M11 64Q50 54 89 64V86Q50 76 11 86Z", c.WHITE))
 
 TRACK_TOP = (solid(JACKET, c.BLUE, 5.5) + stroke("M21 27L13 61M79 27L87 61", 3.5, c.WHITE)
-             + stroke("M50 28V89M28 81H72", 3.5) + solid("M36 10H64L67 22L50 32L33 22Z", c.WHITE, 4))
+             + stroke("M50 28V89M28 81H72", 3.5)
+             + solid("M36 10H64L67 22L50 32L33 22Z", c.WHITE, 4))
 
 TROUSERS = (solid("M26 12H74L83 90H57L50 44L43 90H17Z", c.NAVY, 5.5)
             + stroke("M31 30L25 82M69 30L75 82", 3.5, c.WHITE)

@@ -119,4 +119,5 @@ def pictures():
     shut = {name: closed_safe(safe) for name, safe in SAFES.items()}
     opened = {f"{name}-open": open_safe(safe) for name, safe in SAFES.items()}
     return (folder("safes", with_ribbons(shut) | opened) | folder("piles", with_ribbons(piles()))
-            | folder("consumables", with_ribbons(consumables())) | cards() | folder("tiles", tiles()))
+            | folder("consumables", with_ribbons(consumables())) | cards()
+            | folder("tiles", tiles()))

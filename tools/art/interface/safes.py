@@ -49,7 +49,8 @@ def cabinet(safe):
                + solid(box(96, 84, 256, 258, 24), safe.body, 13) + shine("M124 101H290", 7))
     if safe.grand:
         corner = solid("M96 146V108Q96 84 120 84H158V106L118 146Z", safe.trim, 8)
-        drawing += "".join(place(corner, 224, 213, turn=90 * i, centre=(224, 213)) for i in range(4))
+        drawing += "".join(place(corner, 224, 213, turn=90 * i, centre=(224, 213))
+                           for i in range(4))
     return drawing
 
 
@@ -86,7 +87,8 @@ def open_safe(safe):
               + flat(disc(226, 220, 52), c.CREAM))
     loot = (place(back, 192, 204, 1.4, -12) + place(middle, 268, 200, 1.3, 10)
             + place(props.CASH, 182, 290, 1.1) + place(front, 264, 284, 1.2))
-    door = (solid("M112 108L30 130q-14 4-14 20V350q0 16 16 12L112 322Z", c.shaded(safe.body, 0.12), 12)
+    door = (solid("M112 108L30 130q-14 4-14 20V350q0 16 16 12L112 322Z", c.shaded(safe.body, 0.12),
+                  12)
             + flat("M94 136L38 152V332L94 306Z", c.lit(safe.body, 0.3), 5)
             + solid(oval(65, 232, 20, 34), safe.trim, 7) + stroke("M65 204V260M48 236L82 228", 6)
             + flat(disc(65, 232, 8), c.RED, 4)

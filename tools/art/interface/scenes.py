@@ -25,7 +25,8 @@ def shop(wall=c.CREAM, awning=c.RED):
     return (pavement() + solid(box(244, 48, 28, 44, 3), c.BRONZE, 6)
             + solid(box(112, 100, 176, 160, 4), wall, 7) + solid(box(128, 184, 80, 54, 4), c.ICE, 6)
             + stroke("M142 218l18-20M160 222l12-13", 5, c.WHITE)
-            + solid(box(224, 182, 48, 78, 4), c.BROWN, 6) + flat(disc(234, 224, 4), c.GOLD) + stripes
+            + solid(box(224, 182, 48, 78, 4), c.BROWN, 6) + flat(disc(234, 224, 4), c.GOLD)
+            + stripes
             + solid(box(98, 76, 204, 54, 9), c.NAVY, 7) + text("SHOP", 200, 103, 40, c.GOLD, 0))
 
 
@@ -36,7 +37,8 @@ def boards():
 
 
 def goon(expression):
-    portrait = (faces.jacket(c.BLUE) + faces.head(faces.PALE) + expression + faces.bobble_hat(c.RED))
+    portrait = (faces.jacket(c.BLUE) + faces.head(faces.PALE) + expression
+                + faces.bobble_hat(c.RED))
     return place(portrait, 200, 150, 0.88, centre=(120, 130))
 
 
