@@ -1,12 +1,12 @@
 // Renders one template to a picture, for whoever is laying it out.
 
 #include <CLI/CLI.hpp>
+#include <QAnimationDriver>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <iostream>
 
 #include "engine/qt/qml_types.h"
@@ -14,6 +14,7 @@
 namespace {
 
 constexpr QSizeF DESIGN_SIZE(1080, 1920);
+constexpr int FRAME_MS = 20;
 constexpr QColor BACKDROP(0x5a, 0x55, 0x8c);
 
 struct Options {
@@ -23,11 +24,29 @@ struct Options {
     int waitMs = 600;
 };
 
+// Runs animations by whole frames, so that the picture is the same however busy the machine is.
+class SteppedAnimations : public QAnimationDriver {
+public:
+    void Run(int milliseconds) {
+        for (const qint64 end = now + milliseconds; now < end; now += FRAME_MS) {
+            QCoreApplication::processEvents();
+            advance();
+        }
+    }
+
+    qint64 elapsed() const override { return now; }
+
+private:
+    qint64 now = 0;
+};
+
 int warnings = 0;
 
 void CountWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    std::cerr << message.toStdString() << '\n';
-    warnings += type != QtDebugMsg && type != QtInfoMsg && !message.contains("XDG_RUNTIME_DIR");
+    if (!message.contains("XDG_RUNTIME_DIR")) {
+        std::cerr << message.toStdString() << '\n';
+        warnings += type != QtDebugMsg && type != QtInfoMsg;
+    }
 }
 
 // As in the game, the canvas is at least the design size and grows on one axis to fill the window.
@@ -46,20 +65,22 @@ int Render(const Options& options) {
     QQuickWindow window;
     window.setColor(BACKDROP);
     window.resize(options.size.first, options.size.second);
+    SteppedAnimations animations;
+    animations.install();
     QQuickItem canvas(window.contentItem());
     FitCanvas(canvas, window.size());
 
     QQmlComponent component(&qml, QUrl::fromLocalFile(QString::fromStdString(options.file)));
     const std::unique_ptr<QObject> root(
-        component.createWithInitialProperties({{"parent", QVariant::fromValue(&canvas)}}));
+        component.isReady()
+            ? component.createWithInitialProperties({{"parent", QVariant::fromValue(&canvas)}})
+            : nullptr);
     if (!root) {
         std::cerr << component.errorString().toStdString();
         return 1;
     }
 
-    window.show();
-    QTimer::singleShot(options.waitMs, &window, [] { QCoreApplication::exit(); });
-    QGuiApplication::exec();
+    animations.Run(options.waitMs);
     if (!window.grabWindow().save(QString::fromStdString(options.picture))) {
         std::cerr << "Cannot write " << options.picture << '\n';
         return 1;
@@ -79,6 +100,7 @@ int main(int argc, char* argv[]) {
     CLI11_PARSE(cli, argc, argv);
     options.file = std::filesystem::absolute(options.file);
 
+    qputenv("QSG_RENDER_LOOP", "basic");
     qInstallMessageHandler(CountWarning);
     const QGuiApplication app(argc, argv);
     return Render(options);

@@ -3,6 +3,9 @@
 #include <QQmlEngine>
 
 #include "engine/assets/assets.h"
+#include "engine/qt/items/rich_label.h"
+#include "engine/qt/items/slab_item.h"
+#include "engine/qt/items/sprite_item.h"
 #include "engine/qt/script_attachment.h"
 
 namespace engine {
@@ -10,6 +13,9 @@ namespace engine {
 void RegisterQmlTypes(QQmlEngine& qml) {
     qml.addImportPath(QString::fromStdString(Assets::Path("ui").string()));
     qmlRegisterUncreatableType<ScriptAttachment>("Engine", 1, 0, "Script", "Use Script.name");
+    qmlRegisterType<RichLabel>("Engine", 1, 0, "RichLabel");
+    qmlRegisterType<SlabItem>("Engine", 1, 0, "SlabItem");
+    qmlRegisterType<SpriteItem>("Engine", 1, 0, "SpriteItem");
 }
 
 }  // namespace engine

@@ -1,0 +1,14 @@
+import QtQuick
+import Kit
+
+// The round "i" that opens an explanation.
+TapArea {
+    implicitWidth: 76
+    implicitHeight: width
+    bounces: true
+
+    Sprite {
+        anchors.fill: parent
+        sprite: "icons/info"
+    }
+}

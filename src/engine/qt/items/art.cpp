@@ -1,0 +1,55 @@
+#include "engine/qt/items/art.h"
+
+#include <QCache>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QSvgRenderer>
+
+#include "engine/assets/assets.h"
+
+namespace engine::Art {
+
+namespace {
+
+constexpr int PARSED_FILES_KEPT = 64;
+
+QSvgRenderer& Parsed(const QString& file) {
+    thread_local QCache<QString, QSvgRenderer> parsed(PARSED_FILES_KEPT);
+    if (!parsed.contains(file)) {
+        parsed.insert(file, new QSvgRenderer(file));
+    }
+    return *parsed.object(file);
+}
+
+}  // namespace
+
+QString File(const QString& sprite) {
+    return QString::fromStdString(Assets::Root().native()) + "/art/" + sprite + ".svg";
+}
+
+bool Exists(const QString& file) {
+    thread_local QSet<QString> found;
+    if (!found.contains(file) && QFile::exists(file)) {
+        found.insert(file);
+    }
+    return found.contains(file);
+}
+
+QString TextSprite(int index) {
+    static const QJsonObject table =
+        QJsonDocument::fromJson(QByteArray::fromStdString(Assets::Read("data/text_sprites.json")))
+            .object();
+    return table.value(QString::number(index)).toString();
+}
+
+QSizeF NaturalSize(const QString& file) {
+    return Parsed(file).viewBoxF().size();
+}
+
+void Draw(QPainter& painter, const QString& file, const QRectF& area) {
+    Parsed(file).render(&painter, area);
+}
+
+}  // namespace engine::Art
