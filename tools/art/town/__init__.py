@@ -1,0 +1,1 @@
+"""Draws the town and lays out its cities. See docs/town.md."""
