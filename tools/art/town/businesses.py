@@ -101,7 +101,8 @@ def pillar_box(sprite, x, y):
 
 
 POLICE = Business("Police", ("MIND HOW", "YOU GO"), hall, e.badge, "#dfe4f7", "#2447b8", WHITE, "#3f63d1", patrol_car)
-POST_OFFICE = Business("Post Office", ("SPECIAL", "DELIVERY"), inn, e.envelope, CREAM, RED, WHITE, "#e0a83f", pillar_box)
+POST_OFFICE = Business("Post Office", ("SPECIAL", "DELIVERY"), inn, e.envelope, CREAM, RED, WHITE, "#e0a83f",
+                       pillar_box)
 MECHANIC = Business("Mechanic", ("MELD", "& SELL"), shed, e.spanner, GOLD, SLATE, WHITE, "#4a8fd8", tyres)
 PUBLIC_BUILDINGS = {"police": POLICE, "postOffice": POST_OFFICE, "mechanic": MECHANIC}
 

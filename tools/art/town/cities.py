@@ -15,7 +15,7 @@ STADIUM_CELL = (0, -1)
 STADIUM_LOTS = ((0, -2), (-1, -1), (1, -1), (0, 0))
 # Beyond this row the streets give way to a green belt between two cities.
 LAST_BUILT_ROW = 8
-FLAGPOLE = (98, 26)
+FLAGPOLE = (100, 52)
 
 # Around a lot's middle. Neighbours' outlines touch at most, so a tap never has two owners.
 TAP_AREA = ((0, 80), (-160, 10), (-160, -160), (-50, -240), (50, -240), (160, -160), (160, 10))
@@ -117,7 +117,7 @@ def public_entries(plan):
         entries[key] = tappable(sprites.public_building_name(building), cell, building.name)
         if key == "postOffice":
             entries[key]["pole"] = placed(sprites.prop_name("flagpole"), on_ground(cell, *FLAGPOLE))
-            entries[key]["flag"] = {**placed(sprites.prop_name("post-flag"), on_ground(cell, *FLAGPOLE, 76)),
+            entries[key]["flag"] = {**placed(sprites.prop_name("post-flag"), on_ground(cell, *FLAGPOLE, 118)),
                                     "loweredAt": on_ground(cell, *FLAGPOLE, 10)}
     return entries
 

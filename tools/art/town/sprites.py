@@ -24,9 +24,9 @@ def smoke(sprite, x, y):
 
 def flagpole(sprite, x, y):
     pole = sprite.facing(x, y)
-    pole.rect(-2.5, 0, 5, 118, STEEL)
+    pole.rect(-2.5, 0, 5, 160, STEEL)
     pole.rect(-6, -3, 12, 10, STEEL, 2)
-    pole.circle(0, 120, 5, GOLD)
+    pole.circle(0, 162, 5, GOLD)
 
 
 def flag(sprite, x, y):
@@ -44,7 +44,7 @@ PROPS = {
     **{f"tree-{name}": (110, 140, (50, 118), plant) for name, plant in FLORA.items()},
     "lamp": (44, 104, (22, 97), lamp),
     "smoke": (52, 60, (12, 57), smoke),
-    "flagpole": (20, 136, (10, 129), flagpole),
+    "flagpole": (20, 178, (10, 171), flagpole),
     "post-flag": (60, 48, (4, 42), flag),
 }
 

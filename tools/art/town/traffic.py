@@ -1,7 +1,7 @@
 """The two through roads of a city and the lights where they cross."""
 
 from .grid import BOUNDS, LOTS, on_ground
-from .ground import PITCH
+from .ground import KERB, PITCH
 from .sprites import light_name, vehicle_name
 from .vehicles import HEADINGS, VEHICLES, lights
 
@@ -25,7 +25,7 @@ def road(crossroads, heading):
     step_x, step_y = HEADINGS[heading]
 
     def ahead(distance):
-        return on_ground(crossroads, step_x * distance + step_y * LANE, step_y * distance - step_x * LANE)
+        return on_ground(crossroads, step_x * distance + step_y * LANE, step_y * distance - step_x * LANE, -KERB)
 
     return {
         "direction": heading,
@@ -55,7 +55,7 @@ def parked_cars(crossroads, pick):
             heading = headings[(across > PITCH / 2) == (side < 0)]
             place = (along, across) if side < 0 else (across, along)
             cars.append({"sprite": vehicle_name(pick.choice(list(VEHICLES)), heading),
-                         "at": on_ground((column, row), *place)})
+                         "at": on_ground((column, row), *place, -KERB)})
     return cars
 
 
