@@ -12,9 +12,16 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 # Prices and damage are defined in 32-bit floats, so a fused multiply-add would change them.
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    # GCC 12 raises these inside the standard library's own strings and optionals.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread)
+
+# Older GCC destroys lambdas and aggregates twice when they are made inside a co_await expression.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    message(FATAL_ERROR "GCC before 13 miscompiles coroutines. Build with Clang, as ./dev does.")
+endif()
+
+# The build system keeps precompiled headers fresh. Left to check them itself, Clang would refuse
+# one that ccache brings from another checkout.
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
 endif()
 
 find_program(MOLD mold)
