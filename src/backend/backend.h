@@ -11,6 +11,8 @@
 
 namespace backend {
 
+constexpr std::size_t MAX_MESSAGE_BYTES = 4 * 1024 * 1024;
+
 // One client's connection; docs/backend.md gives the messages. Destroying it ends its listeners,
 // and it must not outlive its backend.
 class Session {

@@ -1,0 +1,126 @@
+#include "backend/backend.h"
+
+#include "backend/accounts/secrets.h"
+#include "backend/functions/consequences.h"
+#include "backend/functions/offers.h"
+#include "backend/functions/scheduler.h"
+#include "backend/functions/seeding.h"
+#include "backend/protocol/http_routes.h"
+#include "backend/protocol/player_session.h"
+#include "backend/storage/data_folder.h"
+#include "backend/storage/sqlite_storage.h"
+#include "backend/tree/database.h"
+
+#include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
+namespace backend {
+namespace {
+
+std::int64_t SystemTime() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+struct Backend::Parts {
+    Parts(Backend& backend, const Options& options)
+        : populationFolder(options.seedFolder / "population"),
+          folder(options.dataFolder, options.exclusive),
+          database(OpenSqliteStorage(folder.DatabaseFile(), !options.skipDiskSync),
+                   options.clock ? options.clock : SystemTime),
+          secrets(database, options),
+          accounts(database, secrets,
+                   Mailer(options.outboxFolder.empty() ? folder.Outbox() : options.outboxFolder,
+                          options.sendmailCommand),
+                   options.publicUrl),
+          scheduler(backend, database, options.jobs) {
+        database.onChanged = [this](const std::vector<Path>& paths) { listeners.Notify(paths); };
+    }
+
+    std::filesystem::path populationFolder;
+    DataFolder folder;
+    Database database;
+    Listeners listeners{database};
+    Secrets secrets;
+    Accounts accounts;
+    Scheduler scheduler;
+    std::int64_t nextSweep = 0;
+    std::string lastTickFailure;
+};
+
+Backend::Backend(Options options) : parts(std::make_unique<Parts>(*this, options)) {
+    Database& database = parts->database;
+    if (!options.seedFolder.empty()) {
+        Seed(database, options.seedFolder);
+    }
+    if (options.populate && database.Record("populated").is_null() &&
+        std::filesystem::exists(parts->populationFolder)) {
+        Populate();
+    }
+    RenewOffers(database);
+}
+
+Backend::~Backend() = default;
+
+std::unique_ptr<Session> Backend::Connect(Send send, std::string peer) {
+    const SessionContext context{*this, parts->database, parts->listeners, parts->accounts,
+                                 parts->secrets};
+    return std::make_unique<PlayerSession>(context, std::move(send), std::move(peer));
+}
+
+HttpResponse Backend::HandleHttp(const HttpRequest& request) {
+    return Route(parts->database, parts->accounts, request);
+}
+
+Json Backend::Get(std::string_view path) {
+    return ToPresented(parts->database.Get(Path(path)));
+}
+
+void Backend::Set(std::string_view pathText, const Json& value) {
+    const Path path(pathText);
+    const Json stored = ToStored(value, path, Now());
+    Atomically([&] { SetWithConsequences(parts->database, "", path, stored); });
+}
+
+void Backend::Atomically(const std::function<void()>& work) {
+    parts->database.Atomically(work);
+}
+
+std::int64_t Backend::Now() const {
+    return parts->database.Now();
+}
+
+void Backend::Tick() {
+    try {
+        parts->database.PollForeignChanges();
+        RenewOffers(parts->database);
+        parts->scheduler.RunDueJobs();
+        if (Now() >= parts->nextSweep) {
+            parts->nextSweep = Now() + DAY_MS;
+            parts->database.EraseExpiredRecords();
+        }
+        parts->lastTickFailure.clear();
+    } catch (const std::exception& error) {
+        // A full disk fails every tick alike; once in the log is enough.
+        if (std::exchange(parts->lastTickFailure, error.what()) != error.what()) {
+            spdlog::error("The backend's upkeep failed: {}", error.what());
+        }
+    }
+}
+
+void Backend::RunJob(std::string_view name) {
+    parts->scheduler.RunNow(name);
+}
+
+void Backend::Populate() {
+    Atomically([&] {
+        Reseed(parts->database, parts->populationFolder);
+        parts->database.SetRecord("populated", true);
+    });
+}
+
+}  // namespace backend

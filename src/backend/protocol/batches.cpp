@@ -1,0 +1,127 @@
+#include "backend/protocol/batches.h"
+
+#include "backend/durations.h"
+#include "backend/error.h"
+#include "backend/functions/consequences.h"
+#include "backend/protocol/reads.h"
+#include "backend/rules/rules.h"
+#include "backend/tree/database.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace backend {
+namespace {
+
+constexpr std::size_t MAX_STREAM_BYTES = 64;
+constexpr std::size_t MAX_WRITES = 20'000;
+constexpr std::int64_t STREAM_LIFE_MS = 30 * DAY_MS;
+constexpr std::size_t REMEMBERED_SETBACKS = 32;
+
+// How far a client's stream of batches has come, and which of its latest did not go through whole,
+// so that a batch that is sent again gets the answer that it got before.
+class StreamLog {
+public:
+    StreamLog(Database& database, std::string key)
+        : database(database), key(std::move(key)), log(database.Record(this->key)) {}
+
+    std::int64_t LastSeq() const { return IntegerOf(ChildOf(log, "seq")).value_or(0); }
+
+    Json RefusalsOf(std::int64_t seq) const {
+        for (const Json& setback : ChildOf(log, "setbacks")) {
+            if (setback.at("from") > seq || setback.at("to") < seq) {
+                continue;
+            }
+            if (!setback.contains("refused")) {
+                throw Error(ErrorCode::Unavailable, "That batch failed, and was not applied.");
+            }
+            return setback.at("refused");
+        }
+        return Json::array();
+    }
+
+    void Advance(std::int64_t seq, const Json& refused) {
+        if (seq - 1 > LastSeq()) {
+            Remember({{"from", LastSeq() + 1}, {"to", seq - 1}});
+        }
+        if (!refused.empty()) {
+            Remember({{"from", seq}, {"to", seq}, {"refused", refused}});
+        }
+        log["seq"] = seq;
+        database.SetRecord(key, log, database.Now() + STREAM_LIFE_MS);
+    }
+
+private:
+    void Remember(Json setback) {
+        Json& setbacks = log["setbacks"];
+        setbacks.push_back(std::move(setback));
+        if (setbacks.size() > REMEMBERED_SETBACKS) {
+            setbacks.erase(0);
+        }
+    }
+
+    Database& database;
+    std::string key;
+    Json log;
+};
+
+void ApplyWrite(Database& database, const std::string& uid, const Json& write, std::int64_t now) {
+    const Path path(TextField(write, "path"));
+    const bool adds = write.contains("add");
+    if (adds == write.contains("value")) {
+        throw Error(ErrorCode::Invalid, "A write has either \"value\" or \"add\".");
+    }
+    Json value = adds ? ToStored(Sum(database.Leaf(path), write["add"]), path, now)
+                      : ToStored(write["value"], path, now);
+    KeepBan(database, path, value);
+    if (!MayWrite(database, uid, path, value)) {
+        throw Error(ErrorCode::Denied, fmt::format("You may not write that to {}.", path.Text()));
+    }
+    SetWithConsequences(database, uid, path, value);
+}
+
+Json ApplyWrites(Database& database, const std::string& uid, const Json& writes) {
+    const std::int64_t now = database.Now();
+    Json refused = Json::array();
+    for (std::size_t index = 0; index < writes.size(); ++index) {
+        try {
+            database.Atomically([&] { ApplyWrite(database, uid, writes[index], now); });
+        } catch (const Error& error) {
+            if (error.code == ErrorCode::Unavailable) {
+                throw;
+            }
+            refused.push_back(
+                {{"index", index}, {"code", NameOf(error.code)}, {"message", error.what()}});
+        }
+    }
+    return refused;
+}
+
+}  // namespace
+
+Json ApplyBatch(Database& database, const std::string& uid, const Json& request) {
+    const std::string stream = TextField(request, "stream");
+    const std::int64_t seq = IntegerField(request, "seq");
+    const Json& writes = ChildOf(request, "writes");
+    if (stream.empty() || stream.size() > MAX_STREAM_BYTES || seq < 1) {
+        throw Error(ErrorCode::Invalid, "A batch needs the stream from hello, and a seq from 1.");
+    }
+    if (!writes.is_array() || writes.size() > MAX_WRITES) {
+        throw Error(ErrorCode::Invalid,
+                    fmt::format("\"writes\" must be a list of at most {}.", MAX_WRITES));
+    }
+
+    Json refused;
+    database.Atomically([&] {
+        StreamLog log(database, fmt::format("stream/{}/{}", uid, stream));
+        if (seq <= log.LastSeq()) {
+            refused = log.RefusalsOf(seq);
+        } else {
+            refused = ApplyWrites(database, uid, writes);
+            log.Advance(seq, refused);
+        }
+    });
+    return refused;
+}
+
+}  // namespace backend

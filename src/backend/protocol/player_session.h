@@ -1,0 +1,59 @@
+#pragma once
+
+#include "backend/accounts/accounts.h"
+#include "backend/backend.h"
+#include "backend/protocol/listeners.h"
+
+namespace backend {
+
+// What every session works with.
+struct SessionContext {
+    Backend& backend;
+    Database& database;
+    Listeners& listeners;
+    Accounts& accounts;
+    Secrets& secrets;
+};
+
+// Answers one client's requests, as the player that it has signed in as.
+class PlayerSession final : public Session {
+public:
+    PlayerSession(SessionContext context, Backend::Send send, std::string peer);
+
+    void Receive(std::string_view message) override;
+
+private:
+    Json Handle(const Json& request);
+
+    // Accounts
+    Json Hello(const Json& request);
+    Json SignInGuest(const Json& request);
+    Json SignUp(const Json& request);
+    Json SignIn(const Json& request);
+    Json Refresh(const Json& request);
+    Json SignOut(const Json& request);
+    Json SendPasswordReset(const Json& request);
+    Json SendVerification(const Json& request);
+    Json Http(const Json& request);
+
+    // Database
+    Json Get(const Json& request);
+    Json Write(const Json& request);
+    Json Listen(const Json& request);
+    Json Unlisten(const Json& request);
+
+    Json Become(const Grant& grant);
+    void BecomeNobody();
+    bool IsSignedIn() const;
+    const std::string& RequirePlayer() const;
+    [[noreturn]] void RefuseRead(const Path& path) const;
+
+    SessionContext context;
+    Backend::Send send;
+    std::string peer;
+    std::string uid;  // empty until signed in
+    std::string refreshToken;
+    std::map<std::int64_t, Listener> listeners;
+};
+
+}  // namespace backend

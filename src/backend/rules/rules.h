@@ -1,0 +1,23 @@
+#pragma once
+
+#include "backend/tree/path.h"
+#include "backend/tree/query.h"
+
+namespace backend {
+
+class Database;
+
+// What a player may do; `uid` is empty before sign-in. The table is in rules.cpp.
+bool MayRead(Database& database, const std::string& uid, const Path& path,
+             const std::optional<Query>& query);
+bool MayWrite(Database& database, const std::string& uid, const Path& path, const Json& stored);
+
+// Whether joining a club could open `path` to a player.
+bool IsForClubMembers(const Path& path);
+// Whether a change at `path` could alter who may read something.
+bool AffectsReadRights(const Path& path);
+
+// Carries a ban over into a value that replaces or deletes a whole profile.
+void KeepBan(Database& database, const Path& path, Json& stored);
+
+}  // namespace backend

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+namespace backend {
+
+// The folder that a backend keeps its files in, made if need be. An exclusive one is locked against
+// other exclusive ones for as long as it lives. With an empty path there are no files.
+class DataFolder {
+public:
+    DataFolder(std::filesystem::path path, bool exclusive);
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    ~DataFolder();
+
+    std::filesystem::path DatabaseFile() const;
+    std::filesystem::path Outbox() const;
+
+private:
+    std::filesystem::path path;
+    int lock = -1;
+};
+
+}  // namespace backend

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace backend {
+
+// The address of a node: the keys that lead to it from the root. Every key is checked on the way
+// in, and a bad one throws.
+class Path {
+public:
+    Path() = default;
+    // From keys between slashes; empty segments are dropped.
+    explicit Path(std::string_view text);
+
+    Path operator/(std::string_view key) const;
+    Path Prefix(std::size_t depth) const;
+
+    std::size_t Depth() const { return keys.size(); }
+    const std::string& operator[](std::size_t index) const { return keys.at(index); }
+    std::string Text() const;
+
+    // Bytes that sort as the tree does. A node's code begins the codes of all below it, and of no
+    // others.
+    std::string Code() const;
+    static Path FromCode(std::string_view code);
+
+private:
+    void Append(std::string_view key);
+
+    std::vector<std::string> keys;
+    std::size_t bytes = 0;
+};
+
+// The number that a key spells, if it is a 64-bit integer in its plain decimal form.
+std::optional<std::int64_t> IntegerKey(std::string_view key);
+
+// The order of children: integer keys first, by value, then the others by their bytes.
+struct KeyOrder {
+    bool operator()(std::string_view left, std::string_view right) const;
+};
+
+// The first code after all those that begin with `code`.
+std::string EndOfSubtree(std::string_view code);
+
+}  // namespace backend
