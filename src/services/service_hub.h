@@ -7,6 +7,7 @@
 #include <string>
 
 #include "services/connection/transport.h"
+#include "services/screens/screens.h"
 #include "services/services.h"
 
 namespace services {
@@ -18,7 +19,9 @@ struct HubOptions {
     std::unique_ptr<Transport> transport;
     // Reaches http:// and https:// addresses. Without one, such requests fail.
     std::unique_ptr<HttpClient> web;
-    // Shows a local notification that has come due. May be empty.
+    // Without any, the stand-ins show their templates on the engine's system overlay.
+    std::unique_ptr<Screens> screens;
+    // Shows a notification outside the game's window, besides the banner inside. May be empty.
     std::function<void(const std::string& title, const std::string& body)> showNotification;
 };
 
@@ -39,6 +42,9 @@ public:
     // At quit: blocks until every write has been answered and the device's files are written,
     // calling `idle` in between so that a socket can work. False if patience ran out first.
     bool FinishWrites(std::chrono::milliseconds patience, const std::function<void()>& idle = {});
+
+    // Blocks until the device's files are written, for a test that is about to kill the game.
+    void WaitForFiles();
 
     struct Parts;
 

@@ -2,11 +2,18 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/base/lifetime.h"
 #include "engine/tasks/task.h"
 #include "services/service_error.h"
 
 namespace services {
+
+class Connection;
+class DeviceFiles;
 
 struct Account {
     std::string userId;
@@ -17,8 +24,11 @@ struct Account {
 
 // Signs the player in, and keeps them signed in across runs. A task that fails carries a
 // ServiceError whose message can be shown to the player.
-class AuthClient {
+class AuthClient : private engine::Lifetime {
 public:
+    // `backendName` tells backends apart, so that each keeps its own user and sees only its token.
+    AuthClient(Connection& connection, DeviceFiles& files, std::string_view backendName);
+
     // Known from the first frame for a player who was signed in when the last run ended.
     const std::optional<Account>& CurrentUser() const { return user; }
 
@@ -36,7 +46,16 @@ public:
     engine::Task<std::string> IdToken(bool forceRefresh = false);
 
 private:
+    engine::Task<Account> RequestGrant(nlohmann::json request);
+    void KeepIdToken(const nlohmann::json& grant);
+    void ForgetUser();
+
+    Connection& connection;
+    DeviceFiles& files;
+    std::string fileName;
     std::optional<Account> user;
+    std::string idToken;
+    double idTokenRenewal = 0;  // real seconds
 };
 
 }  // namespace services

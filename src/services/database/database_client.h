@@ -3,15 +3,15 @@
 #include <memory>
 #include <string_view>
 
+#include "services/database/push_keys.h"
 #include "services/database/reference.h"
 
 namespace services {
 
 class Connection;
 class Listeners;
-class PushKeys;
+class SyncedCopies;
 class WriteQueue;
-enum class ListenerKind;
 
 // The game's end of the realtime database. Writes apply in the order made and exactly once, also
 // across a lost connection, and those of one frame are committed together.
@@ -31,11 +31,18 @@ public:
     // Completes when every write made so far has been acknowledged or refused.
     engine::Task<> WaitForPendingWrites();
 
+    // Called by the hub before it sends a frame's requests.
+    void EndFrame();
+
 private:
     friend class Query;
     friend class Reference;
 
     Connection& connection;
+    std::unique_ptr<WriteQueue> writes;
+    std::unique_ptr<Listeners> listeners;
+    std::unique_ptr<SyncedCopies> copies;
+    PushKeys pushKeys;
 };
 
 }  // namespace services

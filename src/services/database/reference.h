@@ -20,6 +20,7 @@ namespace services {
 
 class DatabaseClient;
 struct Subscription;
+enum class ListenerKind;
 
 using SnapshotHandler = std::function<void(const Snapshot&)>;
 using ErrorHandler = std::function<void(const ServiceError&)>;
@@ -43,8 +44,8 @@ struct Selection {
     std::string orderBy;
     std::optional<Value> startAt;
     std::optional<Value> endAt;
-    int first = 0;  // 0: no limit
-    int last = 0;
+    std::optional<int> first;
+    std::optional<int> last;
 };
 
 // A node, or a selection of its children, to read or to listen to.
@@ -78,6 +79,12 @@ protected:
 
     DatabaseClient* client;
     std::string path;
+
+private:
+    nlohmann::json Address() const;
+    Listener Listen(ListenerKind kind, const engine::Lifetime* owner, SnapshotHandler handler,
+                    ErrorHandler onError) const;
+
     Selection selection;
 };
 
@@ -101,7 +108,7 @@ public:
     // Adds to a number in one step, so that no other player's addition is lost. Missing is 0.
     engine::Task<> Add(const Value& amount) const;
 
-    // Keeps a live copy of the node, from which reads are answered while there is no connection.
+    // Keeps a copy of the node, from which reads are answered while there is no connection.
     void KeepSynced(bool keep = true) const;
 };
 

@@ -18,7 +18,7 @@ constexpr SettingDefinition TABLE[] = {
     {"geolocation.address", WebAddress, "",
      "A service whose \"/json\" names the player's country. Empty: nobody is asked."},
     {"reports.webhook", WebAddress, "",
-     "Where error reports are posted. Empty: they stay in the data folder."},
+     "Where error reports are posted. Empty: they are not sent."},
 
     {"links.chatInvite", Link, "https://torchtown.example/chat",
      "The invitation to the players' chat server."},

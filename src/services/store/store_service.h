@@ -49,8 +49,8 @@ public:
     virtual void Purchase(std::string productId) = 0;
     // Tells the store that the goods were handed over. Until then the order survives a crash.
     virtual void Finish(const Order& order) = 0;
-    // Calls `purchased` again for each order that was never finished. Call it once the game is
-    // able to grant them.
+    // Calls `purchased` for each order that an earlier run left unfinished, or that found no
+    // handler. Call it once the game is able to grant them.
     virtual void RedeliverUnfinished() = 0;
 };
 

@@ -17,6 +17,8 @@ public:
 
     // Records an error that the game caught.
     virtual void Report(std::string_view title, std::string_view description) = 0;
+    // For the program to call with each error that escaped a task or a callback.
+    virtual void ReportUncaught(std::string_view message) = 0;
 };
 
 }  // namespace services

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/event.h"
+#include "services/connection/transport.h"
+#include "services/service_error.h"
+
+namespace services {
+
+// What becomes of a request when there is no connection, or when it is lost before the answer.
+enum class WhenCutOff {
+    Wait,    // it is sent, or sent again, on the next connection
+    Fail,    // somebody is watching a spinner
+    Forget,  // it meant something only to the session that ended
+};
+
+struct Request {
+    nlohmann::json message;
+    WhenCutOff whenCutOff = WhenCutOff::Wait;
+    std::function<void(nlohmann::json& result)> onResult;
+    std::function<void(const ServiceError&)> onError;
+    bool isSealed = false;  // until then, its message may still grow
+};
+
+// The conversation with the backend (docs/backend.md): greets it and signs in again on every new
+// session, sends requests strictly in the order asked, and hands each its answer.
+class Connection {
+public:
+    explicit Connection(std::unique_ptr<Transport> transport);
+
+    std::shared_ptr<Request> Ask(Request request);
+    // Keeps whatever is asked from now on out of the requests asked so far.
+    void Seal();
+    void Pump();
+    void Flush();
+
+    // While paused, nothing is sent and nothing is heard.
+    void SetPaused(bool paused) { isPaused = paused; }
+    bool IsDown() const { return state == State::Down; }
+    bool IsCutOff() const { return isPaused || IsDown(); }
+    bool IsReady() const { return state == State::Ready; }
+    bool Busy() const;
+
+    // Whom the session is, as of the last answered request. Empty: nobody.
+    const std::string& RefreshToken() const { return refreshToken; }
+    void SetRefreshToken(std::string token);
+
+    // Unique to this run of this client.
+    const std::string& ClientName() const { return stream.empty() ? provisionalName : stream; }
+    // The engine's clock, corrected by its difference from the backend's.
+    std::int64_t BackendTime() const;
+
+    // A session has begun, or has changed its player: the backend knows no listeners of ours.
+    engine::Event<> onSessionChanged;
+    engine::Event<> onRefreshTokenRefused;
+    engine::Event<nlohmann::json&> onListenerEvent;
+
+private:
+    enum class State { Connecting, Greeting, Ready, Down };
+
+    void Greet();
+    void ResumeSignIn();
+    void BecomeReady();
+    void GreetLater(const ServiceError& error);
+    void LoseSession();
+    void FailImpatientRequests();
+    void Receive(const std::string& text);
+    void Transmit(std::shared_ptr<Request> request);
+
+    std::unique_ptr<Transport> transport;
+    State state = State::Connecting;
+    bool isPaused = false;
+    std::optional<double> nextGreeting;  // real seconds
+
+    std::deque<std::shared_ptr<Request>> unsent;
+    std::deque<std::shared_ptr<Request>> unanswered;
+    std::int64_t lastId = 0;
+
+    std::string refreshToken;
+    std::string stream;
+    std::string provisionalName;
+    std::int64_t clockOffsetMs = 0;
+};
+
+}  // namespace services

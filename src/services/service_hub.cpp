@@ -1,0 +1,176 @@
+#include "services/service_hub.h"
+
+#include <thread>
+
+#include "engine/base/log.h"
+#include "services/achievements/local_achievements.h"
+#include "services/adverts/house_adverts.h"
+#include "services/connection/connection.h"
+#include "services/device/device_files.h"
+#include "services/http/http_router.h"
+#include "services/notifications/local_notifications.h"
+#include "services/notifications/local_push.h"
+#include "services/screens/overlay_screens.h"
+#include "services/store/sandbox_store.h"
+#include "services/telemetry/local_telemetry.h"
+
+namespace services {
+
+struct ServiceHub::Parts {
+    std::string NewId() { return database.Ref().Push().Key(); }
+    std::string DeviceId();
+    void ShowNotification(const std::string& title, const std::string& body);
+
+    HubOptions options;
+    const SettingsFile& settings = options.settings;
+    std::unique_ptr<Screens> screens =
+        options.screens ? std::move(options.screens) : std::make_unique<OverlayScreens>();
+    DeviceFiles files{options.deviceFolder};
+    nlohmann::json device = files.Read("device.json");
+
+    Connection connection{std::move(options.transport)};
+    DatabaseClient database{connection};
+    AuthClient auth{connection, files, settings.Text("server")};
+    HttpRouter http{connection, std::move(options.web)};
+
+    HouseAdverts adverts{*screens, files, settings.Text("adverts.consent")};
+    SandboxStore store{*screens, files, settings.Text("store.priceFormat"),
+                       std::bind_front(&Parts::NewId, this)};
+    LocalAchievements achievements{*screens, files, std::bind_front(&Parts::DeviceId, this)};
+    LocalNotifications notifications{files, std::bind_front(&Parts::ShowNotification, this)};
+    LocalPush push{std::bind_front(&Parts::DeviceId, this)};
+    LocalAnalytics analytics{files};
+    LocalCrashReports crashReports{files};
+};
+
+namespace {
+
+constexpr std::chrono::milliseconds FINISH_POLL_INTERVAL{1};
+
+ServiceHub::Parts* running = nullptr;
+
+ServiceHub::Parts& Running() {
+    if (!running) {
+        throw engine::Error("a service was used while there is no ServiceHub");
+    }
+    return *running;
+}
+
+}  // namespace
+
+std::string ServiceHub::Parts::DeviceId() {
+    if (!device["id"].is_string()) {
+        device["id"] = NewId();
+        files.Replace("device.json", device);
+    }
+    return device["id"];
+}
+
+void ServiceHub::Parts::ShowNotification(const std::string& title, const std::string& body) {
+    screens->ShowBanner("icons/bell", title, body);
+    if (options.showNotification) {
+        options.showNotification(title, body);
+    }
+}
+
+ServiceHub::ServiceHub(HubOptions options) : parts(new Parts{std::move(options)}) {
+    running = parts.get();
+}
+
+ServiceHub::~ServiceHub() {
+    parts->notifications.SaveChanges();
+    if (running == parts.get()) {
+        running = nullptr;
+    }
+}
+
+void ServiceHub::Pump() {
+    parts->connection.Pump();
+    parts->notifications.ShowDue();
+}
+
+void ServiceHub::Flush() {
+    parts->database.EndFrame();
+    parts->connection.Flush();
+    parts->notifications.SaveChanges();
+}
+
+bool ServiceHub::Busy() const {
+    return parts->connection.Busy();
+}
+
+bool ServiceHub::FinishWrites(std::chrono::milliseconds patience,
+                              const std::function<void()>& idle) {
+    // No frames run any more, so the engine's clock stands still.
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    parts->database.GoOnline();
+    Flush();
+    while (parts->database.HasPendingWrites() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(FINISH_POLL_INTERVAL);
+        if (idle) {
+            idle();
+        }
+        parts->connection.Pump();
+        parts->connection.Flush();
+    }
+    WaitForFiles();
+    if (parts->database.HasPendingWrites()) {
+        engine::Log::Warning("The backend did not answer in time; the last changes may be lost.");
+        return false;
+    }
+    return true;
+}
+
+void ServiceHub::WaitForFiles() {
+    parts->files.WaitUntilWritten();
+}
+
+DatabaseClient& Database() {
+    return Running().database;
+}
+
+AuthClient& Auth() {
+    return Running().auth;
+}
+
+HttpClient& Http() {
+    return Running().http;
+}
+
+AdvertService& Adverts() {
+    return Running().adverts;
+}
+
+StoreService& Store() {
+    return Running().store;
+}
+
+AchievementService& Achievements() {
+    return Running().achievements;
+}
+
+NotificationService& Notifications() {
+    return Running().notifications;
+}
+
+PushService& Push() {
+    return Running().push;
+}
+
+AnalyticsService& Analytics() {
+    return Running().analytics;
+}
+
+CrashReportService& CrashReports() {
+    return Running().crashReports;
+}
+
+const SettingsFile& Settings() {
+    return Running().settings;
+}
+
+bool IsReachable() {
+    return !Running().connection.IsDown();
+}
+
+}  // namespace services
