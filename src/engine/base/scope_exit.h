@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/base/errors.h"
+
 namespace engine {
 
 // Runs an action however its scope ends, also when a waiting coroutine is stopped.
@@ -11,7 +13,7 @@ public:
     explicit ScopeExit(std::function<void()> action) : action(std::move(action)) {}
     ScopeExit(const ScopeExit&) = delete;
     ScopeExit& operator=(const ScopeExit&) = delete;
-    ~ScopeExit() { action(); }
+    ~ScopeExit() { RunGuarded(action); }
 
 private:
     std::function<void()> action;

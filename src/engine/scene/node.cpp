@@ -21,8 +21,13 @@ Node::Node(std::unique_ptr<View> shownBy, std::string name)
 }
 
 Node::~Node() {
-    EndLifetimes();
+    doomed = true;
+    EndComponents();
+    EndLifetime();
     components.clear();
+
+    // The view takes those below it along in one go, so no binding sees half a template.
+    view.reset();
     children.clear();
 }
 
@@ -177,18 +182,17 @@ void Node::Destroy() {
     for (const auto& component : list) {
         component->Retire();
     }
-    EndLifetimes();
+    EndComponents();
     Detach();
 }
 
-void Node::EndLifetimes() {
+void Node::EndComponents() {
     for (std::size_t i = 0; i < components.size(); ++i) {
         components[i]->EndLifetime();
     }
     for (std::size_t i = 0; i < children.size(); ++i) {
-        children[i]->EndLifetimes();
+        children[i]->EndComponents();
     }
-    EndLifetime();
 }
 
 Node::Signal* Node::FindSignal(std::string_view signal) {

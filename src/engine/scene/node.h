@@ -63,7 +63,7 @@ private:
     void ConstructComponents(const ViewTree& tree);
     void SyncComponents() const;
     void Destroy();
-    void EndLifetimes();
+    void EndComponents();
     std::unique_ptr<Node> Detach();
 
     std::unique_ptr<View> view;
