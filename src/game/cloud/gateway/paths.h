@@ -10,6 +10,9 @@ namespace game::RealtimeSaveManager {
 // The signed-in player's account id, set by the login scene.
 inline std::string PLAYER_ID;
 
+inline const DatabasePath maintenancePath{"isUndergoingMaintenance"};
+inline const DatabasePath minimumVersionPath{"versions/minimumAndroidVersion"};
+
 inline const DatabasePath usersPath{"Users"};
 inline const DatabasePath userProfilesPath{"UserProfiles"};
 inline const DatabasePath userNotificationsPath{"UserNotifications"};

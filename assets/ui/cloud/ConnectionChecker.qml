@@ -1,0 +1,24 @@
+import QtQuick
+import Kit
+
+// Covers everything while the server cannot be reached.
+Item {
+    anchors.fill: parent
+    z: 30
+    Script.name: "ConnectionChecker"
+
+    Blur {
+        objectName: "popup"
+        visible: false
+        Script.name: "ConnectionCheckerTimer"
+
+        Popup {
+            title: "NO CONNECTION"
+            color: Theme.red
+            picture: "popups/no-connection"
+
+            Paragraph { text: "We've lost touch with the town. Check your connection: the game carries on as soon as it's back." }
+            Spinner { width: 80 }
+        }
+    }
+}

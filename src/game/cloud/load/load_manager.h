@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/cloud/records/login_reward.h"
+#include "game/cloud/records/user.h"
+#include "game/prelude.h"
+#include "services/database/snapshot.h"
+
+namespace game {
+
+// Brings the game up: opens the main and fight scenes under the loading screen, reads the saved
+// game and hands every manager its part. It stays for the whole session, and starts a fresh load
+// when the app comes back from the background.
+class LoadManager : public Component {
+public:
+    static inline Handle<LoadManager> instance;
+
+    // How long any one request of the load may take, in seconds.
+    static constexpr float STEP_TIMEOUT = 15;
+
+    using Component::Component;
+
+    // Whether there is a load, and it has finished.
+    static bool IsGameLoaded() { return instance && instance->loadedTheGame; }
+
+    // Fills `loginRewards` with the fortnight that starts with the player's current week. Sets
+    // `loadedLoginRewards` however it ends.
+    Task<> LoadLoginRewards(bool newProfile);
+
+    // Whether the player has ever opened the invitation to the chat server.
+    static bool HadJoinDiscordDailyMission() { return hadJoinDiscordDailyMission; }
+    static void SetHadJoinDiscordDailyMission(bool had);
+
+    // Raised once, when every manager has its data. `loadedTheGame` is set before it.
+    Event<> OnGameLoaded;
+    bool loadedTheGame = false;
+
+    // Nothing was saved, so the managers keep their defaults.
+    bool newGame = false;
+    bool userHadToRestartTheTutorial = false;
+    std::int64_t startTimestamp = 0;  // Server time of this load, in milliseconds.
+    User user;
+
+    bool loadedLoginRewards = false;
+    std::vector<LoginReward> loginRewards;
+
+    // Parts of the saved game, for those who read them after the load. In a new game none exists.
+    services::Snapshot goons;
+    services::Snapshot items;
+    services::Snapshot tutorialSnapshot;
+    services::Snapshot randomEventCandidatesSnapshot;
+    services::Snapshot randomEventsSnapshot;
+    services::Snapshot purchasedOffersSnapshot;
+    services::Snapshot purchaseHistorySnapshot;
+    services::Snapshot dailyMissionsSnapshot;
+    services::Snapshot weeklyMissionsSnapshot;
+    services::Snapshot goonSideHustlesSnapshot;
+
+private:
+    // How a step of the load ends.
+    enum class Verdict { GoOn, Maintenance, Update, Banned, BackToLogin };
+
+    void OnStart() override;
+    void OnPauseChanged(bool paused);
+    Task<> LoadTheScenes();
+    Task<> LoadTheGame();
+    void Stop(Verdict verdict);
+    static void Advance(int marks = 1);
+
+    // load_steps.cpp: what is asked of the backend, in this order.
+    Task<Verdict> Connect();
+    Task<Verdict> CheckMaintenance();
+    Task<Verdict> CheckVersion();
+    Task<Verdict> SaveStartTime();
+    Task<Verdict> ReadGlobalParameters();
+    Task<Verdict> ReadSavedGame();
+    Task<Verdict> ReadProfile();
+
+    // load_hand_off.cpp: who gets what.
+    Task<> StartNewGame();
+    Task<> ResumeSavedGame();
+    void HandOverCoreState();
+    Task<> HandOverCollection();
+    Task<> HandOverCity();
+    Task<> HandOverProgress();
+    void KeepForLaterReaders();
+    void InvokeGameLoaded();
+
+    // Fails the load when `instance` stays empty for half a minute.
+    template <class Manager>
+    Task<> WaitForInstance(const Handle<Manager>& published, std::string name) {
+        return WaitFor([&published] { return static_cast<bool>(published); },
+                       "WaitForInstance: " + name + " did not initialize within 30s");
+    }
+    Task<> WaitFor(std::function<bool()> condition, std::string failure);
+
+    static inline bool hadJoinDiscordDailyMission = false;
+
+    services::Snapshot savedGame;
+    Object updatePopUp = Find("updatePopUp");
+    Object maintenancePopUp = Find("maintenancePopUp");
+    Object bannedPopup = Find("bannedPopup");
+};
+
+}  // namespace game
