@@ -12,6 +12,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 # Prices and damage are defined in 32-bit floats, so a fused multiply-add would change them.
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Clang blames every user of std::stable_sort for a deprecated call inside libstdc++ 12.
+add_compile_options(-Wno-deprecated-declarations)
 
 # Older GCC destroys lambdas and aggregates twice when they are made inside a co_await expression.
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -27,6 +29,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH
         -Xclang -emit-pch -Xclang -fmodules-embed-all-files -include <PCH_HEADER> -x c++-header)
     set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+    # Under its usual name, `-include` would pick up the old one while making the new.
+    set(CMAKE_PCH_EXTENSION .clang.pch)
 endif()
 
 find_program(MOLD mold)

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/base/log.h"
+#include "engine/scene/app.h"
 #include "services/achievements/local_achievements.h"
 #include "services/adverts/house_adverts.h"
 #include "services/connection/connection.h"
@@ -67,8 +68,9 @@ std::string ServiceHub::Parts::DeviceId() {
 }
 
 void ServiceHub::Parts::ShowNotification(const std::string& title, const std::string& body) {
-    screens->ShowBanner("icons/bell", title, body);
-    if (options.showNotification) {
+    if (!engine::App::IsPaused()) {
+        screens->ShowBanner("icons/bell", title, body);
+    } else if (options.showNotification) {
         options.showNotification(title, body);
     }
 }

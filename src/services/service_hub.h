@@ -21,7 +21,7 @@ struct HubOptions {
     std::unique_ptr<HttpClient> web;
     // Without any, the stand-ins show their templates on the engine's system overlay.
     std::unique_ptr<Screens> screens;
-    // Shows a notification outside the game's window, besides the banner inside. May be empty.
+    // Shows a notification that comes due while the game is in the background. May be empty.
     std::function<void(const std::string& title, const std::string& body)> showNotification;
 };
 

@@ -13,12 +13,12 @@ SystemPopup {
 
     Paragraph {
         color: Theme.ink
-        text: "May we use how you play to choose adverts and to improve the game?"
+        text: "May we use how you play to choose the adverts that you see?"
     }
 
     Paragraph {
         size: 30
-        text: "The notes we keep stay on this device, and you get the same rewards either way."
+        text: "Notes on how you play stay on this device. You get the same rewards either way."
     }
 
     HStack {

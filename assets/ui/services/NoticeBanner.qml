@@ -17,8 +17,9 @@ Slab {
     z: 1
     width: 940
     height: 176
-    color: Theme.purple
+    color: Theme.navy
     radius: 44
+    glossy: false
 
     Sprite {
         objectName: "icon"
@@ -28,24 +29,25 @@ Slab {
         sprite: "icons/trophy"
     }
 
-    BodyText {
+    Label {
         objectName: "title"
-        x: 174
-        y: 26
+        x: 168
+        y: 24
         width: parent.width - x - 30
-        size: 32
-        color: Theme.cream
-        text: "Achievement unlocked!"
+        size: 42
+        color: Theme.gold
+        horizontalAlignment: Text.AlignLeft
+        text: "ACHIEVEMENT UNLOCKED!"
     }
 
-    Label {
+    BodyText {
         objectName: "message"
-        x: 168
-        y: 72
+        x: 172
+        y: 88
         width: parent.width - x - 30
-        size: 50
-        horizontalAlignment: Text.AlignLeft
-        text: "Paycheck"
+        size: Theme.bodySize
+        color: Theme.white
+        text: "PAYCHECK"
     }
 
     SequentialAnimation {

@@ -51,7 +51,7 @@ void LocalAchievements::Unlock(std::string_view id) {
         }
     }
     files.Replace(UNLOCKED_FILE, unlocked);
-    screens.ShowBanner(earned->icon, "Achievement unlocked!", earned->title);
+    screens.ShowBanner(earned->icon, "ACHIEVEMENT UNLOCKED!", earned->title);
 }
 
 bool LocalAchievements::IsUnlocked(std::string_view id) const {

@@ -1,0 +1,244 @@
+// What the game relies on, against the embedded backend and against a real server.
+
+#include <cmath>
+#include <fstream>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTcpServer>
+#include <nlohmann/json.hpp>
+
+#include "backend/error.h"
+#include "services/connection/embedded_transport.h"
+#include "services/device_test.h"
+#include "services/qt/web_socket_transport.h"
+
+namespace services {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class HostedTest : public DeviceTest {
+protected:
+    ~HostedTest() override {
+        Quit();
+        KillServer();
+    }
+
+    std::unique_ptr<Transport> Embedded() {
+        backend::Options options = QuickBackend();
+        options.dataFolder = folder / "backend";
+        options.exclusive = true;
+        return std::make_unique<EmbeddedTransport>(options);
+    }
+
+    void StartServer() {
+        if (port == 0) {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost);
+            port = probe.serverPort();
+        }
+        server.start(TORCHTOWN_SERVER, {"--data", (folder / "backend").c_str(), "serve", "--port",
+                                        QString::number(port)});
+        ASSERT_TRUE(server.waitForStarted());
+    }
+
+    void KillServer() {
+        server.kill();
+        server.waitForFinished();
+    }
+
+    std::string ServerUrl() const { return fmt::format("http://127.0.0.1:{}", port); }
+
+    void Join() {
+        Launch(std::make_unique<WebSocketTransport>(ServerUrl()));
+        Await(Database().Ref("TosAndPpVersions").Get());
+    }
+
+    QProcess server;
+    int port = 0;
+};
+
+class ClientTest : public HostedTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() == "served") {
+            StartServer();
+        }
+        Relaunch();
+    }
+
+    void Relaunch() {
+        Quit();
+        GetParam() == "served" ? Join() : Launch(Embedded());
+    }
+
+    engine::Task<> Say(const std::string& text, Reference message) {
+        return message.Set(nlohmann::json{
+            {"content", text}, {"userId", uid}, {"timestamp", {{".sv", "timestamp"}}}});
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, ClientTest, testing::Values("embedded", "served"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(ClientTest, ValuesComeBackAsWrittenWithoutAwaitingTheWrite) {
+    enum class Rarity { Legend = 3 };
+    const std::pair<Value, std::string> cases[] = {
+        {true, "true"},
+        {0, "0"},
+        {std::int64_t{9'007'199'254'740'993}, "9007199254740993"},
+        {0.1f, "0.1"},
+        {5.0, "5"},
+        {1.5e300, "1.5e+300"},
+        {Rarity::Legend, "3"},
+        {"Žižkov \"ultras\"\n", R"("Žižkov \"ultras\"\n")"},
+        {"cut \xC5", "\"cut \xEF\xBF\xBD\""},
+        {std::vector{4, -1}, "[4,-1]"},
+        {Value::FromRawJson(R"({ "a": {"b": 1}, "empty": {} })"), R"({"a":{"b":1}})"},
+        {nullptr, ""},
+    };
+    const Reference node = SignIn().Child("//some/node/");
+    for (const auto& [value, expected] : cases) {
+        node.Set(value);
+        EXPECT_EQ(Await(node.Get()).RawJson(), expected);
+    }
+}
+
+TEST_P(ClientTest, ABadWriteFailsAloneAndChangesNothing) {
+    const Reference me = SignIn();
+    me.Child("cash").Set(7);
+    const std::pair<engine::Task<>, std::string> cases[] = {
+        {Database().Ref("Users/somebody/cash").Set(1), "denied"},
+        {me.Child("a.b").Set(1), "invalid"},
+        {me.Child("cash").Set(std::nan("")), "invalid"},
+        {me.Child("cash").SetRawJson("{\"a\":"), "invalid"},
+        {me.Child("cash").SetRawJson(std::string(5000, '[') + std::string(5000, ']')), "invalid"},
+        {me.Child("cash").Set(std::string(5 << 20, 'x')), "invalid"},
+        {me.Child("cash").Add(3), "none"},
+    };
+    for (const auto& [write, code] : cases) {
+        EXPECT_EQ(ErrorOf(write), code);
+    }
+    EXPECT_EQ(Await(me.Get()).RawJson(), R"({"cash":10})");
+    EXPECT_EQ(ErrorOf(Database().Ref("Users/somebody").Get()), "denied");
+}
+
+TEST_P(ClientTest, AValueListenerHearsThePresentAndThenOnlyChanges) {
+    const Reference role = SignIn().Child("role");
+    Listener listener = role.OnValue(this, Note());
+    EXPECT_TRUE(heard.empty());
+    for (const int value : {1, 1, 2}) {
+        Settle();
+        role.Set(value);
+    }
+    Settle();
+    role.Set(3);
+    Frame();
+    listener.Remove();
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("role=", "role=1", "role=2"));
+}
+
+TEST_P(ClientTest, ChatIsPagedAndFollowedInOrder) {
+    SignIn();
+    const Reference chat = Database().Ref("ClubChats/1/messages");
+    for (const char* text : {"a", "b", "c"}) {
+        Say(text, chat.Push());
+    }
+    const Query newest = chat.OrderByChild("timestamp").LimitToLast(2);
+    const std::vector<Snapshot> page = Await(newest.Get()).Children();
+    ASSERT_EQ(page.size(), 2u);
+    EXPECT_EQ(page[0].Child("content").Text(), "b");
+    EXPECT_FALSE(Await(newest.EndAt(page[0].Child("timestamp").Int64() - 1).Get()).Exists());
+
+    newest.OnChildAdded(this, [&](const Snapshot& one) { Note()(one.Child("content")); });
+    Await(Say("d", chat.Push()));
+    EXPECT_THAT(heard, ElementsAre("content=b", "content=c", "content=d"));
+}
+
+TEST_P(ClientTest, TheLastFramesWritesAndTheUserOutliveTheRun) {
+    SignIn().Child("cash").Set(12);
+    EXPECT_TRUE(hub->FinishWrites(30s, [] { QCoreApplication::processEvents(); }));
+    Relaunch();
+
+    ASSERT_TRUE(Auth().CurrentUser());
+    EXPECT_EQ(Auth().CurrentUser()->userId, uid);
+    EXPECT_EQ(Await(Database().Ref("Users/" + uid + "/cash").Get()).Int(), 12);
+    EXPECT_EQ(Await(Auth().SignInAsGuest()).userId, uid);
+    EXPECT_EQ(std::filesystem::status(folder / "device/session.json").permissions(),
+              std::filesystem::perms(0600));
+}
+
+TEST_P(ClientTest, AnEmailAccountIsFoundAgainAfterSigningOut) {
+    const Account account = Await(Auth().SignUp("mo@example.org", "red card"));
+    const Reference cash = Database().Ref("Users/" + account.userId + "/cash");
+    const engine::Task<> before = cash.Set(1);
+    Auth().SignOut();
+    EXPECT_FALSE(Auth().CurrentUser());
+    EXPECT_EQ(ErrorOf(Auth().IdToken()), "unauthenticated");
+    EXPECT_NE(ErrorOf(cash.Set(2)), "none");
+    EXPECT_EQ(ErrorOf(before), "none");
+
+    EXPECT_EQ(ErrorOf(Auth().SignIn("mo@example.org", "yellow card")), "wrong-credentials");
+    EXPECT_EQ(Await(Auth().SignIn("mo@example.org", "red card")).userId, account.userId);
+    EXPECT_EQ(Await(cash.Get()).Int(), 1);
+    EXPECT_EQ(ErrorOf(Auth().SendVerificationMail()), "none");
+    EXPECT_EQ(ErrorOf(Auth().SendPasswordResetMail("mo@example.org")), "none");
+}
+
+TEST_P(ClientTest, TheClubListNeedsTheIdToken) {
+    SignIn();
+    const std::string url = Settings().Text("functions.address") +
+                            "/getClubs?clubAvailability=0&clubName=" + PercentEncode("no & #such");
+    const HttpResponse list = Await(Http().GetWithBearer(url, Await(Auth().IdToken(true))));
+    EXPECT_TRUE(list.Ok()) << list.error;
+    EXPECT_EQ(list.body, "[]");
+    EXPECT_EQ(Await(Http().GetWithBearer(url, "")).error, "HTTP 401");
+}
+
+TEST_F(HostedTest, ASecondGameOnTheSameFolderIsRefused) {
+    Launch(Embedded());
+    EXPECT_THROW(Embedded(), backend::Error);
+}
+
+TEST_F(HostedTest, TheGameRidesOutAServerThatIsKilled) {
+    StartServer();
+    Join();
+    const Reference wins = SignIn().Child("wins");
+    wins.OnValue(this, Note());
+    Settle();
+    Await(wins.Add(1));
+
+    wins.Add(1);
+    Frame();
+    KillServer();
+    RunUntil([] { return !IsReachable(); });
+    const engine::Task<> last = wins.Add(1);
+    StartServer();
+    Await(last);
+    Settle();
+
+    EXPECT_TRUE(IsReachable());
+    EXPECT_EQ(Await(wins.Get()).Int(), 3);
+    EXPECT_EQ(heard.back(), "wins=3");
+}
+
+TEST_F(HostedTest, WebRequestsAreAnsweredAndTheirErrorsHideTheAddress) {
+    StartServer();
+    Join();
+    SignIn();
+    const std::string token = Await(Auth().IdToken());
+    EXPECT_TRUE(Await(Http().GetWithBearer(ServerUrl() + "/getClubs", token)).Ok());
+    EXPECT_EQ(Await(Http().PostJson(ServerUrl() + "/hooks/secret", "{}")).status / 100, 4);
+
+    KillServer();
+    const HttpResponse failed = Await(Http().PostJson(ServerUrl() + "/hooks/secret", "{}"));
+    EXPECT_EQ(failed.status, 0);
+    EXPECT_THAT(failed.error, testing::StartsWith("No answer from 127.0.0.1"));
+    EXPECT_THAT(failed.error, testing::Not(testing::HasSubstr("secret")));
+}
+
+}  // namespace
+}  // namespace services
