@@ -6,7 +6,7 @@ Item {
     id: scene
 
     anchors.fill: parent
-    Script.name: "FirebaseAuthManager"
+    Script.name: "FirebaseAuthManager AppleManager"
 
     Backdrop { tone: Theme.purple }
 

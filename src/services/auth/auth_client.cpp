@@ -47,6 +47,14 @@ engine::Task<Account> AuthClient::SignUp(std::string email, std::string password
     return RequestGrant({{"op", "signUp"}, {"email", email}, {"password", password}});
 }
 
+engine::Task<Account> AuthClient::SignIn(const ProviderCredential& credential) {
+    return RequestGrant({{"op", "signInWithProvider"},
+                         {"provider", credential.provider},
+                         {"identityToken", credential.identityToken},
+                         {"rawNonce", credential.rawNonce},
+                         {"authorizationCode", credential.authorizationCode}});
+}
+
 void AuthClient::SignOut() {
     ForgetUser();
     // Forgotten again, in case a sign-in that was under way has been granted since.

@@ -22,6 +22,13 @@ struct Account {
     bool IsGuest() const { return email.empty(); }
 };
 
+struct ProviderCredential {
+    std::string provider;
+    std::string identityToken;
+    std::string rawNonce;
+    std::string authorizationCode;
+};
+
 // Signs the player in, and keeps them signed in across runs. A task that fails carries a
 // ServiceError whose message can be shown to the player.
 class AuthClient : private engine::Lifetime {
@@ -36,6 +43,8 @@ public:
     engine::Task<Account> SignInAsGuest();
     engine::Task<Account> SignIn(std::string email, std::string password);
     engine::Task<Account> SignUp(std::string email, std::string password);
+    // With what a platform's own sign-in gave. Our backend trusts no such provider, and refuses.
+    engine::Task<Account> SignIn(const ProviderCredential& credential);
     // Writes made before this still go out in the old user's name.
     void SignOut();
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/cloud/gateway/paths.h"
+#include "game/cloud/sign_in/apple_manager.h"
 #include "game/cloud/watchers/tos_and_pp_version_checker.h"
 #include "services/services.h"
 
@@ -22,6 +23,7 @@ void FirebaseAuthManager::OnCreated() {
     Find<Button>("signUpButton").OnClick(this, [this] { SignUpEmailPassword(); });
     Find<Button>("resetPasswordButton").OnClick(this, [this] { SendResetPasswordEmail(); });
     Find<Button>("verificationButton").OnClick(this, [this] { SendVerificationEmail(); });
+    Find<Button>("appleButton").OnClick(this, [this] { SignInApple(); });
     email.OnSubmitted(this, [this](const std::string&) { password.Activate(); });
     password.OnSubmitted(this, [this](const std::string&) { SingInEmailPassword(); });
 
@@ -53,6 +55,10 @@ void FirebaseAuthManager::SingInEmailPassword() {
 
 void FirebaseAuthManager::SignUpEmailPassword() {
     AwaitSignIn(services::Auth().SignUp(email.GetText(), password.GetText()));
+}
+
+void FirebaseAuthManager::SignInApple() {
+    AwaitSignIn(Self().RequireComponent<AppleManager>()->PerformLoginWithAppleIdAndFirebase());
 }
 
 // A failure only uncovers the choices again.

@@ -24,6 +24,7 @@ private:
     void SignInAnonymousOnFirebase();
     void SingInEmailPassword();
     void SignUpEmailPassword();
+    void SignInApple();
     Task<> AwaitSignIn(Task<services::Account> attempt);
 
     void SendResetPasswordEmail();
