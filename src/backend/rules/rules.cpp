@@ -45,7 +45,8 @@ constexpr Rule RULES[] = {
     {"UserProfiles/{u}/isBanned",                      AnyPlayer,    NOBODY},
     {"UserProfiles/{u}/clubId",                        AnyPlayer,    OwnerOrManagerSettingClub},
     {"UserProfiles/{u}/clubRole",                      AnyPlayer,    OwnerOrManagerSettingRole},
-    {"UserProfiles/{u}/lastBeatenAndNotifiedTimestamp",AnyPlayer,    OwnerOrWinner},
+    {"UserProfiles/{u}/lastBeatenAndNotifiedTimestamp",
+                                                       AnyPlayer,    OwnerOrWinner},
 
     {"UserNotifications/{u}",                          Owner,        OwnerRemoving},
     {"UserNotifications/{u}/{id}",                     Owner,        NotificationSenderOrOwner},
