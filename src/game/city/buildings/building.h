@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/city/buildings/building_data.h"
+#include "game/city/buildings/curves.h"
+#include "game/city/buildings/workplace.h"
+
+namespace game {
+
+class BuildingVisual;
+
+enum class UpgradeMultiplier { x1, x10, max };
+
+// A business. It earns cash in cycles into a pool that the player collects; without a goon it waits
+// after each cycle. Its picture on the map is `visual`.
+class Building : public Workplace {
+public:
+    static constexpr int STADIUM_BUILDING_ID = 1014;
+
+    static inline Event<Building&> OnGoonSet;
+    static inline Event<Building&, GoonScript&> OnGoonRemoved;  // Before the goon leaves.
+    static inline Event<> OnGoonAssignedOrRemoved;
+    static inline Event<int> OnLevelledUp;  // With the levels gained.
+
+    // Empty when no city of the county holds it yet.
+    static Handle<Building> FindByBuildingID(int buildingID);
+
+    Building(Object object, int id, BusinessType type, Handle<CityBuildingsScript> city,
+             Handle<BuildingVisual> picture);
+
+    // Shows what the load has restored.
+    void Init();
+
+    // Production.
+    double TotalCashPerClick() const;
+    float CashModifier() const;  // Of the goon and a boom; 1 without a goon.
+    double UncollectedCash() const { return uncollectedCash; }
+    void SetUncollectedCash(double cash);  // Also shows it.
+    void OnCollect();
+    double OnCollectCityManager();  // Empties the pool and returns what it held.
+
+    // Buying and upgrading.
+    bool IsBought() const { return level > 0; }
+    Curves::PriceCurve Prices() const;
+    double CurrentUpgradePrice() const;  // Of the chosen step, with an event's discount.
+    double GetNextProductivity() const;  // Cash a cycle after the chosen step.
+    void RecalculateProductivityAndUpgradePrice(bool updateUI);
+    bool CheckIfYouCanUpgradeOnce(bool cheapEnough);  // Also shows or hides the arrow.
+    bool CheckIfYouCanUpgradeCurrentMultiplier() const;
+    void UpgradeTheBuilding();  // Does not ask whether the player can pay.
+
+    // Staff.
+    void SetGoon(Handle<GoonScript> toAssign, bool loading) override;
+    void RemoveGoon(bool assigning) override;
+    bool IsABuilding() const override { return true; }
+    std::string ScreenName() const override;
+    std::string Icon() const override;
+
+    // Either stops production and takes over the building's tap.
+    bool IsShutdown() const { return isShutdown; }
+    void SetShutdown(bool shutdown);
+    bool StadiumTaken() const { return stadiumTaken; }
+    void SetStadiumTaken(bool taken);
+
+    const BuildingData buildingData;
+    const Handle<BuildingVisual> visual;
+
+    int level = 0;
+    float timer = 0;  // Seconds into the production cycle.
+
+    UpgradeMultiplier upgradeMultiplier = UpgradeMultiplier::x1;
+    int numberOfLevelsToUpgrade = 1;
+    double singleUpgradePrice = 0;
+    double buyOutPrice = 0;  // The price of a level when the game was loaded; orders the buildings.
+
+    float eventIncomeModifier = 1;
+    double eventUpgradeCostMultiplier = 1;
+
+private:
+    void OnFrame() override;
+    bool CanAfford(double price, bool cheapEnough) const;
+
+    double uncollectedCash = 0;
+    double currentUpgradePrice = 0;
+    bool isShutdown = false;
+    bool stadiumTaken = false;
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/city/buildings/building.h"
+
+namespace game {
+
+// The panel of the selected building: what it earns, who works there, and buying and upgrading it.
+class SelectedBuildingPanelScript : public Component {
+public:
+    static inline Handle<SelectedBuildingPanelScript> instance;
+
+    using Component::Component;
+
+    // Both also move the camera.
+    void Open(Handle<Building> building);
+    void Close();
+
+    // These do nothing while no building is selected.
+    void UpdateAllUI();
+    void UpdateUpgradeUI();
+
+    Handle<Building> selectedBuilding;
+
+    const Button buyButton = Find<Button>("buyButton");
+    const Button upgradeButton = Find<Button>("upgradeButton");
+    const Button goonButton = Find<Button>("goonButton");
+
+private:
+    void OnCreated() override;
+    void OnFrame() override;
+    void OnDisabled() override;
+
+    void SelectStep(UpgradeMultiplier step);
+    void SelectNeighbour(int offset);
+    void UpdateLevel();
+    void UpdateOutput();
+    void UpdateGoonUI();
+
+    UpgradeMultiplier upgradeMultiplier = UpgradeMultiplier::x1;
+};
+
+}  // namespace game

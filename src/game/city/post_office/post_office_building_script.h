@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/city/map/map_building.h"
+
+namespace game {
+
+// Raises its flag while the day's free rewards are waiting, and leads to them.
+class PostOfficeBuildingScript : public MapBuilding {
+public:
+    using MapBuilding::MapBuilding;
+
+    void Place(const DataNode& entry, CityBuildingsScript& city) override;
+    void Click() override;
+
+    void PostOfficeBuildingOn(bool on);
+
+private:
+    void Init();
+
+    Object postOfficeOnIndicator;
+};
+
+}  // namespace game
