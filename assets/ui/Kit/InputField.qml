@@ -16,12 +16,21 @@ Well {
     property real rightPadding: 24
     readonly property alias editing: input.activeFocus
 
+    // `typed` comes first, and gives a filter the chance to correct the text.
+    signal typed
     signal edited
     signal submitted
 
     function activate() {
         if (interactable)
             input.forceActiveFocus();
+    }
+
+    // Replaces the text and leaves the cursor where it was.
+    function correct(corrected: string) {
+        const fromEnd = input.length - input.cursorPosition;
+        input.text = corrected;
+        input.cursorPosition = Math.max(0, input.length - fromEnd);
     }
 
     implicitWidth: 700
@@ -77,7 +86,10 @@ Well {
             visible: input.activeFocus
             color: Theme.navy
         }
-        onTextEdited: root.edited()
+        onTextEdited: {
+            root.typed();
+            root.edited();
+        }
         onAccepted: root.submitted()
     }
 }

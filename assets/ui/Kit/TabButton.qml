@@ -33,6 +33,12 @@ TapArea {
         width: 164
         scale: (0.75 + 0.25 * root.rise) * (root.held ? 0.92 : 1)
         saturation: root.interactable ? 1 : 0
+        transform: Scale {
+            origin.x: picture.width / 2
+            origin.y: picture.height
+            xScale: 1 + 2 * root.squash
+            yScale: 1 - 2 * root.squash
+        }
     }
 
     Label {

@@ -7,23 +7,17 @@ Item {
     property bool interactable: true
     property string text
     property bool bounces: false
+    property real squash: 0
     readonly property bool held: area.pressed && interactable
 
     signal clicked
     signal down
     signal up
 
-    transform: Scale {
-        property real squeeze: root.bounces && root.held ? 0.93 : 1
-
-        origin.x: root.width / 2
-        origin.y: root.height / 2
-        xScale: squeeze
-        yScale: squeeze
-
-        Behavior on squeeze {
-            NumberAnimation { duration: 130; easing.type: Easing.OutBack; easing.overshoot: 3 }
-        }
+    transform: ButtonClickAnimation {
+        button: root
+        pressed: root.bounces && root.held
+        squash: root.bounces ? root.squash : 0
     }
 
     MouseArea {

@@ -1,0 +1,75 @@
+import QtQuick
+import Kit
+
+// The five main tabs.
+Item {
+    objectName: "BottomBar"
+    anchors.bottom: parent.bottom
+    width: parent.width
+    height: Theme.bottomBarHeight
+
+    Blocker {}
+
+    // It reaches down behind a system bar.
+    Rectangle {
+        y: 30
+        width: parent.width
+        height: parent.height + 200
+        color: Theme.ink
+    }
+
+    Row {
+        anchors.fill: parent
+
+        BottomTab {
+            objectName: "CityButton"
+            text: "CITY"
+            icon: "icons/city"
+            selected: true
+        }
+
+        BottomTab {
+            objectName: "ShopButton"
+            Script.name: "BottomUIButtonScript ShopButtonVisualQueue"
+            text: "SHOP"
+            icon: "icons/shop"
+            toOpen: ["ShopMenu"]
+            toSelect: "storeButton"
+            analyticsEventName: "shopOpened"
+
+            Cue {}
+        }
+
+        BottomTab {
+            objectName: "FightsButton"
+            Script.name: "BottomUIButtonScript PulseAnimation FightButtonVisualQueue"
+            text: "FIGHTS"
+            icon: "icons/fights"
+            toOpen: ["fightPanel"]
+            analyticsEventName: "fightsOpened"
+
+            Cue {}
+        }
+
+        BottomTab {
+            objectName: "GoonsButton"
+            text: "GOONS"
+            icon: "icons/goons"
+            toOpen: ["GoonsMenu"]
+            analyticsEventName: "goonsOpened"
+
+            Cue {}
+        }
+
+        BottomTab {
+            objectName: "ClubsButton"
+            Script.name: "BottomUIButtonScript ClubButtonVisualQueue"
+            text: "CLUBS"
+            icon: "icons/clubs"
+            toOpen: ["ClubsMenu"]
+            analyticsEventName: "clubsOpened"
+
+            Cue {}
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import ".."
+
+InfoPopup {
+    titleName: "cityName"
+    textName: "buildingName"
+    picture: "avatars/story-speaker"
+}

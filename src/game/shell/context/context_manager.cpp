@@ -1,0 +1,74 @@
+#include "game/shell/context/context_manager.h"
+
+#include "game/shell/scene_names.h"
+
+namespace game {
+
+REGISTER_COMPONENT(ContextUpdater);
+REGISTER_COMPONENT(ContextManager);
+
+namespace {
+
+constexpr std::string_view CITY = "City";
+
+Object scene;
+std::map<std::string, Object> allContextUpdaters;
+std::vector<Object> currentContext;
+
+bool IsNamedIn(const Object& menu, const std::vector<std::string>& names) {
+    return std::ranges::find(names, menu.Name()) != names.end();
+}
+
+}  // namespace
+
+void ContextUpdater::OnEnabled() {
+    currentContext.push_back(Self());
+}
+
+// A menu that is hidden with an ancestor stays closed when that ancestor comes back.
+void ContextUpdater::OnDisabled() {
+    std::erase(currentContext, Self());
+    SetActive(false);
+}
+
+void ContextManager::OnCreated() {
+    scene = SceneOf(Self());
+    allContextUpdaters.clear();
+    for (const auto& updater : scene.GetComponentsInChildren<ContextUpdater>()) {
+        const Object menu = updater->Self();
+        if (!allContextUpdaters.emplace(menu.Name(), menu).second) {
+            throw Error(fmt::format("two menus are named \"{}\"", menu.Name()));
+        }
+    }
+}
+
+bool ContextManager::IsInContext(const std::vector<std::string>& contextNames) {
+    if (!contextNames.empty() && contextNames.front() == CITY) {
+        return contextNames.size() == 1 && currentContext.empty();
+    }
+    return std::ranges::any_of(currentContext,
+                               [&](const Object& menu) { return IsNamedIn(menu, contextNames); });
+}
+
+void ContextManager::ChangeContext(const std::vector<std::string>& contextToEnable) {
+    const std::vector lastOpenedFirst(currentContext.rbegin(), currentContext.rend());
+    for (const Object& menu : lastOpenedFirst) {
+        if (!IsNamedIn(menu, contextToEnable)) {
+            menu.SetActive(false);
+        }
+    }
+    for (const std::string& name : contextToEnable) {
+        const auto menu = allContextUpdaters.find(name);
+        if (menu == allContextUpdaters.end()) {
+            throw Error(fmt::format("no menu is named \"{}\"", name));
+        }
+        menu->second.SetActive(true);
+    }
+}
+
+// Its components must go on running, so it is made transparent and not switched off.
+void ContextManager::CullCity() {
+    scene.Find("Map").SetAlpha(0);
+}
+
+}  // namespace game
