@@ -1,0 +1,91 @@
+#include "backend/support/server_process.h"
+#include "backend/support/test_backend.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace backend::test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+// Two writes that must never be parted.
+std::string Purchase(const Client& client, int seq) {
+    const Json writes = {{{"path", client.Own("items")}, {"add", 1}},
+                         {{"path", client.Own("cash")}, {"add", -10}}};
+    return Json{
+        {"id", seq}, {"op", "write"}, {"stream", client.stream}, {"seq", seq}, {"writes", writes}}
+        .dump();
+}
+
+TEST(Server, BeingKilledLosesNoAcknowledgedWriteAndRepeatsNone) {
+    constexpr int ROUNDS = 5;
+    constexpr int IN_FLIGHT = 40;
+    ScratchFolder folder;
+    auto server = std::make_unique<ServerProcess>(folder.path);
+    Client client(server->Connect());
+    client.SignInAsGuest();
+
+    int acknowledged = 0;
+    int sent = 0;
+    for (int round = 1; round <= ROUNDS; ++round) {
+        sent = acknowledged + IN_FLIGHT;
+        for (int seq = acknowledged + 1; seq <= sent; ++seq) {
+            client.wire->Send(Purchase(client, seq));
+        }
+        for (int i = 0; i < round * 3; ++i) {
+            const Json answer = Json::parse(client.wire->Receive());
+            ASSERT_TRUE(answer.contains("result"));
+            acknowledged = answer.at("id");
+        }
+        server->Stop(SIGKILL);
+
+        server = std::make_unique<ServerProcess>(folder.path);
+        client.wire = server->Connect();
+        client.Call("refresh", client.grant);
+        const int items = client.Get(client.Own("items"));
+        EXPECT_GE(items, acknowledged);
+        EXPECT_EQ(client.Get(client.Own("cash")), -10 * items);
+    }
+    for (int seq = acknowledged + 1; seq <= sent; ++seq) {
+        client.CallRaw(Purchase(client, seq));
+    }
+    EXPECT_EQ(client.Get(client.Own("items")), sent);
+}
+
+TEST(Server, AnswersHttpOutlivesAbuseAndStopsCleanly) {
+    ScratchFolder folder;
+    ServerProcess server(folder.path);
+    Client client(server.Connect());
+    client.SignInAsGuest().Listen(1, "value", "versions");
+
+    EXPECT_THAT(server.Exchange("\x16\x03garbage\r\n\r\n"), StartsWith("HTTP/1.1 400"));
+    EXPECT_THAT(server.Exchange("GET /getClubs HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 401"));
+    Client flooder(server.Connect());
+    EXPECT_ANY_THROW(flooder.CallRaw(std::string(3 * MAX_MESSAGE_BYTES, ' ')));
+
+    const std::string token = client.grant.at("idToken");
+    EXPECT_THAT(
+        server.Exchange("GET /getClubs? HTTP/1.1\r\nAuthorization: Bearer " + token + "\r\n\r\n"),
+        EndsWith("\r\n\r\n[]"));
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+TEST(Server, TheOperatorsCommandsPrintJsonAndReportFailure) {
+    ScratchFolder folder;
+    const auto run = [&](const std::string& line) { return RunServerCommand(folder.path, line); };
+    EXPECT_TRUE(run(R"(db set a '{"b": [1, 2.0], "c": true}')").succeeded);
+    EXPECT_TRUE(run("db set a/d -5").succeeded);
+    EXPECT_TRUE(run("db delete a/c").succeeded);
+    for (const char* line : {"db set a '{'", "db set a.b 1", "db set a", "job unheard-of"}) {
+        EXPECT_FALSE(run(line).succeeded) << line;
+    }
+    EXPECT_THAT(run("db get 'a$'").output, HasSubstr("A key cannot"));
+    EXPECT_EQ(run("db get /").output, "{\"a\":{\"b\":[1,2],\"d\":-5}}\n");
+}
+
+}  // namespace
+}  // namespace backend::test

@@ -1,0 +1,137 @@
+// Seeding, offers, jobs, and what happens when the disk lets us down.
+#include "backend/durations.h"
+#include "backend/support/test_backend.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace backend::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Upkeep : public testing::Test {
+protected:
+    Upkeep() {
+        options.clock = [this] { return now; };
+        options.seedFolder = seed.path;
+        std::filesystem::create_directory(seed.path / "population");
+    }
+
+    void WriteSeed(const char* name, const char* text) { std::ofstream(seed.path / name) << text; }
+
+    std::int64_t now = 1000 * DAY_MS + 5;
+    ScratchFolder data;
+    ScratchFolder seed;
+    Options options = QuickOptions(data.path);
+};
+
+TEST_F(Upkeep, SeedsAreMergedAndNeverUndoTheOperator) {
+    WriteSeed("a.json", R"({"Shared":{"a":1,"gone":1}})");
+    WriteSeed("b.json", R"({"Shared":{"b":2},"flag":false})");
+    WriteSeed("population/players.json", R"({"Shared":{"b":0,"rival":1}})");
+    {
+        Backend backend(options);
+        backend.Set("flag", true);
+        backend.Set("Shared/gone", nullptr);
+    }
+    WriteSeed("b.json", R"({"Shared":{"b":20,"c":3},"flag":{"x":1}})");
+    EXPECT_EQ(Backend(options).Get(""), R"({"Shared":{"a":1,"b":2,"c":3},"flag":true})"_json);
+
+    options.populate = true;
+    EXPECT_EQ(Backend(options).Get("Shared"), R"({"a":1,"b":2,"c":3,"rival":1})"_json);
+    Backend(options).Set("Shared/rival", nullptr);
+    EXPECT_EQ(Backend(options).Get("Shared/rival"), nullptr);
+
+    WriteSeed("c.json", R"({"bad.key":1})");
+    EXPECT_THAT([&] { Backend{options}; }, ThrowsMessage<Error>(HasSubstr("c.json")));
+}
+
+TEST_F(Upkeep, OffersRollOverByWholePeriods) {
+    WriteSeed("offers.json", R"({"SpecialOffers":{"DailyOffers":[1]}})");
+    Backend backend(options);
+    EXPECT_EQ(backend.Get("SpecialOffers/dailyOffersTimestamp"), 1000 * DAY_MS);
+    backend.Set("SpecialOffers/weeklyOffersTimestamp", now);
+    const std::int64_t weekStart = now;
+
+    now += 7 * DAY_MS - 1;
+    backend.Tick();
+    EXPECT_EQ(backend.Get("SpecialOffers/dailyOffersTimestamp"), 1007 * DAY_MS);
+    EXPECT_EQ(backend.Get("SpecialOffers/weeklyOffersTimestamp"), weekStart);
+    now += 8 * DAY_MS;
+    backend.Tick();
+    EXPECT_EQ(backend.Get("SpecialOffers/weeklyOffersTimestamp"), weekStart + 14 * DAY_MS);
+}
+
+TEST_F(Upkeep, AJobRunsOnceWhenDueAndAFailedRunLeavesNoTrace) {
+    bool fails = false;
+    options.jobs = {{"count", DAY_MS, [&](Backend& backend) {
+                         backend.Set(fmt::format("runs/at{}", backend.Now()), true);
+                         if (fails) {
+                             throw std::runtime_error("as the test wishes");
+                         }
+                     }}};
+    Backend one(options);
+    Backend another(options);
+    const auto runsAfter = [&](std::int64_t waitMs) {
+        now += waitMs;
+        one.Tick();
+        ++now;
+        another.Tick();
+        return one.Get("runs").size();
+    };
+    EXPECT_EQ(runsAfter(0), 1);
+    EXPECT_EQ(runsAfter(DAY_MS - HOUR_MS), 1);
+    fails = true;
+    EXPECT_EQ(runsAfter(HOUR_MS), 1);
+    EXPECT_ANY_THROW(one.RunJob("count"));
+    fails = false;
+    EXPECT_EQ(runsAfter(1), 1);
+    EXPECT_EQ(runsAfter(HOUR_MS), 2);
+}
+
+TEST_F(Upkeep, ASecondGameIsRefusedButNotTheOperator) {
+    Options game = options;
+    game.exclusive = true;
+    {
+        Backend first(game);
+        EXPECT_THAT([&] { Backend{game}; }, ThrowsMessage<Error>(HasSubstr("already running")));
+        EXPECT_NO_THROW(Backend{options});
+    }
+    EXPECT_NO_THROW(Backend{game});
+}
+
+TEST_F(Upkeep, ADamagedFileIsReported) {
+    std::ofstream(data.path / "backend.sqlite") << std::string(5000, 'x');
+    EXPECT_THAT([&] { Backend{options}; }, ThrowsMessage<Error>(HasSubstr("not a database")));
+}
+
+TEST_F(Upkeep, AFullDiskFailsTheWholeBatchAlsoWhenItIsSentAgain) {
+    Backend backend(options);
+    Client client = Guest(backend);
+    client.Listen(1, "value", client.Own("small"));
+    client.TakeEvents();
+    const Json writes = {{{"path", client.Own("small")}, {"value", 1}},
+                         {{"path", client.Own("large")}, {"value", std::string(1'000'000, 'x')}}};
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit tight{500'000, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const Json result = client.Write(writes);
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_EQ(result, "unavailable");
+    EXPECT_EQ(client.TakeEvents(), Json::array());
+    EXPECT_EQ(client.Set(client.Own("later"), 2), "ok");
+    client.seq = 0;
+    EXPECT_EQ(client.Write(writes), "unavailable");
+    EXPECT_EQ(client.Get(client.Own("")), R"({"later":2})"_json);
+}
+
+}  // namespace
+}  // namespace backend::test
