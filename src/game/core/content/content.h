@@ -1,8 +1,8 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace game {
+
+class FieldMapper;
 
 // Stored by number.
 enum class ContentType {
@@ -58,8 +58,6 @@ struct Content {
     bool operator==(const Content&) const = default;
 };
 
-// The type is written as its number, and read as its number or, in data files, its name.
-void to_json(nlohmann::json& json, const Content& content);
-void from_json(const nlohmann::json& json, Content& content);
+void MapFields(FieldMapper& map, Content& content);
 
 }  // namespace game

@@ -8,7 +8,8 @@
 #include <optional>
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
+
+#include "engine/base/log.h"
 
 namespace game::KMBHelper {
 namespace {
@@ -100,7 +101,7 @@ bool Compare(std::string_view firstOne, std::string_view secondOne) {
     const auto first = Parse(firstOne);
     const auto second = Parse(secondOne);
     if (!first || !second) {
-        spdlog::error("Invalid input for comparison: '{}' vs '{}'", firstOne, secondOne);
+        engine::Log::Error("Invalid input for comparison: '{}' vs '{}'", firstOne, secondOne);
         return false;
     }
     return *first >= *second;

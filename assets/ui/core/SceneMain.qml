@@ -1,0 +1,53 @@
+import QtQuick
+import Kit
+import "effects"
+import "hud"
+
+// The city and everything over it, from the back to the front. Features only take their place here.
+Item {
+    Script.name: "GameManager ReferenceManager"
+    anchors.fill: parent
+
+    // Managers without a look.
+    Item { Script.name: "PlayerProfileManager" }
+    Item { Script.name: "TimeManager" }
+    Item { Script.name: "AudioController" }
+
+    // The town.
+    Item {
+        objectName: "Map"
+        anchors.fill: parent
+    }
+
+    Item {
+        objectName: "Canvas"
+        anchors.fill: parent
+
+        TopShade {}
+
+        Item {
+            objectName: "SafeArea"
+            anchors.fill: parent
+
+            // Over the town: missions, side buttons and the selected building.
+            RewardShortcuts {}
+
+            // Full-screen menus.
+
+            // The bars.
+            TopBar {}
+
+            // Menus that cover the bars.
+
+            // Popups.
+            Item {
+                objectName: "MissionPopupHolder"
+                anchors.fill: parent
+            }
+
+            // The tutorial.
+        }
+    }
+
+    RewardSprays {}
+}

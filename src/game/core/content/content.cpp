@@ -1,0 +1,82 @@
+#include "game/core/content/content.h"
+
+#include "game/cloud/records/record_json.h"
+#include "game/core/particles/particle_system_manager.h"
+#include "game/core/scene/game_manager.h"
+#include "game/core/wallet/money_manager.h"
+
+namespace game {
+namespace {
+
+using Credit = std::function<void(int amount)>;
+
+struct RewardRule {
+    Credit credit;
+    ParticleEffect effect;
+    bool alwaysFullSpray = false;  // Otherwise one icon flies for each that is given.
+};
+
+template <class Amount>
+Credit ToWallet(void (MoneyManager::*add)(Amount)) {
+    return [add](int amount) { std::invoke(add, *MoneyManager::instance, amount); };
+}
+
+Credit Consumables(ConsumableType type) {
+    return [type](int amount) { MoneyManager::instance->AddConsumable(type, amount); };
+}
+
+const std::map<ContentType, RewardRule>& RewardRules() {
+    using enum ContentType;
+    using Effect = ParticleEffect;
+    using Kind = ConsumableType;
+    static const std::map<ContentType, RewardRule> rules = {
+        {Cash, {ToWallet(&MoneyManager::AddCash), Effect::Cash, true}},
+        {HoursOfCashProduction, {ToWallet(&MoneyManager::AddHoursOfCash), Effect::Cash, true}},
+        {Torches, {ToWallet(&MoneyManager::AddTorches), Effect::Torches, true}},
+        {HoursOfTorchProduction,
+         {ToWallet(&MoneyManager::AddHoursOfTorches), Effect::Torches, true}},
+        {Diamonds, {ToWallet(&MoneyManager::AddDiamonds), Effect::Diamonds, true}},
+        {ContributionPoints,
+         {ToWallet(&MoneyManager::AddContributionPoints), Effect::ClubContribution}},
+
+        {Cash2HoursProduction, {Consumables(Kind::Cash2Hours), Effect::Cash2Hours}},
+        {Cash4HoursProduction, {Consumables(Kind::Cash4Hours), Effect::Cash4Hours}},
+        {Cash8HoursProduction, {Consumables(Kind::Cash8Hours), Effect::Cash8Hours}},
+        {Torches2HoursProduction, {Consumables(Kind::Torches2Hours), Effect::Torches2Hours}},
+        {Torches4HoursProduction, {Consumables(Kind::Torches4Hours), Effect::Torches4Hours}},
+        {Torches8HoursProduction, {Consumables(Kind::Torches8Hours), Effect::Torches8Hours}},
+        {RechargeConsumables, {Consumables(Kind::RechargeBatteries), Effect::FightCharge}},
+        {GoonJailBailoutConsumables, {Consumables(Kind::GoonJailBailouts), Effect::Bailout}},
+        {BuildingResumeConsumables, {Consumables(Kind::BuildingResumes), Effect::BuyOut}},
+        {GoonabolicConsumables, {Consumables(Kind::Goonabolic), Effect::Broccoli}},
+        {PVETakebackConsumables, {Consumables(Kind::PVETakebacks), Effect::PVETakeback}},
+    };
+    return rules;
+}
+
+}  // namespace
+
+void Content::GiveReward() const {
+    // Goon safes have a name and a picture, but there are none to own.
+    if (contentType == ContentType::LesserGoonSafes ||
+        contentType == ContentType::BetterGoonSafes) {
+        return;
+    }
+    const auto found = RewardRules().find(contentType);
+    if (found == RewardRules().end()) {
+        Log::Error("Content reward has no rule: {}", static_cast<int>(contentType));
+        return;
+    }
+    const RewardRule& rule = found->second;
+    rule.credit(amount);
+    ParticleSystemManager::instance->InstantiateParticles(
+        rule.effect, GameManager::instance->mainCanvas,
+        rule.alwaysFullSpray ? ParticleSystemManager::MAX_PARTICLES : amount);
+}
+
+void MapFields(FieldMapper& map, Content& content) {
+    map("contentType", content.contentType);
+    map("amount", content.amount);
+}
+
+}  // namespace game
