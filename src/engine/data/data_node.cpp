@@ -54,6 +54,10 @@ std::vector<std::string> DataNode::Keys() const {
     return keys;
 }
 
+bool DataNode::IsList() const {
+    return value->is_array();
+}
+
 std::vector<DataNode> DataNode::Items() const {
     Require(value->is_array(), "expected a list");
     std::vector<DataNode> items;

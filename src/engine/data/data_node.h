@@ -27,6 +27,7 @@ public:
     DataNode operator[](std::string_view key) const;
     std::vector<std::string> Keys() const;
 
+    bool IsList() const;
     std::vector<DataNode> Items() const;
     std::vector<DataNode> Items(std::size_t exactCount) const;
 

@@ -1,0 +1,21 @@
+VARYING vec3 paint;
+VARYING vec2 finish;
+VARYING vec3 worldNormal;
+VARYING vec3 toCamera;
+VARYING float haze;
+
+void MAIN()
+{
+    // The outline's vertices carry their share of its thickness as a negative gloss.
+    float ink = max(-UV0.x, 0.0);
+    vec3 swollen = VERTEX + NORMAL * ink * outlineSwell;
+
+    mat4 skin = BONE_TRANSFORMS[JOINTS.x] * WEIGHTS.x + BONE_TRANSFORMS[JOINTS.y] * WEIGHTS.y;
+    vec4 world = skin * vec4(swollen, 1.0);
+    paint = mix(COLOR.rgb, outlineTint.rgb, outlineTint.a * step(0.9, ink));
+    finish = UV0;
+    worldNormal = mat3(skin) * NORMAL;
+    toCamera = CAMERA_POSITION - world.xyz;
+    haze = 0.0;
+    POSITION = VIEWPROJECTION_MATRIX * world;
+}

@@ -1,0 +1,62 @@
+#include "engine/qt/figures/figure_images.h"
+
+#include "engine/base/errors.h"
+#include "engine/figures/photographer.h"
+
+namespace engine {
+namespace {
+
+constexpr qsizetype CACHE_BYTES = 48 << 20;
+
+// Sizes are rounded up to a few, so that cards of nearly the same size share a picture.
+constexpr int SIZE_STEP = 64;
+constexpr int LARGEST_SIZE = 768;
+
+int SizeFor(const figures::Shot& shot, int requested) {
+    if (requested <= 0) {
+        return shot.size;
+    }
+    return std::min((requested + SIZE_STEP - 1) / SIZE_STEP * SIZE_STEP, LARGEST_SIZE);
+}
+
+QImage ToImage(const figures::Picture& picture) {
+    const auto* bytes = reinterpret_cast<const uchar*>(picture.pixels.data());
+    return QImage(bytes, picture.width, picture.height, QImage::Format_ARGB32_Premultiplied).copy();
+}
+
+}  // namespace
+
+FigureImages::FigureImages() : QQuickImageProvider(Image), cache(CACHE_BYTES) {}
+
+QImage FigureImages::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    try {
+        const QImage image = Find(id, requestedSize.height());
+        if (size) {
+            *size = image.size();
+        }
+        return image;
+    } catch (const Error& error) {
+        qWarning("image://figure/%s: %s", qPrintable(id), error.what());
+        return {};
+    }
+}
+
+QImage FigureImages::Find(const QString& id, int requestedHeight) {
+    const auto& library = figures::ModelLibrary::Shared();
+    const figures::Shot& shot = library.FindShot(id.section('/', 0, 0).toStdString());
+    const int size = SizeFor(shot, requestedHeight);
+    const QString key = id + '@' + QString::number(size);
+
+    QMutexLocker lock(&mutex);
+    if (const QImage* cached = cache.object(key)) {
+        return *cached;
+    }
+    lock.unlock();
+    const Look look(id.section('/', 1).toStdString());
+    const QImage image = ToImage(Photograph(library, look, shot, size));
+    lock.relock();
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QCache>
+#include <QMutex>
+#include <QQuickImageProvider>
+
+namespace engine {
+
+// Answers "image://figure/<shot>/<look>" with a picture drawn from the models, and remembers it.
+class FigureImages : public QQuickImageProvider {
+public:
+    FigureImages();
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+private:
+    QImage Find(const QString& id, int requestedHeight);
+
+    QMutex mutex;
+    QCache<QString, QImage> cache;  // Costs are bytes.
+};
+
+}  // namespace engine
