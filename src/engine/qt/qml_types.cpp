@@ -6,12 +6,14 @@
 #include "engine/qt/items/rich_label.h"
 #include "engine/qt/items/slab_item.h"
 #include "engine/qt/items/sprite_item.h"
+#include "engine/qt/figures/figure_types.h"
 #include "engine/qt/script_attachment.h"
 
 namespace engine {
 
 void RegisterQmlTypes(QQmlEngine& qml) {
     qml.addImportPath(QString::fromStdString(Assets::Path("ui").string()));
+    RegisterFigureTypes(qml);
     qmlRegisterUncreatableType<ScriptAttachment>("Engine", 1, 0, "Script", "Use Script.name");
     qmlRegisterType<RichLabel>("Engine", 1, 0, "RichLabel");
     qmlRegisterType<SlabItem>("Engine", 1, 0, "SlabItem");
