@@ -4,6 +4,8 @@ VARYING vec3 worldNormal;
 VARYING vec3 toCamera;
 VARYING float haze;
 
+const float outlineSetback = 9.0;
+
 void MAIN()
 {
     // The outline's vertices carry their share of its thickness as a negative gloss.
@@ -12,6 +14,10 @@ void MAIN()
 
     mat4 skin = BONE_TRANSFORMS[JOINTS.x] * WEIGHTS.x + BONE_TRANSFORMS[JOINTS.y] * WEIGHTS.y;
     vec4 world = skin * vec4(swollen, 1.0);
+    // A coloured outline steps back, so that it rings the figure and not every ear and cuff.
+    vec3 away = normalize(world.xyz - CAMERA_POSITION) * length(skin[0].xyz);
+    world.xyz += away * outlineSetback * outlineTint.a * step(0.9, ink);
+
     paint = mix(COLOR.rgb, outlineTint.rgb, outlineTint.a * step(0.9, ink));
     finish = UV0;
     worldNormal = mat3(skin) * NORMAL;

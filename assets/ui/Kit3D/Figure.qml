@@ -52,7 +52,7 @@ Node {
             Node {}
         }
         Model {
-            geometry: FigureGeometry {
+            readonly property FigureGeometry shape: FigureGeometry {
                 id: mesh
                 node: figure
                 detail: figure.distant ? 0.36 : 0.9
@@ -62,6 +62,9 @@ Node {
                         body.growJoints();
                 }
             }
+
+            // Qt cannot measure a geometry that is still empty.
+            geometry: mesh.ready ? mesh : null
             skin: Skin {
                 id: rig
                 inverseBindPoses: mesh.inverseBindPoses
@@ -71,7 +74,7 @@ Node {
 
                 vertexShader: "../../shaders/toon_figure.vert"
                 outlineTint: Qt.vector4d(tint.r, tint.g, tint.b, figure.outlineWidth > 0 ? 1 : 0)
-                outlineSwell: figure.outlineWidth * 0.08
+                outlineSwell: figure.outlineWidth * 0.16
             }
         }
     }

@@ -18,12 +18,15 @@ Node {
     property real hazeTo: 7
 
     Model {
-        visible: mesh.ready
-        scale: Qt.vector3d(mesh.unit, mesh.unit, mesh.unit)
-        geometry: PropGeometry {
+        readonly property PropGeometry shape: PropGeometry {
             id: mesh
             node: prop
         }
+
+        visible: mesh.ready
+        scale: Qt.vector3d(mesh.unit, mesh.unit, mesh.unit)
+        // Qt cannot measure a geometry that is still empty.
+        geometry: mesh.ready ? mesh : null
         materials: ToonMaterial {
             hazeTint: Qt.vector3d(prop.hazeColor.r, prop.hazeColor.g, prop.hazeColor.b)
             hazeAmount: prop.hazeColor.a

@@ -18,5 +18,9 @@ View3D {
         antialiasingQuality: SceneEnvironment.High
     }
 
-    StageHand {}
+    StageHand { id: hand }
+    FrameAnimation {
+        running: hand.canDraw && stage.visible
+        onTriggered: hand.prepareNextFrame()
+    }
 }

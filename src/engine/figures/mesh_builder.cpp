@@ -8,6 +8,9 @@ namespace {
 // Away from close-ups, thinner outlines than this share are not worth their triangles.
 constexpr float FAINT_INK = 0.8f;
 
+// A coarser face would poke through the eyes that are pressed onto it.
+constexpr float CANVAS_DETAIL = 0.5f;
+
 // What a group hands down to the shapes inside it.
 struct Context {
     Transform transform;
@@ -86,7 +89,7 @@ public:
 private:
     // Expands "mirror" and "repeat", then places each copy.
     void Collect(const Shape& shape, const Context& outer) {
-        if (shape.fine && quality.detail < FINE_DETAIL) {
+        if ((shape.fine && quality.detail < FINE_DETAIL) || (shape.flesh && !quality.flesh)) {
             return;
         }
         for (int side = 0; side < (shape.mirror ? 2 : 1); ++side) {
@@ -118,7 +121,7 @@ private:
         if (!shape.children.empty()) {
             return;
         }
-        Surface surface = Tessellate(shape, quality.detail);
+        Surface surface = Tessellate(shape, shape.canvas ? std::max(quality.detail, CANVAS_DETAIL) : quality.detail);
         for (Vec3& point : surface.points) {
             point = context.transform.Point(point);
         }
@@ -251,9 +254,17 @@ Mesh BuildMesh(const ModelLibrary& library, const Outfit& outfit, Quality qualit
 }
 
 Mesh BuildExhibit(const ModelLibrary& library, const Outfit& outfit, Quality quality) {
-    Mesh mesh = BuildMesh(library, outfit, quality);
-    if (outfit.parts.size() == 1 && library.exhibitTurns.contains(outfit.parts[0]->slot)) {
-        mesh.Move(Transform::Rotation(library.exhibitTurns.at(outfit.parts[0]->slot)));
+    const auto exhibit = outfit.parts.size() == 1 ? library.exhibits.find(outfit.parts[0]->slot)
+                                                  : library.exhibits.end();
+    Mesh mesh;
+    if (exhibit == library.exhibits.end()) {
+        mesh = BuildMesh(library, outfit, quality);
+    } else {
+        const Build& dummy = library.builds.at(exhibit->second.build);
+        quality.flesh = false;
+        mesh = BuildMesh(library, {&dummy, outfit.parts, outfit.colors}, quality);
+        mesh.Bend(dummy.skeleton, exhibit->second.pose);
+        mesh.Move(Transform::Rotation(exhibit->second.turn));
     }
     mesh.Move(Transform::Translation(-mesh.Bounds().Centre()));
     return mesh;

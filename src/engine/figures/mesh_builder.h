@@ -8,6 +8,7 @@ namespace engine::figures {
 struct Quality {
     float detail = 1;   // Scales the segment counts: 1 suits a close-up, 0.35 a crowd.
     float outline = 1;  // Thickness of the ink in model units; 0 leaves it out.
+    bool flesh = true;  // The bare limbs that come with a garment.
 };
 
 // One skinned mesh of everything in the outfit, standing at rest.

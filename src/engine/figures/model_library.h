@@ -38,6 +38,13 @@ struct Shot {
     int size = 0;  // Pixels, unless another size is asked for.
 };
 
+// How the items of one slot are shown by themselves: on an unseen dummy, turned to their best side.
+struct Exhibit {
+    std::string build;
+    Pose pose;
+    Vec3 turn;
+};
+
 // A look with its names looked up.
 struct Outfit {
     const Build* build = nullptr;
@@ -65,7 +72,7 @@ struct ModelLibrary {
     std::map<std::string, Part> parts;
     std::map<std::string, FigureModel> figures;
     std::map<std::string, Shot> shots;
-    std::map<std::string, Vec3> exhibitTurns;  // By slot.
+    std::map<std::string, Exhibit> exhibits;  // By slot.
     Look::Colors palette;
 };
 

@@ -35,7 +35,7 @@ public:
             library.shots[name] = ReadShot(node);
         }
         for (const auto& [slot, node] : files["exhibits"]) {
-            library.exhibitTurns[slot] = ReadVector(node);
+            library.exhibits[slot] = ReadExhibit(node);
         }
         return std::move(library);
     }
@@ -172,6 +172,12 @@ private:
         shot.outline = node.Float("outline", 1);
         shot.size = node["size"].Int();
         return shot;
+    }
+
+    Exhibit ReadExhibit(const DataNode& node) const {
+        AllowKeys(node, {"build", "pose", "turn"});
+        return {files.NameIn("builds", node["build"]), poses.at(files.NameIn("poses", node["pose"])),
+                node["turn"].AsVec3()};
     }
 
     ModelFiles files;

@@ -31,7 +31,7 @@ Picture Photograph(const ModelLibrary& library, const Look& look, const Shot& sh
         return PhotographExhibit(library, outfit, shot, size);
     }
     const Skeleton& skeleton = outfit.build->skeleton;
-    const float detail = std::clamp(size / shot.span / CLOSE_UP, 0.5f, 1.f);
+    const float detail = std::clamp(size / shot.span / CLOSE_UP, 0.5f, 0.9f);
     const Mesh resting = BuildMesh(library, outfit, {detail, shot.outline});
 
     // The figure turns on the spot, and then the camera tips.

@@ -162,13 +162,16 @@ Surface Patch(const Shape& shape, float detail) {
         }
         surface.AddRing(ring, band);
     };
+    if (!shape.decal) {
+        addRing(0, 0, -1, 0);
+    }
     addRing(1, shape.rim, -1, shape.rim > 0 ? RIM_BAND : 0);
     if (shape.rim > 0) {
         addRing(1, shape.rim, shape.depth * 0.3f, RIM_BAND);
     }
     addRing(1, 0, shape.depth * 0.4f, 0);
+    addRing(0.65f, 0, shape.depth * 0.85f, 0);
     if (detail >= FINE_DETAIL) {
-        addRing(0.65f, 0, shape.depth * 0.85f, 0);
         addRing(0.35f, 0, shape.depth, 0);
     }
     addRing(0, 0, shape.depth, 0);

@@ -5,7 +5,7 @@
 namespace engine::figures {
 namespace {
 
-constexpr int SAMPLES_ACROSS = 3;
+constexpr int SAMPLES_ACROSS = 2;
 constexpr int SAMPLES_PER_PIXEL = SAMPLES_ACROSS * SAMPLES_ACROSS;
 constexpr int NO_TRIANGLE = -1;
 
@@ -33,6 +33,11 @@ Vec3 Light(const Vertex& paint, Vec3 normal) {
 // Twice the signed area of a triangle on the screen; positive when it faces the viewer.
 float Area(Vec3 a, Vec3 b, Vec3 c) {
     return (c.x - a.x) * (b.y - a.y) - (b.x - a.x) * (c.y - a.y);
+}
+
+// Where an edge that runs downwards crosses a row.
+Vec3 Crossing(Vec3 from, Vec3 to, int row) {
+    return from + (to - from) * ((row - from.y) / (to.y - from.y));
 }
 
 // Finds the nearest triangle at every sample, and then lights each triangle once for each pixel.
@@ -71,29 +76,30 @@ private:
     Vec3 Corner(int index) const { return projected[mesh.indices[index]]; }
 
     void Cover(int triangle) {
-        const Vec3 a = Corner(triangle), b = Corner(triangle + 1), c = Corner(triangle + 2);
-        const float area = Area(a, b, c);
-        if (area <= 0) {
+        std::array corners{Corner(triangle), Corner(triangle + 1), Corner(triangle + 2)};
+        if (Area(corners[0], corners[1], corners[2]) <= 0) {
             return;
         }
-        const auto first = [](float low) { return std::max(static_cast<int>(std::ceil(low)), 0); };
-        const auto last = [&](float high) { return std::min(static_cast<int>(high), across - 1); };
-        const int left = first(std::min({a.x, b.x, c.x}));
-        const int right = last(std::max({a.x, b.x, c.x}));
-        const int bottom = last(std::max({a.y, b.y, c.y}));
-        for (int y = first(std::min({a.y, b.y, c.y})); y <= bottom; ++y) {
-            for (int x = left; x <= right; ++x) {
-                const Vec3 point{static_cast<float>(x), static_cast<float>(y), 0};
-                const float u = Area(point, b, c), v = Area(point, c, a), w = Area(point, a, b);
-                if (u < 0 || v < 0 || w < 0) {
-                    continue;
-                }
-                const float z = (a.z * u + b.z * v + c.z * w) / (u + v + w);
+        std::ranges::sort(corners, {}, &Vec3::y);
+        const auto [top, middle, bottom] = corners;
+        for (int y = FirstSampleFrom(top.y), end = FirstSampleFrom(bottom.y); y < end; ++y) {
+            Vec3 left = Crossing(top, bottom, y);
+            Vec3 right = y < middle.y ? Crossing(top, middle, y) : Crossing(middle, bottom, y);
+            if (left.x > right.x) {
+                std::swap(left, right);
+            }
+            const float slope = (right.z - left.z) / (right.x - left.x);
+            for (int x = FirstSampleFrom(left.x), stop = FirstSampleFrom(right.x); x < stop; ++x) {
+                const float z = left.z + (x - left.x) * slope;
                 if (Sample& sample = samples[y * across + x]; z > sample.z) {
                     sample = {z, triangle};
                 }
             }
         }
+    }
+
+    int FirstSampleFrom(float place) const {
+        return static_cast<int>(std::ceil(std::clamp<float>(place, 0, across)));
     }
 
     Vec3 Shade(int triangle, int x, int y) const {

@@ -54,6 +54,7 @@ struct Shape {
     float glow = 0;
     bool faceted = false;
     bool fine = false;
+    bool flesh = false;
 };
 
 // A named shape. A figure wears one part in each slot.

@@ -31,7 +31,7 @@ Shape ShapeReader::ReadShape(const DataNode& node) {
                      "ring",   "tube",   "patch",  "sides", "bevel",   "square", "taper",
                      "depth",  "rim",    "sharp",  "bone",  "blend",   "at",    "turn",
                      "scale",  "repeat", "mirror", "canvas", "decal",  "color", "stripes",
-                     "every",  "colors", "ink",    "gloss", "glow",    "faceted", "fine"});
+                     "every",  "colors", "ink",    "gloss", "glow",    "faceted", "fine", "flesh"});
     Shape shape;
     ReadForm(node, shape);
     ReadPlace(node, shape);
@@ -117,6 +117,7 @@ void ShapeReader::ReadPaint(const DataNode& node, Shape& shape) const {
     shape.glow = node.Float("glow", 0);
     shape.faceted = node.Bool("faceted", false);
     shape.fine = node.Bool("fine", false);
+    shape.flesh = node.Bool("flesh", false);
 }
 
 }  // namespace engine::figures

@@ -53,7 +53,7 @@ float FigureGeometry::Girth() const {
     return breadth(std::ranges::max(build->skeleton.bones, {}, breadth));
 }
 
-bool FigureGeometry::Prepare() {
+void FigureGeometry::Prepare() {
     if (CurrentAnimator().State().wears != expression) {
         expression = animator.State().wears;
         Invalidate();
@@ -68,7 +68,6 @@ bool FigureGeometry::Prepare() {
                                QQuaternion::fromAxes(ToVector3D(joint.x), ToVector3D(joint.y),
                                                      ToVector3D(joint.z)));
     }
-    return true;
 }
 
 Look FigureGeometry::ShownLook() const {

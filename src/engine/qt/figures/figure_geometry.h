@@ -28,7 +28,7 @@ public:
     float Girth() const;
 
 private:
-    bool Prepare() override;
+    void Prepare() override;
     Look ShownLook() const override;
     bool IsSkinned() const override { return true; }
 

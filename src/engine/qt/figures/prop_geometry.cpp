@@ -33,15 +33,13 @@ PropGeometry::~PropGeometry() {
     std::erase(Instances(), this);
 }
 
-bool PropGeometry::PrepareAll(const QQuick3DObject* scene) {
-    bool moving = false;
+void PropGeometry::PrepareAll(const QQuick3DObject* scene) {
     // By index, because a binding that hears of a new mesh may make another prop.
     for (std::size_t i = 0; i < Instances().size(); ++i) {
         if (Instances()[i]->ShowsUnder(scene)) {
-            moving |= Instances()[i]->Prepare();
+            Instances()[i]->Prepare();
         }
     }
-    return moving;
 }
 
 void PropGeometry::SetLookText(const QString& text) {
@@ -63,18 +61,12 @@ void PropGeometry::SetLookText(const QString& text) {
     emit lookChanged();
 }
 
-bool PropGeometry::Prepare() {
+void PropGeometry::Prepare() {
     if (stale) {
         stale = false;
         RunGuarded([this] { Upload(Build()); });
         emit built();
     }
-    return false;
-}
-
-void PropGeometry::Invalidate() {
-    stale = true;
-    update();
 }
 
 // The node class is private to Qt, so nodes are read and written through their properties.

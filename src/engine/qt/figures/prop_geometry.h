@@ -21,8 +21,8 @@ public:
     PropGeometry();
     ~PropGeometry() override;
 
-    // Brings up to date whatever shows under `scene`. True if any of it moves by itself.
-    static bool PrepareAll(const QQuick3DObject* scene);
+    // Brings up to date whatever shows under `scene`.
+    static void PrepareAll(const QQuick3DObject* scene);
 
     QString LookText() const { return lookText; }
     void SetLookText(const QString& text);
@@ -36,12 +36,12 @@ signals:
     void built();
 
 protected:
-    // Gets ready for the frame about to be drawn. True if it moves by itself.
-    virtual bool Prepare();
+    // Gets ready for the frame about to be drawn.
+    virtual void Prepare();
     virtual Look ShownLook() const { return look; }
     virtual bool IsSkinned() const { return false; }
 
-    void Invalidate();
+    void Invalidate() { stale = true; }
 
     Look look;  // Empty when the text names something that does not exist.
 

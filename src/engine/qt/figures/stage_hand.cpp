@@ -8,28 +8,22 @@ namespace engine {
 
 void StageHand::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change != ItemSceneChange) {
-        return;
+    if (change == ItemSceneChange && data.window) {
+        const auto api = data.window->rendererInterface()->graphicsApi();
+        canDraw = QSGRendererInterface::isApiRhiBased(api);
+        // A view that is asked to draw and cannot would warn.
+        parentItem()->setFlag(ItemHasContents, canDraw);
+        emit canDrawChanged();
     }
-    disconnect(frames);
-    if (!data.window) {
-        return;
+    if (canDraw && (change == ItemSceneChange || change == ItemVisibleHasChanged)) {
+        polish();
     }
-    // The software renderer, which runs where there is no display, cannot draw 3D and would warn.
-    if (!QSGRendererInterface::isApiRhiBased(data.window->rendererInterface()->graphicsApi())) {
-        parentItem()->setFlag(ItemHasContents, false);
-        return;
-    }
-    frames = connect(data.window, &QQuickWindow::afterAnimating, this, &StageHand::PrepareFrame);
 }
 
-void StageHand::PrepareFrame() {
-    if (!isVisible()) {
-        return;
-    }
-    const auto* scene = parentItem()->property("scene").value<QObject*>();
-    if (PropGeometry::PrepareAll(qobject_cast<const QQuick3DObject*>(scene))) {
-        window()->update();
+void StageHand::updatePolish() {
+    if (canDraw && isVisible()) {
+        const auto* scene = parentItem()->property("scene").value<QObject*>();
+        PropGeometry::PrepareAll(qobject_cast<const QQuick3DObject*>(scene));
     }
 }
 

@@ -4,18 +4,24 @@
 
 namespace engine {
 
-// Sits in a 3D view and gets its figures and props ready just before each frame that shows it.
-// A view that is hidden, or a window that is not drawn, costs nothing.
+// Sits in a 3D view and gets its figures and props ready just before a frame is drawn.
 class StageHand : public QQuickItem {
     Q_OBJECT
+    // False under the software renderer, which runs where there is no display and has no 3D.
+    Q_PROPERTY(bool canDraw MEMBER canDraw NOTIFY canDrawChanged)
+
+public:
+    Q_INVOKABLE void prepareNextFrame() { polish(); }
+
+signals:
+    void canDrawChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void updatePolish() override;
 
 private:
-    void PrepareFrame();
-
-    QMetaObject::Connection frames;
+    bool canDraw = false;
 };
 
 }  // namespace engine
