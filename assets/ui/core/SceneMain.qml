@@ -1,5 +1,7 @@
 import QtQuick
 import Kit
+import "../shell/bars"
+import "../shell/popups"
 import "effects"
 import "hud"
 
@@ -21,6 +23,7 @@ Item {
 
     Item {
         objectName: "Canvas"
+        Script.name: "ContextManager UIScalerScript"
         anchors.fill: parent
 
         TopShade {}
@@ -36,6 +39,7 @@ Item {
 
             // The bars.
             TopBar {}
+            BottomBar {}
 
             // Menus that cover the bars.
 
@@ -44,6 +48,9 @@ Item {
                 objectName: "MissionPopupHolder"
                 anchors.fill: parent
             }
+
+            Overlay { objectName: "EventBlur" }
+            Overlay { objectName: "Blur" }
 
             // The tutorial.
         }

@@ -1,10 +1,11 @@
 import QtQuick
 import Kit
+import "../../shell/bars"
 
 // The player's picture, level and club role. It opens the profile.
 TapArea {
     objectName: "playerProfileButton"
-    Script.name: "ProfileCorner"
+    Script.name: "ProfileCorner PlayerProfileVisualQueue"
     x: 18
     y: 16
     width: 164
@@ -39,5 +40,9 @@ TapArea {
         x: -16
         y: -12
         width: 64
+    }
+
+    Cue {
+        anchors.rightMargin: -14
     }
 }

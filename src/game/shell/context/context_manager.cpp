@@ -1,5 +1,6 @@
 #include "game/shell/context/context_manager.h"
 
+#include "game/city/camera/camera_script.h"
 #include "game/shell/scene_names.h"
 
 namespace game {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::string_view CITY = "City";
 
-Object scene;
 std::map<std::string, Object> allContextUpdaters;
 std::vector<Object> currentContext;
 
@@ -32,9 +32,8 @@ void ContextUpdater::OnDisabled() {
 }
 
 void ContextManager::OnCreated() {
-    scene = SceneOf(Self());
     allContextUpdaters.clear();
-    for (const auto& updater : scene.GetComponentsInChildren<ContextUpdater>()) {
+    for (const auto& updater : SceneOf(Self()).GetComponentsInChildren<ContextUpdater>()) {
         const Object menu = updater->Self();
         if (!allContextUpdaters.emplace(menu.Name(), menu).second) {
             throw Error(fmt::format("two menus are named \"{}\"", menu.Name()));
@@ -66,9 +65,8 @@ void ContextManager::ChangeContext(const std::vector<std::string>& contextToEnab
     }
 }
 
-// Its components must go on running, so it is made transparent and not switched off.
 void ContextManager::CullCity() {
-    scene.Find("Map").SetAlpha(0);
+    CameraScript::instance->SetCityVisible(false);
 }
 
 }  // namespace game
