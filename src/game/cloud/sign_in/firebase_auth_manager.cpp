@@ -4,6 +4,7 @@
 #include "game/cloud/gateway/paths.h"
 #include "game/cloud/sign_in/apple_manager.h"
 #include "game/cloud/watchers/tos_and_pp_version_checker.h"
+#include "game/core/text/language_manager.h"
 #include "services/services.h"
 
 namespace game {
@@ -15,8 +16,8 @@ void FirebaseAuthManager::OnSignOut() {
 }
 
 void FirebaseAuthManager::OnCreated() {
-    // A load that was cut short leaves game time frozen.
-    Time::SetScale(1);
+    // The terms popup may open before the main scene has chosen the language.
+    LanguageManager::Load();
 
     Find<Button>("guestButton").OnClick(this, [this] { SignInAnonymousOnFirebase(); });
     Find<Button>("signInButton").OnClick(this, [this] { SingInEmailPassword(); });

@@ -1,0 +1,149 @@
+#include "game/cloud/gateway/account.h"
+
+#include "engine/base/scope_exit.h"
+#include "engine/scene/app.h"
+#include "game/cloud/gateway/realtime_save_manager.h"
+#include "game/cloud/gateway/write_fence.h"
+#include "game/cloud/load/load_manager.h"
+#include "game/cloud/sign_in/firebase_auth_manager.h"
+#include "game/core/clock/time_manager.h"
+#include "game/core/notifications/local_notifications.h"
+#include "game/core/profile/player_profile_manager.h"
+#include "game/core/telemetry/analytics_manager.h"
+
+namespace game::RealtimeSaveManager {
+namespace {
+
+constexpr int FIRST_LEVEL_AFTER_TUTORIAL = 3;
+
+bool deletingAccount = false;
+
+// A node, and what a reset leaves in its place.
+struct Replacement {
+    DatabasePath node;
+    services::Value value;
+};
+
+Task<> AllSucceed(std::vector<Task<>> writes) {
+    for (const Task<>& write : writes) {
+        co_await write;
+    }
+}
+
+// The running game is kept out of the node from now on, unless this fails.
+Task<> Replace(Replacement replacement) {
+    WriteFence::Raise(replacement.node);
+    try {
+        co_await replacement.node.Ref().Set(replacement.value);
+    } catch (const std::exception&) {
+        WriteFence::Lower(replacement.node);
+        throw;
+    }
+}
+
+// All in one frame, so that a crash cannot leave half a reset behind.
+Task<> Reset(const std::vector<Replacement>& replacements) {
+    std::vector<Task<>> writes;
+    for (const Replacement& replacement : replacements) {
+        writes.push_back(Replace(replacement));
+    }
+    return AllSucceed(writes);
+}
+
+Task<> DisbandClub(std::int64_t clubId) {
+    const std::vector<ClubMember> members = co_await ReadClubMembers(clubId);
+    co_await DeleteClub(clubId);
+
+    std::vector<Task<>> writes;
+    for (const ClubMember& member : members) {
+        if (member.firebaseId != PLAYER_ID) {
+            const User freed{.firebaseId = member.firebaseId, .clubRole = ClubMemberRole::Member};
+            writes.push_back(SaveUserClubId(freed));
+            writes.push_back(SaveUserClubRole(freed));
+            writes.push_back(SendDisbandedNotification(member.firebaseId));
+        }
+    }
+    co_await AllSucceed(writes);
+}
+
+Task<> RestartTutorial() {
+    const auto mark = services::Value::FromRawJson(
+        R"({"thisHasToBeSaved":{"timestampWhenTheUserHadToRestartTheTutorial":{".sv":"timestamp"}}})");
+    return Reset({
+        {PlayerPath(), mark},
+        {ProfilePath() / "missionLevel", nullptr},
+        {ProfilePath() / "missionSublevel", nullptr},
+    });
+}
+
+Task<> EraseAccount(std::string username) {
+    AnalyticsManager::SendGoogleAnalytics("accountDeleted");
+    std::vector<Replacement> removals = {
+        {PlayerPath(), nullptr},
+        {ProfilePath(), nullptr},
+        {userNotificationsPath / PLAYER_ID, nullptr},
+    };
+    if (IsValidKey(username)) {
+        removals.push_back({takenUsernamesPath / username, nullptr});
+    }
+    co_await Reset(removals);
+    FirebaseAuthManager::OnSignOut();
+    App::Quit();
+}
+
+}  // namespace
+
+void SavePlayer() {
+    if (!LoadManager::IsGameLoaded() || deletingAccount) {
+        return;
+    }
+    const Handle<TimeManager> clock = TimeManager::instance;
+    SaveQuitTimestamp();
+    SaveTorchesPerMinuteTimer(clock->torchesPerMinuteCooldownTimer);
+    SaveChargesTimer(clock->chargesCooldownTimer);
+    SaveClubFightChargesTimer(clock->clubFightChargesCooldownTimer);
+    // What was earned up to the new quit time will never be paid again, so it is saved with it.
+    clock->OnSave.Raise();
+    LocalNotifications::RescheduleReminders();
+}
+
+Task<> CountyFinished() {
+    std::vector<Replacement> removals;
+    for (const auto* key :
+         {"gameManager/cash", "buildings", "missions", "randomEvents", "randomEventCandidates"}) {
+        removals.push_back({PlayerPath().Below(key), nullptr});
+    }
+    return Reset(removals);
+}
+
+Task<> TutorialFinished() {
+    const User& player = PlayerProfileManager::instance->ThisUser();
+    const TutorialFinishedUserData profile{
+        .missionLevel = FIRST_LEVEL_AFTER_TUTORIAL,
+        .playerIcon = player.playerIcon,
+        .userId = player.userId,
+        .username = player.username,
+        .promoCode = player.promoCode,
+        .country = player.country,
+    };
+    const std::string emptySave = fmt::format(R"({{"gameManager":{{"startTimestamp":{}}}}})",
+                                              TimeManager::instance->StartTimestamp());
+    return Reset({
+        {ProfilePath(), services::Value::FromRawJson(ToJson(profile))},
+        {PlayerPath(), services::Value::FromRawJson(emptySave)},
+    });
+}
+
+Task<> DeleteMyAccount(bool tutorial) {
+    deletingAccount = true;
+    const ScopeExit done([] { deletingAccount = false; });
+
+    const User player = PlayerProfileManager::instance->ThisUser();
+    if (player.clubId != 0) {
+        const bool leads = player.clubRole == ClubMemberRole::Leader;
+        co_await (leads ? DisbandClub(player.clubId) : DeleteClubMember(player.clubId, PLAYER_ID));
+    }
+    co_await (tutorial ? RestartTutorial() : EraseAccount(player.username));
+}
+
+}  // namespace game::RealtimeSaveManager

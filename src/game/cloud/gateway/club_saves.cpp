@@ -1,0 +1,128 @@
+#include "game/cloud/gateway/club_saves.h"
+
+#include <fmt/format.h>
+
+#include "game/cloud/gateway/primitives.h"
+#include "game/core/telemetry/exception_manager.h"
+
+namespace game::RealtimeSaveManager {
+namespace {
+
+bool CheckClubId(std::string_view writer, std::int64_t clubId, std::string_view details = "") {
+    if (clubId == 0) {
+        ExceptionManager::SendOrangeError(fmt::format("{} - clubId_obscured is 0", writer),
+                                          fmt::format("userId: {}{}", PLAYER_ID, details));
+    }
+    return clubId != 0;
+}
+
+bool CheckClub(std::string_view writer, const ClubFirebasePart& ownClub) {
+    return CheckClubId(writer, ownClub.clubId,
+                       fmt::format("\n\nclubId: {0}\n\nclubName: {1}\n\nclubName_obscured: {1}",
+                                   ownClub.clubId, ownClub.clubName));
+}
+
+DatabasePath NodePath(std::string_view clubFightId, int nodeId) {
+    return clubFightsPath / clubFightId / "nodes" / nodeId;
+}
+
+}  // namespace
+
+void SaveClub(const ClubFirebasePart& club, const ClubFirebasePart& ownClub) {
+    if (CheckClub("SaveClub", ownClub)) {
+        SaveRawJsonWithoutPlayerId(clubsPath / club.clubId, ToJson(club));
+    }
+}
+
+engine::Task<> DeleteClub(std::int64_t clubId) {
+    return SaveValueWithoutPlayerId(clubsPath / clubId / "DELETED", " BY THE LEADER");
+}
+
+void IncreaseClubRating(std::int64_t clubId, float ratingGained) {
+    if (clubId != 0) {
+        UpdateClubRating(clubsPath / clubId / "clubRating", ratingGained);
+    }
+}
+
+void SaveClubMember(std::int64_t clubId, std::string_view memberUid, ClubMemberRole role) {
+    if (CheckClubId("SaveClubMember", clubId)) {
+        SaveValueWithoutPlayerId(clubMembersPath / clubId / memberUid, role);
+    }
+}
+
+engine::Task<> DeleteClubMember(std::int64_t clubId, std::string memberUid) {
+    if (CheckClubId("DeleteClubMember", clubId)) {
+        co_await DeleteValue(clubMembersPath / clubId / memberUid);
+    }
+}
+
+engine::Task<> SaveUserClubId(const User& user) {
+    return SaveOtherPlayerValue(userProfilesPath, user.clubId, "clubId", user.firebaseId);
+}
+
+engine::Task<> SaveUserClubRole(const User& user) {
+    return SaveOtherPlayerValue(userProfilesPath, user.clubRole, "clubRole", user.firebaseId);
+}
+
+void SaveClubJoinRequest(std::int64_t clubId, const ClubNotification& notification) {
+    if (CheckClubId("SaveClubJoinRequest", clubId)) {
+        SaveRawJsonWithoutPlayerId(clubJoinRequestsPath / clubId / NewKey(), ToJson(notification));
+    }
+}
+
+void DeleteClubJoinRequestNotification(std::int64_t clubId, std::string_view notificationId) {
+    if (CheckClubId("DeleteClubJoinRequestNotification", clubId)) {
+        DeleteValue(clubJoinRequestsPath / clubId / notificationId);
+    }
+}
+
+void SaveClubMission(const ClubFirebasePart& ownClub, const ClubMissionFirebasePart& mission,
+                     int missionId) {
+    if (CheckClub("SaveClubMission", ownClub)) {
+        SaveRawJsonWithoutPlayerId(clubMissionsPath / ownClub.clubId / missionId, ToJson(mission));
+    }
+}
+
+void SaveClubMissionProgress(const ClubFirebasePart& ownClub, int missionId, double progress) {
+    if (CheckClub("SaveClubMissionProgress", ownClub)) {
+        SaveValueWithoutPlayerId(clubMissionsPath / ownClub.clubId / missionId / "missionProgress",
+                                 progress);
+    }
+}
+
+engine::Task<std::string> SaveClubChatMessage(std::int64_t clubId, std::string messageJson) {
+    return SaveValueWithFirebaseKey(clubChatsPath / clubId / "messages", std::move(messageJson));
+}
+
+void SaveClubChatMessageSeen(std::int64_t clubId, std::string_view messageId) {
+    SaveValueWithoutPlayerId(clubChatsPath / clubId / "seen" / PLAYER_ID, messageId);
+}
+
+void SaveClubShopMail(std::int64_t clubId, MailLoad mail) {
+    mail.playerId = PLAYER_ID;
+    SaveRawJsonWithoutPlayerId(clubShopPurchasesPath / clubId / NewKey(), ToJson(std::move(mail)));
+}
+
+void SaveClubFightNodeClub1Possession(std::string_view clubFightId, int nodeId, int possession) {
+    SaveValueWithoutPlayerId(NodePath(clubFightId, nodeId) / "club1Possession", possession);
+}
+
+void SaveClubFightNodeNeutralPossession(std::string_view clubFightId, int nodeId, int possession) {
+    SaveValueWithoutPlayerId(NodePath(clubFightId, nodeId) / "neutralPossession", possession);
+}
+
+void SaveClubFightNodeOwner(std::string_view clubFightId, int nodeId, int nodeOwner) {
+    SaveValueWithoutPlayerId(NodePath(clubFightId, nodeId) / "nodeOwner", nodeOwner);
+}
+
+void SaveClubFightWon(std::string_view clubFightId, ClubFightResult result) {
+    SaveValueWithoutPlayerId(clubFightsPath / clubFightId / "result", result);
+}
+
+void AddToTheClubFightContributionList(std::string_view clubFightId, std::int64_t clubId,
+                                       int amount) {
+    UpdateIntegerValue(clubFightsPath / clubFightId / "contributionLists" / clubId / PLAYER_ID,
+                       amount);
+}
+
+}  // namespace game::RealtimeSaveManager

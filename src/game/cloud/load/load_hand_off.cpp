@@ -1,0 +1,110 @@
+#include "game/cloud/gateway/realtime_save_manager.h"
+#include "game/cloud/load/load_manager.h"
+#include "game/cloud/records/load_records.h"
+#include "game/cloud/watchers/game_watchers.h"
+#include "game/core/clock/time_manager.h"
+#include "game/core/profile/player_profile_manager.h"
+#include "game/core/scene/game_manager.h"
+#include "game/core/scene/reference_manager.h"
+#include "game/core/wallet/money_manager.h"
+
+// The order matters: buildings are staffed by goons, goons wear items, and prices depend on the
+// profile. Both ways through fill the same 14 marks of the loading bar.
+
+namespace game {
+
+using services::Snapshot;
+
+Task<> LoadManager::StartNewGame() {
+    co_await RealtimeSaveManager::SaveVireResetDone();
+    LoadLoginRewards(true);
+    PlayerProfileManager::instance->LoadUser(user);
+    Advance(14);
+}
+
+Task<> LoadManager::ResumeSavedGame() {
+    co_await WaitForInstance(GameManager::instance, "GameManager");
+    Advance();
+    HandOverCoreState();
+    LoadLoginRewards(false);
+    co_await HandOverCollection();
+    co_await HandOverCity();
+    co_await HandOverProgress();
+    KeepForLaterReaders();
+}
+
+// The profile, the PvE ladder, the clock, the wallet and the map.
+void LoadManager::HandOverCoreState() {
+    const Handle<PlayerProfileManager> profile = PlayerProfileManager::instance;
+    profile->LoadUser(user);
+
+    // A value that cannot be read fails the load: playing on would save a default over it.
+    const Snapshot state = savedGame.Child("gameManager");
+    const auto clock = FromJson<TimeManagerLoad>(state.RawJson(), BadValue::Throw);
+    const auto wallet = FromJson<MoneyManagerLoad>(state.RawJson(), BadValue::Throw);
+    if (const Snapshot level = state.Child("logicalMissionLevel"); level.Exists()) {
+        profile->LoadLogicalMissionLevel(level.Int());
+    }
+    TimeManager::instance->LoadData(clock);
+    MoneyManager::instance->LoadData(wallet);
+    Advance();
+
+    profile->LoadPlayerClubJoinRequests(savedGame.Child("playerClubJoinRequests"));
+    Advance();
+}
+
+// Teams, safes, goons, items and duplicate cards.
+Task<> LoadManager::HandOverCollection() {
+    goons = savedGame.Child("goons");
+    items = savedGame.Child("items");
+    Advance(4);
+    co_return;
+}
+
+// The buildings, and the cash for a first one.
+Task<> LoadManager::HandOverCity() {
+    Advance(2);
+    co_return;
+}
+
+// The daily ladders, the trophy road and the missions.
+Task<> LoadManager::HandOverProgress() {
+    Advance(4);
+    co_return;
+}
+
+void LoadManager::KeepForLaterReaders() {
+    randomEventCandidatesSnapshot = savedGame.Child("randomEventCandidates");
+    randomEventsSnapshot = savedGame.Child("randomEvents");
+    tutorialSnapshot = savedGame.Child("tutorial");
+    purchasedOffersSnapshot = savedGame.Child("purchasedOffers");
+    purchaseHistorySnapshot = savedGame.Child("purchaseHistory");
+    dailyMissionsSnapshot = savedGame.Child("dailyMissions");
+    weeklyMissionsSnapshot = savedGame.Child("weeklyMissions");
+    goonSideHustlesSnapshot = savedGame.Child("goonSideHustles");
+
+    if (savedGame.HasChild("boughtAnIapBefore")) {
+        PlayerProfileManager::instance->SetBoughtAnIapBefore();
+    }
+    hadJoinDiscordDailyMission = savedGame.Child("hadJoinDiscordDailyMission").Bool();
+    Advance();
+}
+
+void LoadManager::InvokeGameLoaded() {
+    RealtimeSaveManager::PlayerPath().Ref().KeepSynced();
+    RealtimeSaveManager::ProfilePath().Ref().KeepSynced();
+    loadedTheGame = true;
+
+    GameManager::instance->Init();
+    OnGameLoaded.Raise();
+    ReferenceManager::instance->Init();
+
+    // Setting the id again binds the club's listeners.
+    const Handle<PlayerProfileManager> profile = PlayerProfileManager::instance;
+    profile->SetClubId(profile->ClubId());
+    profile->CalculateAndSetPlayerGoonPower();
+
+    GameWatchers::Start();
+}
+
+}  // namespace game

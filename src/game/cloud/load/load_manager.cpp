@@ -1,0 +1,139 @@
+#include "game/cloud/load/load_manager.h"
+
+#include "engine/scene/app.h"
+#include "engine/scene/scenes.h"
+#include "game/cloud/gateway/realtime_save_manager.h"
+#include "game/cloud/gateway/write_fence.h"
+#include "game/cloud/offline/offline_cash_generation_manager.h"
+#include "game/cloud/sign_in/firebase_auth_manager.h"
+#include "game/core/clock/time_manager.h"
+#include "game/core/loading/loading_screen_script.h"
+#include "game/core/profile/player_profile_manager.h"
+#include "services/services.h"
+
+namespace game {
+
+REGISTER_COMPONENT(LoadManager);
+
+void LoadManager::OnStart() {
+    App::onPauseChanged.Add(this, [this](bool paused) { OnPauseChanged(paused); });
+    maintenancePopUp.Find<Button>("retryButton").OnClick(this, [] { Scenes::Load("LoginScene"); });
+    bannedPopup.Find<Button>("quitButton").OnClick(this, App::Quit);
+
+    // Managers come up with default values, which must not be saved over the player's own.
+    WriteFence::LowerAll();
+    WriteFence::Raise(RealtimeSaveManager::PlayerPath());
+    WriteFence::Raise(RealtimeSaveManager::ProfilePath());
+    OfflineCashGenerationManager::Reset();
+    hadJoinDiscordDailyMission = false;
+
+    LoadTheScenes();
+    LoadTheGame();
+}
+
+// Time away is only ever counted by a load, so coming back means loading again.
+void LoadManager::OnPauseChanged(bool paused) {
+    if (!loadedTheGame || !PlayerProfileManager::instance->TutorialFinished()) {
+        return;
+    }
+    if (paused) {
+        RealtimeSaveManager::SavePlayer();
+    } else {
+        Scenes::Load("LoadingScreen");
+    }
+}
+
+Task<> LoadManager::LoadTheScenes() {
+    co_await Scenes::Add("SceneMain");
+    Advance(2);
+}
+
+Task<> LoadManager::LoadTheGame() {
+    const auto steps = {
+        &LoadManager::Connect,
+        &LoadManager::CheckMaintenance,
+        &LoadManager::CheckVersion,
+        &LoadManager::SaveStartTime,
+        &LoadManager::ReadGlobalParameters,
+        &LoadManager::ReadSavedGame,
+        &LoadManager::ReadProfile,
+    };
+    try {
+        for (const auto step : steps) {
+            if (const Verdict verdict = co_await (this->*step)(); verdict != Verdict::GoOn) {
+                Stop(verdict);
+                co_return;
+            }
+        }
+        co_await WaitForInstance(PlayerProfileManager::instance, "PlayerProfileManager");
+        WriteFence::LowerAll();
+        co_await (newGame ? StartNewGame() : ResumeSavedGame());
+        InvokeGameLoaded();
+    } catch (const std::exception& error) {
+        Log::Error("LoadManager: LoadTheGame failed — {}", error.what());
+        services::CrashReports().Report("LoadTheGame failed", error.what());
+        Stop(Verdict::BackToLogin);
+    }
+}
+
+void LoadManager::Stop(Verdict verdict) {
+    maintenancePopUp.SetActive(verdict == Verdict::Maintenance);
+    updatePopUp.SetActive(verdict == Verdict::Update);
+    bannedPopup.SetActive(verdict == Verdict::Banned);
+    if (verdict == Verdict::BackToLogin) {
+        FirebaseAuthManager::returnedFromLoadFailure = true;
+        Scenes::Load("LoginScene");
+    }
+}
+
+void LoadManager::Advance(int marks) {
+    LoadingScreenScript::instance->AddLoadingProgress(marks);
+}
+
+// Counts looks rather than time, so that slow frames do not use up the wait.
+Task<> LoadManager::WaitFor(std::function<bool()> condition, std::string failure) {
+    constexpr float SECONDS_BETWEEN_LOOKS = 0.05f;
+    constexpr int MAX_LOOKS = 601;
+    for (int looks = 0; !condition(); ++looks) {
+        if (looks == MAX_LOOKS) {
+            throw Error(failure);
+        }
+        co_await RealSeconds(SECONDS_BETWEEN_LOOKS);
+    }
+}
+
+Task<> LoadManager::LoadLoginRewards(bool newProfile) {
+    constexpr int DAYS_IN_A_WEEK = 7;
+    const int loginDay = newProfile ? 0 : TimeManager::instance->LoginDay();
+    const int firstDay = loginDay / DAYS_IN_A_WEEK * DAYS_IN_A_WEEK;
+
+    loginRewards.clear();
+    std::vector<Task<services::Snapshot>> reads;
+    for (int day = firstDay; day < firstDay + 2 * DAYS_IN_A_WEEK; ++day) {
+        reads.push_back((DatabasePath("LoginRewards") / day).Ref().Get());
+    }
+
+    try {
+        if (co_await FinishesWithin(WhenAll({reads.begin(), reads.end()}), STEP_TIMEOUT)) {
+            loginRewards.clear();
+            for (const auto& read : reads) {
+                if (const services::Snapshot day = read.Result(); day.Exists()) {
+                    loginRewards.push_back(FromJson<LoginReward>(day.RawJson()));
+                }
+            }
+        } else {
+            Log::Error("LoadManager: LoginRewards load timed out after 15s.");
+        }
+    } catch (const std::exception& error) {
+        Log::Error("LoadManager: LoadLoginRewards failed — {}", error.what());
+    }
+    loadedLoginRewards = true;
+}
+
+void LoadManager::SetHadJoinDiscordDailyMission(bool had) {
+    if (std::exchange(hadJoinDiscordDailyMission, had) != had && IsGameLoaded()) {
+        RealtimeSaveManager::SaveHadJoinDiscordDailyMission(had);
+    }
+}
+
+}  // namespace game

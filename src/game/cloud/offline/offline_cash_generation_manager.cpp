@@ -1,0 +1,100 @@
+#include "game/cloud/offline/offline_cash_generation_manager.h"
+
+#include "game/cloud/gateway/account.h"
+#include "game/cloud/offline/offline_rules.h"
+#include "game/core/clock/time_manager.h"
+#include "game/core/loading/loading_screen_script.h"
+#include "game/core/particles/particle_system_manager.h"
+#include "game/core/profile/player_profile_manager.h"
+#include "game/core/wallet/money_manager.h"
+#include "game/shell/offline/offline_cash_generation_panel_script.h"
+
+namespace game::OfflineCashGenerationManager {
+namespace {
+
+// Seconds of activity by workplace id.
+std::map<int, int> buildingsThatActivatedWhileOffline;
+
+void CreditClock(TimeManager& clock, float timeAway) {
+    const auto fights =
+        OfflineRules::Refill({clock.AvailableFightCharges(), clock.chargesCooldownTimer},
+                             TimeManager::MAX_FIGHT_CHARGES, TimeManager::CHARGE_TIME, timeAway);
+    clock.chargesCooldownTimer = fights.timer;
+    clock.SetAvailableFightCharges(fights.count);
+
+    const auto clubFights = OfflineRules::Refill(
+        {clock.AvailableClubFightCharges(), clock.clubFightChargesCooldownTimer},
+        TimeManager::MAX_CLUB_FIGHT_CHARGES, TimeManager::CLUB_FIGHT_CHARGE_TIME, timeAway);
+    clock.clubFightChargesCooldownTimer = clubFights.timer;
+    clock.SetAvailableClubFightCharges(clubFights.count);
+
+    const auto minutes = OfflineRules::CountMinutes(clock.torchesPerMinuteCooldownTimer, timeAway);
+    clock.torchesPerMinuteCooldownTimer = minutes.timer;
+    clock.SetUncollectedTorches(clock.UncollectedTorches() +
+                                minutes.whole * clock.TorchesPerMinute());
+}
+
+Task<> OfferMore() {
+    panelScript = co_await CreatePanel::OfflineCashGeneration();
+}
+
+// Forgetting the popup keeps a second choice in the same frame from paying too.
+void PayExtra(int times) {
+    MoneyManager::instance->AddCash(times * offlineEarnings);
+    std::exchange(panelScript, nullptr)->Release();
+    RealtimeSaveManager::SavePlayer();
+}
+
+}  // namespace
+
+void Reset() {
+    offlineEarnings = 0;
+    elapsedTime = 0;
+    buildingsThatActivatedWhileOffline.clear();
+}
+
+void AddBuildingThatActivatedWhileOffline(BuildingThatActivatedWhileOffline record) {
+    buildingsThatActivatedWhileOffline[record.workplaceId] = record.timeOfActivity;
+}
+
+void CalculateOfflineCashGeneration() {
+    TimeManager& clock = *TimeManager::instance;
+    const User& player = PlayerProfileManager::instance->ThisUser();
+    if (clock.QuitTimestamp() != 0 &&
+        OfflineRules::ProgressesOffline(player.missionLevel, player.missionSublevel)) {
+        const auto millisecondsAway =
+            static_cast<float>(clock.StartTimestamp() - clock.QuitTimestamp());
+        const float timeAway = std::max(millisecondsAway / 1000, 0.0f);
+        elapsedTime = std::min(timeAway, OfflineRules::TIME_LIMIT);
+        CreditClock(clock, timeAway);
+
+        // In the same frame as the credits, so that no crash can have the absence paid twice.
+        RealtimeSaveManager::SavePlayer();
+        if (elapsedTime >= OfflineRules::SHORTEST_ABSENCE_FOR_POPUP && offlineEarnings > 0) {
+            OfferMore();
+        }
+    }
+    LoadingScreenScript::instance->AddLoadingProgress(1);
+}
+
+void WatchAnAdFor2X() {
+    if (panelScript) {
+        PayExtra(1);
+    }
+}
+
+void SpendDiamondsFor3X() {
+    if (!panelScript) {
+        return;
+    }
+    MoneyManager& wallet = *MoneyManager::instance;
+    if (wallet.Diamonds() < DIAMONDS_PRICE) {
+        return;
+    }
+    ParticleSystemManager::instance->InstantiateParticles(
+        ParticleEffect::Cash, panelScript->confirmButton, CASH_PARTICLES);
+    wallet.AddDiamonds(-DIAMONDS_PRICE);
+    PayExtra(2);
+}
+
+}  // namespace game::OfflineCashGenerationManager
