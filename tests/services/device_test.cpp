@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
+#include "engine/qt/window/stepped_window.h"
 #include "engine/scene/app.h"
 #include "engine/time/time.h"
 #include "services/qt/web_client.h"
@@ -20,7 +21,8 @@ void StartQtOnce() {
     static char name[] = "services-tests";
     static char* arguments[] = {name, nullptr};
     if (!QCoreApplication::instance()) {
-        new QCoreApplication(count, arguments);
+        engine::SteppedWindow::PrepareProcess();
+        new QGuiApplication(count, arguments);
     }
 }
 

@@ -87,9 +87,10 @@ engine::Task<std::string> AuthClient::IdToken(bool forceRefresh) {
         known.Resolve(idToken);
         return known.GetTask();
     }
+    // A refresh also signs the session in, so it is taken like any other grant.
     return AskFor(connection, {{"op", "refresh"}, {"refreshToken", connection.RefreshToken()}},
                   WhenCutOff::Fail, [this](nlohmann::json& grant) {
-                      KeepIdToken(grant);
+                      Accept(grant);
                       return idToken;
                   });
 }
@@ -97,21 +98,20 @@ engine::Task<std::string> AuthClient::IdToken(bool forceRefresh) {
 engine::Task<Account> AuthClient::RequestGrant(nlohmann::json request) {
     connection.Seal();
     return AskFor(connection, std::move(request), WhenCutOff::Fail, [this](nlohmann::json& grant) {
-        const std::string refreshToken = grant.at("refreshToken");
-        KeepIdToken(grant);
-        user = Account{grant.at("uid"), TextAt(grant, "email")};
-        files.Replace(
-            fileName,
-            {{"uid", user->userId}, {"email", user->email}, {"refreshToken", refreshToken}});
-        connection.SetRefreshToken(refreshToken);
+        Accept(grant);
         return *user;
     });
 }
 
-void AuthClient::KeepIdToken(const nlohmann::json& grant) {
+void AuthClient::Accept(const nlohmann::json& grant) {
+    const std::string refreshToken = grant.at("refreshToken");
     const double lifeSeconds = grant.at("expiresIn").get<double>() / 1000;
     idToken = grant.at("idToken");
     idTokenRenewal = engine::Time::RealNow() + lifeSeconds * RENEWAL_SHARE;
+    user = Account{grant.at("uid"), TextAt(grant, "email")};
+    files.Replace(fileName,
+                  {{"uid", user->userId}, {"email", user->email}, {"refreshToken", refreshToken}});
+    connection.SetRefreshToken(refreshToken);
 }
 
 void AuthClient::ForgetUser() {

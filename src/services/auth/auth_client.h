@@ -56,7 +56,7 @@ public:
 
 private:
     engine::Task<Account> RequestGrant(nlohmann::json request);
-    void KeepIdToken(const nlohmann::json& grant);
+    void Accept(const nlohmann::json& grant);
     void ForgetUser();
 
     Connection& connection;
