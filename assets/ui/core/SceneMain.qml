@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../goons/teams"
 import "../shell/bars"
 import "../shell/popups"
 import "effects"
@@ -36,6 +37,7 @@ Item {
             RewardShortcuts {}
 
             // Full-screen menus.
+            TeamsMenu {}
 
             // The bars.
             TopBar {}

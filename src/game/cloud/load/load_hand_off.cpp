@@ -7,6 +7,9 @@
 #include "game/core/scene/game_manager.h"
 #include "game/core/scene/reference_manager.h"
 #include "game/core/wallet/money_manager.h"
+#include "game/goons/mechanic/mechanic.h"
+#include "game/goons/model/addressables_manager.h"
+#include "game/goons/teams/team_manager.h"
 
 // The order matters: buildings are staffed by goons, goons wear items, and prices depend on the
 // profile. Both ways through fill the same 14 marks of the loading bar.
@@ -18,6 +21,7 @@ using services::Snapshot;
 Task<> LoadManager::StartNewGame() {
     co_await RealtimeSaveManager::SaveVireResetDone();
     LoadLoginRewards(true);
+    Mechanic::LoadData({});
     PlayerProfileManager::instance->LoadUser(user);
     Advance(14);
 }
@@ -55,8 +59,10 @@ void LoadManager::HandOverCoreState() {
 
 // Teams, safes, goons, items and duplicate cards.
 Task<> LoadManager::HandOverCollection() {
-    goons = savedGame.Child("goons");
-    items = savedGame.Child("items");
+    TeamManager::instance->LoadData(savedGame.Child("teams"), user.defenseTeam);
+    AddressablesManager::LoadAndInstantiateGoons(savedGame.Child("goons"));
+    AddressablesManager::LoadAndInstantiateItems(savedGame.Child("items"));
+    Mechanic::LoadData(savedGame.Child("duplicates"));
     Advance(4);
     co_return;
 }

@@ -9,6 +9,7 @@
 #include "game/core/clock/time_manager.h"
 #include "game/core/loading/loading_screen_script.h"
 #include "game/core/profile/player_profile_manager.h"
+#include "game/goons/model/addressables_manager.h"
 #include "services/services.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void LoadManager::OnStart() {
     WriteFence::Raise(RealtimeSaveManager::PlayerPath());
     WriteFence::Raise(RealtimeSaveManager::ProfilePath());
     OfflineCashGenerationManager::Reset();
+    AddressablesManager::ResetValues();
     hadJoinDiscordDailyMission = false;
 
     LoadTheScenes();

@@ -49,8 +49,6 @@ public:
     std::vector<LoginReward> loginRewards;
 
     // Parts of the saved game, for those who read them after the load. In a new game none exists.
-    services::Snapshot goons;
-    services::Snapshot items;
     services::Snapshot tutorialSnapshot;
     services::Snapshot randomEventCandidatesSnapshot;
     services::Snapshot randomEventsSnapshot;

@@ -4,6 +4,7 @@
 #include "game/core/particles/particle_system_manager.h"
 #include "game/core/scene/game_manager.h"
 #include "game/core/wallet/money_manager.h"
+#include "game/goons/mechanic/mechanic.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,10 @@ Credit ToWallet(void (MoneyManager::*add)(Amount)) {
 
 Credit Consumables(ConsumableType type) {
     return [type](int amount) { MoneyManager::instance->AddConsumable(type, amount); };
+}
+
+Credit Cards(CardKind kind, int rarity) {
+    return [=](int amount) { Mechanic::AddDuplicates(kind, rarity, amount); };
 }
 
 const std::map<ContentType, RewardRule>& RewardRules() {
@@ -50,6 +55,15 @@ const std::map<ContentType, RewardRule>& RewardRules() {
         {BuildingResumeConsumables, {Consumables(Kind::BuildingResumes), Effect::BuyOut}},
         {GoonabolicConsumables, {Consumables(Kind::Goonabolic), Effect::Broccoli}},
         {PVETakebackConsumables, {Consumables(Kind::PVETakebacks), Effect::PVETakeback}},
+
+        {CommonGoonCards, {Cards(CardKind::Goon, 0), Effect::CommonCard}},
+        {UncommonGoonCards, {Cards(CardKind::Goon, 1), Effect::UncommonCard}},
+        {EpicGoonCards, {Cards(CardKind::Goon, 2), Effect::EpicCard}},
+        {LegendaryGoonCards, {Cards(CardKind::Goon, 3), Effect::LegendaryCard}},
+        {CommonItemCards, {Cards(CardKind::Item, 0), Effect::CommonCard}},
+        {UncommonItemCards, {Cards(CardKind::Item, 1), Effect::UncommonCard}},
+        {EpicItemCards, {Cards(CardKind::Item, 2), Effect::EpicCard}},
+        {LegendaryItemCards, {Cards(CardKind::Item, 3), Effect::LegendaryCard}},
     };
     return rules;
 }

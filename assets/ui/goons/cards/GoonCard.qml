@@ -1,0 +1,5 @@
+import Kit
+
+CollectibleCard {
+    Script.name: "GoonIconController"
+}

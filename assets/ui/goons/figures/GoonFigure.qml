@@ -1,0 +1,6 @@
+import Kit
+import Kit3D
+
+Figure {
+    Script.name: "GoonVisual"
+}

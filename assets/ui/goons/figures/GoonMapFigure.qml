@@ -1,0 +1,6 @@
+import Kit
+import Kit3D
+
+MapFigure {
+    Script.name: "GoonVisual"
+}

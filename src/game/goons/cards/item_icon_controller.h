@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/goons/cards/icon_controller.h"
+
+namespace game {
+
+class ItemScript;
+
+// The card of an item (ItemCard.qml). Every kind shows its picture, name, stars and level.
+class ItemIconController : public IconController {
+public:
+    using IconController::IconController;
+
+    // With nothing more.
+    void LoadAsSelectedInventoryItem(Handle<ItemScript> shown);
+
+    // With the marks of its wearer's teams, or failing those the mark of being worn.
+    void LoadAsGearAndWeaponsListHolder(Handle<ItemScript> shown);
+
+    void SetType() const;
+
+private:
+    Handle<ItemScript> item;
+};
+
+}  // namespace game
