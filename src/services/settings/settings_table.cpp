@@ -13,8 +13,7 @@ constexpr SettingDefinition TABLE[] = {
     {"sendmail", Text, "",
      "The command that sends account mails when playing alone. Empty: the outbox folder."},
 
-    {"buildNumber", Text, "38124",
-     "Shown while loading. 6000 or less makes a development build, with the cheats menu."},
+    {"buildNumber", Text, "38124", "Shown while loading, and named in error reports."},
     {"functions.address", FunctionAddress, "backend:",
      "What stands before \"/getClubs\". \"backend:\" is the backend that the game plays on."},
     {"geolocation.address", WebAddress, "",

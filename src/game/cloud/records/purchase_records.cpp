@@ -22,11 +22,6 @@ PurchaseData PurchaseData::Create(std::vector<Content> content, std::int64_t tim
     return {NewGuid(), std::move(content), timestamp, price, shownDoubleOffer};
 }
 
-void MapFields(FieldMapper& map, Content& content) {
-    map("contentType", content.contentType);
-    map("amount", content.amount);
-}
-
 void MapFields(FieldMapper& map, PurchaseData& purchase) {
     map("purchaseId", purchase.purchaseId);
     map("content", purchase.content);

@@ -51,7 +51,6 @@ struct MailLoad {
     std::vector<Content> contents;
 };
 
-void MapFields(FieldMapper& map, Content& content);
 void MapFields(FieldMapper& map, PurchaseData& purchase);
 void MapFields(FieldMapper& map, Purchase& purchase);
 void MapFields(FieldMapper& map, Affiliate& affiliate);

@@ -1,22 +1,26 @@
 #include "game/core/utilities/game_version.h"
 
-#include "engine/math/numbers.h"
 #include "services/services.h"
 
 namespace game::GameVersion {
 namespace {
 
-constexpr int LAST_DEVELOPMENT_BUILD = 6000;
+const std::string DEVELOPMENT_BUILD_NUMBER = "1000";
+
+bool isDevelopmentBuild = false;
 
 }  // namespace
 
+void MarkAsDevelopmentBuild() {
+    isDevelopmentBuild = true;
+}
+
 const std::string& BuildNumber() {
-    return services::Settings().Text("buildNumber");
+    return isDevelopmentBuild ? DEVELOPMENT_BUILD_NUMBER : services::Settings().Text("buildNumber");
 }
 
 bool IsProduction() {
-    const auto number = engine::ParseInteger(BuildNumber());
-    return !number || *number > LAST_DEVELOPMENT_BUILD;
+    return !isDevelopmentBuild;
 }
 
 }  // namespace game::GameVersion

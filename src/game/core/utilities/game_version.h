@@ -4,7 +4,10 @@
 
 namespace game::GameVersion {
 
-// The "buildNumber" setting.
+// Only torchtown-dev calls this, so no setting brings the cheats into a player's game.
+void MarkAsDevelopmentBuild();
+
+// The "buildNumber" setting; a development build has a number of its own.
 const std::string& BuildNumber();
 
 // Production builds hide the developers' tools.

@@ -1,0 +1,137 @@
+#include "apps/dev/screen_reader.h"
+
+#include <algorithm>
+
+#include "engine/qt/items/rich_label.h"
+#include "engine/qt/scene/item_tree.h"
+#include "engine/qt/scene/qt_view.h"
+#include "engine/scene/object.h"
+#include "engine/text/text_tools.h"
+
+namespace apps {
+namespace {
+
+constexpr qreal FAINTEST_SEEN = 0.02;
+
+std::string TextOf(const QQuickItem& item) {
+    if (const auto* label = qobject_cast<const engine::RichLabel*>(&item)) {
+        return label->PlainText().simplified().toStdString();
+    }
+    return item.inherits("QQuickTextInput") ? item.property("displayText").toString().toStdString()
+                                            : "";
+}
+
+std::string PathOf(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (engine::View* view = engine::QtView::Of(item)) {
+            return engine::Object::Of(view).Path();
+        }
+    }
+    return "";
+}
+
+bool Holds(const QQuickItem* outer, const QQuickItem* inner) {
+    return outer == inner || outer->isAncestorOf(inner);
+}
+
+bool IsList(const QQuickItem& item) {
+    return item.inherits("QQuickFlickable");
+}
+
+// A scenario may leave out a copy's "(Clone)".
+std::string Plain(std::string_view path) {
+    return "/" + engine::ReplaceAll(std::string(path), "(Clone)", "") + "/";
+}
+
+}  // namespace
+
+std::vector<Sight> ScreenReader::Sights(bool scrolledAway) const {
+    std::vector<Sight> sights;
+    for (QQuickItem* item : engine::VisibleItems(canvas)) {
+        const QVariant interactable = item->property("interactable");
+        Sight sight{.item = item,
+                    .text = TextOf(*item),
+                    .isObject = engine::QtView::Of(item) != nullptr,
+                    .isTappable = interactable.isValid(),
+                    .isDisabled = interactable.isValid() && !interactable.toBool()};
+        if (sight.text.empty() && !sight.isObject) {
+            continue;
+        }
+        const QPointF center = item->mapToItem(&canvas, item->boundingRect().center());
+        if (IsInView(*item, center, scrolledAway)) {
+            sight.path = PathOf(item);
+            sight.center = {static_cast<float>(center.x()), static_cast<float>(center.y())};
+            sights.push_back(std::move(sight));
+        }
+    }
+    return sights;
+}
+
+bool ScreenReader::Shows(const std::string& part, const std::string& within) const {
+    return std::ranges::any_of(Sights(), [&](const Sight& sight) {
+        return sight.text.find(part) != std::string::npos &&
+               (within.empty() || Plain(sight.path).find(Plain(within)) != std::string::npos);
+    });
+}
+
+bool ScreenReader::IsInView(const QQuickItem& item, QPointF center, bool scrolledAway) const {
+    qreal opacity = 1;
+    bool isCutOff = false;
+    for (const QQuickItem* at = &item; at != &canvas; at = at->parentItem()) {
+        if (scrolledAway && IsList(*at)) {
+            return true;
+        }
+        opacity *= at->opacity();
+        isCutOff = isCutOff || (at->clip() && !at->contains(at->mapFromItem(&canvas, center)));
+    }
+    return opacity > FAINTEST_SEEN && !isCutOff && canvas.contains(center);
+}
+
+std::string ScreenReader::CoverOf(const Sight& sight) const {
+    const QPointF point(sight.center.x, sight.center.y);
+    const QQuickItem* taker = engine::PointerTargetAt(canvas, point);
+    if (!taker || Holds(sight.item, taker) || Holds(taker, sight.item)) {
+        return "";
+    }
+
+    // The sight may be drawn on top of the taker, or be the look of the button that it serves.
+    const std::vector<QQuickItem*> painted = engine::VisibleItems(canvas);
+    const bool isOnTop = std::ranges::find(painted, sight.item) > std::ranges::find(painted, taker);
+    const QQuickItem* button = taker->parentItem();
+    const bool isItsLook = button->property("interactable").isValid() && Holds(button, sight.item);
+    return isOnTop || isItsLook ? "" : PathOf(taker);
+}
+
+std::vector<Sight> ScreenReader::Matching(const std::vector<Sight>& sights,
+                                          std::string_view target) {
+    std::vector<Sight> matches;
+    const auto take = [&](const auto& wanted) {
+        std::ranges::copy_if(sights, back_inserter(matches), wanted);
+    };
+    take([target](const Sight& sight) {
+        return sight.isObject && Plain(sight.path).ends_with(Plain(target));
+    });
+    take([target](const Sight& sight) { return sight.text == target; });
+    if (matches.empty()) {
+        take([target](const Sight& sight) { return sight.text.find(target) != std::string::npos; });
+    }
+    return matches;
+}
+
+void ScreenReader::ScrollIntoView(const Sight& sight) {
+    for (QQuickItem* list = sight.item->parentItem(); list; list = list->parentItem()) {
+        if (!IsList(*list)) {
+            continue;
+        }
+        const QPointF offCenter = sight.item->mapToItem(list, sight.item->boundingRect().center()) -
+                                  list->boundingRect().center();
+        const auto scroll = [list](const char* offset, const char* length, qreal view, qreal by) {
+            const qreal range = std::max(0.0, list->property(length).toReal() - view);
+            list->setProperty(offset, std::clamp(list->property(offset).toReal() + by, 0.0, range));
+        };
+        scroll("contentX", "contentWidth", list->width(), offCenter.x());
+        scroll("contentY", "contentHeight", list->height(), offCenter.y());
+    }
+}
+
+}  // namespace apps

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QQuickItem>
+#include <string>
+#include <vector>
+
+#include "engine/math/geometry.h"
+
+namespace apps {
+
+// Something that a player can see.
+struct Sight {
+    QQuickItem* item = nullptr;
+    std::string text;  // Without markup; empty for what is not a text.
+    std::string path;  // Of the object, or of the one that an unnamed item lies in.
+    engine::Vec2 center;
+    bool isObject = false;
+    bool isTappable = false;
+    bool isDisabled = false;
+};
+
+// Reads the screen as a player would.
+class ScreenReader {
+public:
+    explicit ScreenReader(QQuickItem& canvas) : canvas(canvas) {}
+
+    // The texts and objects in view, the topmost last. With `scrolledAway`, also those that
+    // scrolling could bring into view.
+    std::vector<Sight> Sights(bool scrolledAway = false) const;
+
+    // Whether a text in view holds `part`, in or below an object of that path if one is given.
+    bool Shows(const std::string& part, const std::string& within) const;
+
+    // The path of what would take a tap meant for `sight` away from it; empty when nothing would.
+    std::string CoverOf(const Sight& sight) const;
+
+    // Those that a target names, the best first: by the end of their path, by their whole text,
+    // then by a part of it; on a tie, the first on the screen.
+    static std::vector<Sight> Matching(const std::vector<Sight>& sights, std::string_view target);
+
+    // Scrolls the lists round it so that it stands in their middle.
+    static void ScrollIntoView(const Sight& sight);
+
+private:
+    bool IsInView(const QQuickItem& item, QPointF center, bool scrolledAway) const;
+
+    QQuickItem& canvas;
+};
+
+}  // namespace apps

@@ -1,0 +1,157 @@
+#include "apps/drive/player.h"
+
+#include <fstream>
+
+#include "apps/drive/failure.h"
+#include "services/connection/direct_transport.h"
+#include "services/service_hub.h"
+
+namespace apps {
+namespace {
+
+using nlohmann::json;
+using Kind = services::TransportEvent::Kind;
+
+constexpr int ROUNDS_TO_SIGN_IN = 10;
+
+json ReadRecord(const std::filesystem::path& file) {
+    json record = json::parse(std::ifstream(file), nullptr, false);
+    return record.is_object() ? record : json::object();
+}
+
+}  // namespace
+
+Player::Player(backend::Backend& backend, std::filesystem::path folder)
+    : backend(backend), folder(std::move(folder)) {
+    std::filesystem::create_directories(this->folder);
+}
+
+void Player::SignInAsGuest() {
+    services::ServiceHub hub({.deviceFolder = folder,
+                              .transport = std::make_unique<services::DirectTransport>(backend)});
+    const auto signIn = services::Auth().SignInAsGuest();
+    for (int round = 0; round < ROUNDS_TO_SIGN_IN && signIn.IsRunning(); ++round) {
+        hub.Flush();
+        hub.Pump();
+    }
+    signIn.Result();
+    hub.WaitForFiles();
+
+    SetPreference("TosVersion", backend.Get("TosAndPpVersions/tosVersion"));
+    SetPreference("PpVersion", backend.Get("TosAndPpVersions/ppVersion"));
+}
+
+std::string Player::UserId() {
+    if (IsRunning()) {
+        Ask({{"do", "settle files"}});
+    }
+    const std::string id = ReadRecord(folder / "session.json").value("uid", "");
+    if (id.empty()) {
+        Fail("that player is not signed in");
+    }
+    return id;
+}
+
+void Player::SetPreference(const std::string& key, const json& value) const {
+    if (IsRunning()) {
+        Fail("a preference can be set only while the game is closed");
+    }
+    const auto file = folder / "preferences.json";
+    json preferences = ReadRecord(file);
+    preferences[key] = value;
+    std::ofstream(file) << preferences;
+}
+
+void Player::Launch(std::uint64_t seed, bool verbose) {
+    if (IsRunning()) {
+        Fail("the game is already running");
+    }
+    process = std::make_unique<GameProcess>();
+    paused = false;
+    inbox.clear();
+    Connect();
+    Ask({{"do", "launch"},
+         {"folder", folder},
+         {"seed", seed},
+         {"now", backend.Now()},
+         {"settings", settings},
+         {"verbose", verbose}});
+}
+
+void Player::Step(double seconds) {
+    Ask({{"do", "step"}, {"seconds", seconds}, {"inbox", std::exchange(inbox, json::array())}});
+    if (quitting && !paused) {
+        Close();
+    }
+}
+
+void Player::SetPaused(bool on) {
+    paused = on;
+    Ask({{"do", "pause"}, {"paused", on}});
+}
+
+void Player::Close() {
+    SetPaused(true);
+    Step(0);
+    std::exchange(process, nullptr)->Close();
+    session.reset();
+}
+
+void Player::Kill() {
+    Ask({{"do", "settle files"}});
+    process.reset();
+    session.reset();
+}
+
+json Player::Ask(const json& request) {
+    if (!IsRunning()) {
+        Fail("the game is not running");
+    }
+    json answer = process->Ask(request);
+    busy = answer["busy"];
+    quitting = answer["quitting"];
+    outbox.insert(outbox.end(), answer["outbox"].begin(), answer["outbox"].end());
+    Relay();
+    if (!answer["errors"].empty()) {
+        Fail("the game reported: {}", answer["errors"][0].get<std::string>());
+    }
+    return std::move(answer["result"]);
+}
+
+void Player::SetNetwork(Network state) {
+    const bool changesLine =
+        (std::exchange(network, state) == Network::Offline) != (state == Network::Offline);
+    if (IsRunning() && changesLine) {
+        Connect();
+    }
+    Relay();
+}
+
+void Player::Connect() {
+    outbox.clear();
+    session.reset();
+    if (network == Network::Offline) {
+        Deliver(Kind::Closed);
+        return;
+    }
+    Deliver(Kind::Opened);
+    session =
+        backend.Connect([this](std::string text) { Deliver(Kind::Message, std::move(text)); });
+}
+
+void Player::Relay() {
+    if (network == Network::Silent) {
+        return;
+    }
+    for (const std::string& message : std::exchange(outbox, {})) {
+        if (session) {
+            session->Receive(message);
+        }
+    }
+}
+
+void Player::Deliver(Kind kind, std::string text) {
+    inbox.push_back({{"kind", kind}, {"text", std::move(text)}});
+}
+
+}  // namespace apps

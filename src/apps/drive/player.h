@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "apps/drive/game_process.h"
+#include "backend/backend.h"
+#include "services/connection/transport.h"
+
+namespace apps {
+
+// One person's device: its folder, its line to the backend and, when it runs, its game.
+class Player {
+public:
+    enum class Network { Online, Offline, Silent };
+
+    Player(backend::Backend& backend, std::filesystem::path folder);
+
+    // Leaves a guest's sign-in and the accepted terms on the device, as a first run would.
+    void SignInAsGuest();
+    // Of whoever is signed in on the device.
+    std::string UserId();
+    void SetPreference(const std::string& key, const nlohmann::json& value) const;
+
+    void Launch(std::uint64_t seed, bool verbose);
+    void Step(double seconds);
+    void SetPaused(bool on);
+    void Close();
+    void Kill();
+
+    // Passes a request to the game, and on to the backend what the game then wants to send. Fails
+    // when the game is not running, or reports an error.
+    nlohmann::json Ask(const nlohmann::json& request);
+
+    // While silent, the connection stands but requests wait.
+    void SetNetwork(Network state);
+
+    bool IsRunning() const { return process != nullptr; }
+    bool IsPaused() const { return paused; }
+    bool IsBusy() const { return IsRunning() && !paused && network == Network::Online && busy; }
+
+    std::map<std::string, std::string> settings = {{"adverts.consent", "granted"}};
+
+private:
+    void Connect();
+    void Relay();
+    void Deliver(services::TransportEvent::Kind kind, std::string text = "");
+
+    backend::Backend& backend;
+    std::filesystem::path folder;
+    std::unique_ptr<GameProcess> process;
+    std::unique_ptr<backend::Session> session;
+    Network network = Network::Online;
+    nlohmann::json inbox = nlohmann::json::array();
+    std::vector<std::string> outbox;
+    bool paused = false;
+    bool busy = false;
+    bool quitting = false;
+};
+
+}  // namespace apps

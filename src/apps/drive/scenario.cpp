@@ -1,0 +1,278 @@
+#include "apps/drive/scenario.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "apps/drive/failure.h"
+
+namespace apps {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::int64_t LOAD_PATIENCE_MS = 30'000;
+constexpr std::int64_t USUAL_DRAG_MS = 200;
+constexpr std::size_t DEEPEST_INCLUDE = 16;
+constexpr int MEASURED_FRAMES = 120;
+
+// `see TEXT [in PATH] [within SECONDS]`
+struct Look {
+    std::string text;
+    std::string inside;
+    std::int64_t patienceMs;
+};
+
+Look ReadLook(Arguments& arguments, std::int64_t usualPatienceMs) {
+    Look look{.text = arguments.Word(), .patienceMs = usualPatienceMs};
+    while (!arguments.AtEnd()) {
+        const std::string option = arguments.Word();
+        if (option == "in") {
+            look.inside = arguments.Word();
+        } else if (option == "within") {
+            look.patienceMs = arguments.SecondsAsMilliseconds();
+        } else {
+            Fail("a text with blanks needs double quotes");
+        }
+    }
+    return look;
+}
+
+}  // namespace
+
+Scenario::Scenario(Options options) : options(std::move(options)) {
+    AddDeviceCommands();
+    AddDatabaseCommands();
+    AddTouchCommands();
+    AddLookCommands();
+    commands["include"] = [this](Arguments& line) {
+        PlayFile(places.back().first.parent_path() / line.Word());
+    };
+}
+
+bool Scenario::Play(const std::filesystem::path& file) {
+    try {
+        PlayFile(file);
+        return true;
+    } catch (const std::exception& error) {
+        for (const auto& [source, line] : places) {
+            std::cerr << source.string() << ':' << line << ": ";
+        }
+        std::cerr << error.what() << '\n';
+        PrintScreenIfAny();
+        return false;
+    }
+}
+
+void Scenario::PlayFile(const std::filesystem::path& file) {
+    std::ifstream opened(file);
+    std::istream& lines = file == "-" ? std::cin : opened;
+    if (!lines || places.size() == DEEPEST_INCLUDE) {
+        Fail("cannot play {}", file.string());
+    }
+    places.emplace_back(file, 0);
+    for (std::string line; std::getline(lines, line);) {
+        ++places.back().second;
+        PlayLine(line);
+    }
+    places.pop_back();
+}
+
+void Scenario::PlayLine(const std::string& line) {
+    if (Arguments(line).AtEnd()) {
+        return;
+    }
+    Arguments arguments(stage.Expand(line));
+    const std::string name = arguments.Word();
+    if (!commands.contains(name)) {
+        Fail("there is no command \"{}\"", name);
+    }
+    commands.at(name)(arguments);
+    if (!arguments.AtEnd()) {
+        Fail("\"{}\" is left over; a text with blanks needs double quotes", arguments.Rest());
+    }
+}
+
+void Scenario::PrintScreenIfAny() {
+    try {
+        hands.PrintScreen(std::cerr);
+    } catch (const std::exception& error) {
+        std::cerr << "(no screen: " << error.what() << ")\n";
+    }
+}
+
+void Scenario::AddDeviceCommands() {
+    commands["player"] = [this](Arguments& line) {
+        const std::string name = line.Word();
+        const bool signedOut = !line.AtEnd();
+        if (signedOut && line.Word() != "signed-out") {
+            Fail("only \"signed-out\" may follow the name");
+        }
+        stage.SwitchTo(name, !signedOut);
+    };
+    commands["setting"] = [this](Arguments& line) {
+        const std::string key = line.Word();
+        stage.Current().settings[key] = line.Word();
+    };
+    commands["preference"] = [this](Arguments& line) {
+        const std::string key = line.Word();
+        stage.Current().SetPreference(key, json::parse(line.Rest()));
+    };
+    commands["window"] = [this](Arguments& line) {
+        stage.Current().Ask(
+            {{"do", "resize"}, {"width", line.Number()}, {"height", line.Number()}});
+    };
+    commands["seed"] = [this](Arguments& line) {
+        nextSeed = static_cast<std::uint64_t>(line.Number());
+    };
+
+    commands["start"] = [this](Arguments&) { Start(); };
+    commands["enter"] = [this](Arguments&) { Enter(); };
+    commands["quit"] = [this](Arguments&) { stage.Current().Close(); };
+    commands["kill"] = [this](Arguments&) { stage.Current().Kill(); };
+    commands["pause"] = [this](Arguments&) {
+        stage.Current().SetPaused(true);
+        stage.Run(Stage::FRAME_MS);
+    };
+    commands["resume"] = [this](Arguments&) { stage.Current().SetPaused(false); };
+    commands["see-closed"] = [this](Arguments&) {
+        if (!stage.RunUntil([this] { return !stage.Current().IsRunning(); },
+                            Hands::USUAL_PATIENCE_MS)) {
+            Fail("the game is still running");
+        }
+    };
+
+    commands["wait"] = [this](Arguments& line) { stage.Run(line.SecondsAsMilliseconds()); };
+    commands["away"] = [this](Arguments& line) { stage.Skip(line.SecondsAsMilliseconds()); };
+    commands["online"] = [this](Arguments&) {
+        stage.Current().SetNetwork(Player::Network::Online);
+    };
+    commands["offline"] = [this](Arguments&) {
+        stage.Current().SetNetwork(Player::Network::Offline);
+    };
+    commands["silent"] = [this](Arguments&) {
+        stage.Current().SetNetwork(Player::Network::Silent);
+    };
+}
+
+void Scenario::AddDatabaseCommands() {
+    commands["set"] = [this](Arguments& line) {
+        const std::string path = line.Word();
+        stage.Backend().Set(path, json::parse(line.Rest()));
+    };
+    commands["get"] = [this](Arguments& line) {
+        stage.Settle();
+        std::cout << stage.Backend().Get(line.Word()) << std::endl;
+    };
+    commands["expect"] = [this](Arguments& line) {
+        const std::string path = line.Word();
+        const json wanted = json::parse(line.Rest());
+        Expect(path, wanted.dump(), [&wanted](const json& value) { return value == wanted; });
+    };
+    commands["expect-not"] = [this](Arguments& line) {
+        const std::string path = line.Word();
+        const json unwanted = json::parse(line.Rest());
+        Expect(path, "anything else", [&unwanted](const json& value) { return value != unwanted; });
+    };
+    commands["expect-between"] = [this](Arguments& line) {
+        const std::string path = line.Word();
+        const double low = line.Number();
+        const double high = line.Number();
+        Expect(path, fmt::format("{} to {}", low, high), [=](const json& value) {
+            return value.is_number() && value >= low && value <= high;
+        });
+    };
+    commands["job"] = [this](Arguments& line) { stage.Backend().RunJob(line.Word()); };
+    commands["populate"] = [this](Arguments&) { stage.Backend().Populate(); };
+}
+
+void Scenario::AddTouchCommands() {
+    commands["tap"] = [this](Arguments& line) { hands.Tap(line.Word()); };
+    commands["scroll-to"] = [this](Arguments& line) { hands.ScrollTo(line.Word()); };
+    commands["hold"] = [this](Arguments& line) {
+        const std::string target = line.Word();
+        hands.Hold(target, line.SecondsAsMilliseconds());
+    };
+    commands["drag"] = [this](Arguments& line) {
+        const std::string target = line.Word();
+        const engine::Vec2 by{static_cast<float>(line.Number()), static_cast<float>(line.Number())};
+        hands.Drag(target, by, line.AtEnd() ? USUAL_DRAG_MS : line.SecondsAsMilliseconds());
+    };
+    commands["wheel"] = [this](Arguments& line) {
+        const std::string target = line.Word();
+        hands.TurnWheel(target, static_cast<int>(line.Number()));
+    };
+    commands["type"] = [this](Arguments& line) {
+        const std::string target = line.Word();
+        hands.Type(target, line.Word());
+    };
+    commands["submit"] = [this](Arguments&) {
+        stage.Current().Ask({{"do", "key"}, {"key", "enter"}});
+    };
+    commands["shake"] = [this](Arguments&) {
+        stage.Current().Ask({{"do", "key"}, {"key", "space"}});
+    };
+}
+
+void Scenario::AddLookCommands() {
+    commands["see"] = [this](Arguments& line) {
+        const Look look = ReadLook(line, Hands::USUAL_PATIENCE_MS);
+        hands.See(look.text, look.inside, look.patienceMs);
+    };
+    commands["see-not"] = [this](Arguments& line) {
+        const Look look = ReadLook(line, 0);
+        hands.SeeNot(look.text, look.inside, look.patienceMs);
+    };
+    commands["shown"] = [this](Arguments& line) { hands.SeeObject(line.Word(), true); };
+    commands["hidden"] = [this](Arguments& line) { hands.SeeObject(line.Word(), false); };
+    commands["enabled"] = [this](Arguments& line) { hands.SeeDisabled(line.Word(), false); };
+    commands["disabled"] = [this](Arguments& line) { hands.SeeDisabled(line.Word(), true); };
+    commands["screen"] = [this](Arguments&) {
+        hands.PrintScreen(std::cout);
+        std::cout.flush();
+    };
+    commands["shot"] = [this](Arguments& line) { Shoot(line.Word()); };
+    commands["measure"] = [this](Arguments& line) { Measure(line.Word()); };
+}
+
+void Scenario::Start() {
+    stage.Current().Launch(nextSeed++, options.verbose);
+    stage.Run(Stage::FRAME_MS);
+}
+
+// Also takes a running game through the load that follows a resume.
+void Scenario::Enter() {
+    if (!stage.Current().IsRunning()) {
+        Start();
+    }
+    hands.See("DONE!", "", LOAD_PATIENCE_MS);
+    hands.Tap("DONE!");
+    hands.SeeNot("DONE!", "", Hands::USUAL_PATIENCE_MS);
+}
+
+void Scenario::Expect(const std::string& path, const std::string& wanted,
+                      const std::function<bool(const json&)>& holds) {
+    stage.Settle();
+    const json value = stage.Backend().Get(path);
+    if (!holds(value)) {
+        Fail("{} is {}, expected {}", path, value.dump(), wanted);
+    }
+}
+
+void Scenario::Shoot(const std::filesystem::path& file) {
+    if (options.skipShots) {
+        return;
+    }
+    const std::filesystem::path target = absolute(options.shotFolder / file);
+    create_directories(target.parent_path());
+    stage.Current().Ask({{"do", "shot"}, {"file", target}});
+}
+
+void Scenario::Measure(const std::string& name) {
+    const json times = stage.Current().Ask({{"do", "measure"}, {"frames", MEASURED_FRAMES}});
+    const double logic = times["logicMs"];
+    const double drawing = times["drawMs"];
+    fmt::print("{}: logic {:.2f} ms, drawing {:.1f} ms, {:.0f} frames a second\n", name, logic,
+               drawing, 1000 / (logic + drawing));
+}
+
+}  // namespace apps

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+
+#include "apps/drive/arguments.h"
+#include "apps/drive/hands.h"
+
+namespace apps {
+
+// Plays the commands of docs/scenarios.md on a stage of its own.
+class Scenario {
+public:
+    struct Options {
+        std::filesystem::path shotFolder;
+        bool skipShots = false;
+        bool verbose = false;
+    };
+
+    explicit Scenario(Options options);
+
+    // "-" is standard input. A failure is printed with its file, its line and the screen.
+    bool Play(const std::filesystem::path& file);
+
+private:
+    void PlayFile(const std::filesystem::path& file);
+    void PlayLine(const std::string& line);
+    void PrintScreenIfAny();
+
+    void AddDeviceCommands();
+    void AddDatabaseCommands();
+    void AddTouchCommands();
+    void AddLookCommands();
+
+    void Start();
+    void Enter();
+    void Expect(const std::string& path, const std::string& wanted,
+                const std::function<bool(const nlohmann::json&)>& holds);
+    void Shoot(const std::filesystem::path& file);
+    void Measure(const std::string& name);
+
+    Options options;
+    Stage stage;
+    Hands hands{stage};
+    std::map<std::string, std::function<void(Arguments&)>> commands;
+    std::uint64_t nextSeed = 1;
+
+    // The files being played, the innermost last, with their current lines.
+    std::vector<std::pair<std::filesystem::path, int>> places;
+};
+
+}  // namespace apps
