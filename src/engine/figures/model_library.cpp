@@ -35,8 +35,9 @@ const Value& Named(const std::map<std::string, Value>& entries, const std::strin
 }  // namespace
 
 const ModelLibrary& ModelLibrary::Shared() {
-    static const ModelLibrary library = Load(ReadModelFiles());
-    return library;
+    // Never destroyed, because a thread may still be drawing from it as the program ends.
+    static const auto* library = new ModelLibrary(Load(ReadModelFiles()));
+    return *library;
 }
 
 Outfit ModelLibrary::Dress(const Look& look) const {

@@ -36,6 +36,7 @@ struct Shot {
     float span = 0;  // Model units across the picture.
     float outline = 1;
     int size = 0;  // Pixels, unless another size is asked for.
+    std::vector<std::string> ahead;  // The looks worth drawing before anybody asks.
 };
 
 // How the items of one slot are shown by themselves: on an unseen dummy, turned to their best side.

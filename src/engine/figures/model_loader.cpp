@@ -158,7 +158,7 @@ private:
     }
 
     Shot ReadShot(const DataNode& node) const {
-        AllowKeys(node, {"clip", "frames", "turn", "bone", "focus", "span", "outline", "size"});
+        AllowKeys(node, {"clip", "frames", "turn", "bone", "focus", "span", "outline", "size", "ahead"});
         Shot shot;
         if (node.Has("clip")) {
             shot.clip = clips.at(files.NameIn("clips", node["clip"]));
@@ -171,6 +171,13 @@ private:
         shot.focus = ReadVector(node, "focus", {});
         shot.outline = node.Float("outline", 1);
         shot.size = node["size"].Int();
+        if (node.Has("ahead")) {
+            for (const auto& [name, entry] : files[shot.clip ? "figures" : "parts"]) {
+                if (name.starts_with(node["ahead"].Text())) {
+                    shot.ahead.push_back(name);
+                }
+            }
+        }
         return shot;
     }
 

@@ -32,7 +32,7 @@ Picture Photograph(const ModelLibrary& library, const Look& look, const Shot& sh
     }
     const Skeleton& skeleton = outfit.build->skeleton;
     const float detail = std::clamp(size / shot.span / CLOSE_UP, 0.5f, 0.9f);
-    const Mesh resting = BuildMesh(library, outfit, {detail, shot.outline});
+    Mesh resting = BuildMesh(library, outfit, {detail, shot.outline});
 
     // The figure turns on the spot, and then the camera tips.
     const Transform view = Transform::Rotation({shot.turn.x, 0, shot.turn.z}) *
@@ -42,7 +42,7 @@ Picture Photograph(const ModelLibrary& library, const Look& look, const Shot& sh
     Picture strip{size * shot.frames, size, {}};
     strip.pixels.resize(strip.width * strip.height);
     for (int frame = 0; frame < shot.frames; ++frame) {
-        Mesh mesh = resting;
+        Mesh mesh = frame + 1 < shot.frames ? resting : std::move(resting);
         mesh.Bend(skeleton, shot.clip->Sample(shot.clip->Length() * frame / shot.frames));
         mesh.Move(Transform::Translation(-centre) * view);
         Paste(Rasterise(mesh, shot.span, size), frame * size, strip);

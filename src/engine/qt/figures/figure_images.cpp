@@ -1,5 +1,7 @@
 #include "engine/qt/figures/figure_images.h"
 
+#include <QGuiApplication>
+
 #include "engine/base/errors.h"
 #include "engine/figures/photographer.h"
 
@@ -26,7 +28,12 @@ QImage ToImage(const figures::Picture& picture) {
 
 }  // namespace
 
-FigureImages::FigureImages() : QQuickImageProvider(Image), cache(CACHE_BYTES) {}
+FigureImages::FigureImages() : QQuickImageProvider(Image), cache(CACHE_BYTES) {
+    // A list of cards would stall for a second if all were drawn as it opens.
+    if (QGuiApplication::platformName() != "offscreen") {
+        painter = std::jthread([this](const std::stop_token& stop) { DrawAhead(stop); });
+    }
+}
 
 QImage FigureImages::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     try {
@@ -38,6 +45,20 @@ QImage FigureImages::requestImage(const QString& id, QSize* size, const QSize& r
     } catch (const Error& error) {
         qWarning("image://figure/%s: %s", qPrintable(id), error.what());
         return {};
+    }
+}
+
+void FigureImages::DrawAhead(const std::stop_token& stop) {
+    try {
+        for (const auto& [name, shot] : figures::ModelLibrary::Shared().shots) {
+            for (const std::string& look : shot.ahead) {
+                if (!stop.stop_requested()) {
+                    Find(QString::fromStdString(name + "/" + look), 0);
+                }
+            }
+        }
+    } catch (const Error& error) {
+        qWarning("%s", error.what());
     }
 }
 

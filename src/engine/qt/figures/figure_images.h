@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QMutex>
 #include <QQuickImageProvider>
+#include <thread>
 
 namespace engine {
 
@@ -15,9 +16,11 @@ public:
 
 private:
     QImage Find(const QString& id, int requestedHeight);
+    void DrawAhead(const std::stop_token& stop);
 
     QMutex mutex;
     QCache<QString, QImage> cache;  // Costs are bytes.
+    std::jthread painter;
 };
 
 }  // namespace engine
