@@ -4,7 +4,7 @@ VARYING vec3 worldNormal;
 VARYING vec3 toCamera;
 VARYING float haze;
 
-const float outlineSetback = 9.0;
+const float outlineSetback = 4.0;
 
 void MAIN()
 {
@@ -18,7 +18,7 @@ void MAIN()
     vec3 away = normalize(world.xyz - CAMERA_POSITION) * length(skin[0].xyz);
     world.xyz += away * outlineSetback * outlineTint.a * step(0.9, ink);
 
-    paint = mix(COLOR.rgb, outlineTint.rgb, outlineTint.a * step(0.9, ink));
+    paint = mix(COLOR.rgb, outlineTint.rgb, 0.7 * outlineTint.a * step(0.9, ink));
     finish = UV0;
     worldNormal = mat3(skin) * NORMAL;
     toCamera = CAMERA_POSITION - world.xyz;

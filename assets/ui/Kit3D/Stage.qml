@@ -4,21 +4,35 @@ import QtQuick3D
 
 // A 3D view with a clear background, for a StageCamera, figures and props. Y is up, and an
 // unturned camera looks down -Z at figures that face it.
-View3D {
+Item {
     id: stage
 
-    // Multisampling. It costs about a fifth of the frame rate without a graphics card.
+    default property alias nodes: view.data
+    readonly property Item container: view
+    property alias camera: view.camera
+    // Multisampling, which is dear without a graphics card.
     property bool smoothEdges: true
-    readonly property Node container: scene
 
-    environment: SceneEnvironment {
-        backgroundMode: SceneEnvironment.Transparent
-        tonemapMode: SceneEnvironment.TonemapModeNone
-        antialiasingMode: stage.smoothEdges ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
-        antialiasingQuality: SceneEnvironment.High
+    View3D {
+        id: view
+
+        // A view draws a pixel for each unit of its size, however small the canvas is shown.
+        readonly property real pixelsPerUnit:
+            Math.min(Window.width / 1080, Window.height / 1920) || 1
+
+        width: stage.width * pixelsPerUnit
+        height: stage.height * pixelsPerUnit
+        scale: 1 / pixelsPerUnit
+        transformOrigin: Item.TopLeft
+        environment: SceneEnvironment {
+            backgroundMode: SceneEnvironment.Transparent
+            tonemapMode: SceneEnvironment.TonemapModeNone
+            antialiasingMode: stage.smoothEdges ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
+            antialiasingQuality: SceneEnvironment.High
+        }
+
+        StageHand { id: hand }
     }
-
-    StageHand { id: hand }
     FrameAnimation {
         running: hand.canDraw && stage.visible
         onTriggered: hand.prepareNextFrame()

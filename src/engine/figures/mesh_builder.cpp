@@ -5,8 +5,10 @@
 namespace engine::figures {
 namespace {
 
-// Away from close-ups, thinner outlines than this share are not worth their triangles.
+// Away from close-ups, an outline is not worth its triangles when it is thinner than this share,
+// or goes round a cuff, or round a shape whose box has a shorter diagonal than this.
 constexpr float FAINT_INK = 0.8f;
+constexpr float SMALL_SHAPE = 30;
 
 // A coarser face would poke through the eyes that are pressed onto it.
 constexpr float CANVAS_DETAIL = 0.5f;
@@ -181,10 +183,18 @@ private:
         const std::vector<Quad> quads = piece.surface.Quads();
         const std::vector<Vec3> colors = QuadColors(piece, quads);
         EmitPaint(piece, grid, quads, colors);
-        const float ink = piece.context.ink;
-        if (quality.outline * ink > 0 && (ink >= FAINT_INK || quality.detail >= FINE_DETAIL)) {
-            EmitOutline(grid, quads, ink, colors.back());
+        if (DeservesOutline(piece, grid)) {
+            EmitOutline(grid, quads, piece.context.ink, colors.back());
         }
+    }
+
+    bool DeservesOutline(const Piece& piece, const std::vector<Vertex>& grid) const {
+        if (quality.outline * piece.context.ink <= 0) {
+            return false;
+        }
+        return quality.detail >= FINE_DETAIL ||
+               (piece.context.ink >= FAINT_INK && piece.shape->kind != ShapeKind::Ring &&
+                Mesh{grid, {}}.Bounds().Size().Length() >= SMALL_SHAPE);
     }
 
     // Vertices are shared within a colour and split between colours, which keeps stripes crisp.
