@@ -14,6 +14,8 @@ void StageHand::itemChange(ItemChange change, const ItemChangeData& data) {
         // A view that is asked to draw and cannot would warn.
         parentItem()->setFlag(ItemHasContents, canDraw);
         emit canDrawChanged();
+        connect(data.window, &QQuickWindow::sceneGraphInitialized, this,
+                &StageHand::prepareNextFrame, Qt::UniqueConnection);
     }
     if (canDraw && (change == ItemSceneChange || change == ItemVisibleHasChanged)) {
         polish();
@@ -21,7 +23,8 @@ void StageHand::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 void StageHand::updatePolish() {
-    if (canDraw && isVisible()) {
+    // A test's window starts its graphics only when it is asked for a picture.
+    if (canDraw && isVisible() && window()->isSceneGraphInitialized()) {
         const auto* scene = parentItem()->property("scene").value<QObject*>();
         PropGeometry::PrepareAll(qobject_cast<const QQuick3DObject*>(scene));
     }
