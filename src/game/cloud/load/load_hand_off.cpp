@@ -12,28 +12,28 @@
 #include "game/goons/teams/team_manager.h"
 
 // The order matters: buildings are staffed by goons, goons wear items, and prices depend on the
-// profile. Both ways through fill the same 14 marks of the loading bar.
+// profile. It all happens within one frame, so no manager ever runs half loaded. Both ways through
+// fill the same 14 marks of the loading bar.
 
 namespace game {
 
 using services::Snapshot;
 
-Task<> LoadManager::StartNewGame() {
-    co_await RealtimeSaveManager::SaveVireResetDone();
+void LoadManager::StartNewGame() {
+    RealtimeSaveManager::SaveVireResetDone();
     LoadLoginRewards(true);
     Mechanic::LoadData({});
     PlayerProfileManager::instance->LoadUser(user);
     Advance(14);
 }
 
-Task<> LoadManager::ResumeSavedGame() {
-    co_await WaitForInstance(GameManager::instance, "GameManager");
+void LoadManager::ResumeSavedGame() {
     Advance();
     HandOverCoreState();
     LoadLoginRewards(false);
-    co_await HandOverCollection();
-    co_await HandOverCity();
-    co_await HandOverProgress();
+    HandOverCollection();
+    HandOverCity();
+    HandOverProgress();
     KeepForLaterReaders();
 }
 
@@ -58,25 +58,22 @@ void LoadManager::HandOverCoreState() {
 }
 
 // Teams, safes, goons, items and duplicate cards.
-Task<> LoadManager::HandOverCollection() {
+void LoadManager::HandOverCollection() {
     TeamManager::instance->LoadData(savedGame.Child("teams"), user.defenseTeam);
     AddressablesManager::LoadAndInstantiateGoons(savedGame.Child("goons"));
     AddressablesManager::LoadAndInstantiateItems(savedGame.Child("items"));
     Mechanic::LoadData(savedGame.Child("duplicates"));
     Advance(4);
-    co_return;
 }
 
 // The buildings, and the cash for a first one.
-Task<> LoadManager::HandOverCity() {
+void LoadManager::HandOverCity() {
     Advance(2);
-    co_return;
 }
 
 // The daily ladders, the trophy road and the missions.
-Task<> LoadManager::HandOverProgress() {
+void LoadManager::HandOverProgress() {
     Advance(4);
-    co_return;
 }
 
 void LoadManager::KeepForLaterReaders() {

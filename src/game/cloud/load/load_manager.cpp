@@ -9,6 +9,7 @@
 #include "game/core/clock/time_manager.h"
 #include "game/core/loading/loading_screen_script.h"
 #include "game/core/profile/player_profile_manager.h"
+#include "game/core/scene/game_manager.h"
 #include "game/goons/model/addressables_manager.h"
 #include "services/services.h"
 
@@ -67,9 +68,9 @@ Task<> LoadManager::LoadTheGame() {
                 co_return;
             }
         }
-        co_await WaitForInstance(PlayerProfileManager::instance, "PlayerProfileManager");
+        co_await WaitForInstance();
         WriteFence::LowerAll();
-        co_await (newGame ? StartNewGame() : ResumeSavedGame());
+        newGame ? StartNewGame() : ResumeSavedGame();
         InvokeGameLoaded();
     } catch (const std::exception& error) {
         Log::Error("LoadManager: LoadTheGame failed — {}", error.what());
@@ -92,13 +93,14 @@ void LoadManager::Advance(int marks) {
     LoadingScreenScript::instance->AddLoadingProgress(marks);
 }
 
-// Counts looks rather than time, so that slow frames do not use up the wait.
-Task<> LoadManager::WaitFor(std::function<bool()> condition, std::string failure) {
+// The managers all come with the main scene, so its root stands for them. This counts looks rather
+// than time, so that slow frames do not use up the wait.
+Task<> LoadManager::WaitForInstance() {
     constexpr float SECONDS_BETWEEN_LOOKS = 0.05f;
     constexpr int MAX_LOOKS = 601;
-    for (int looks = 0; !condition(); ++looks) {
+    for (int looks = 0; !GameManager::instance; ++looks) {
         if (looks == MAX_LOOKS) {
-            throw Error(failure);
+            throw Error("WaitForInstance: GameManager did not initialize within 30s");
         }
         co_await RealSeconds(SECONDS_BETWEEN_LOOKS);
     }

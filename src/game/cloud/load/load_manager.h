@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "game/cloud/records/login_reward.h"
@@ -66,6 +64,7 @@ private:
     void OnPauseChanged(bool paused);
     Task<> LoadTheScenes();
     Task<> LoadTheGame();
+    Task<> WaitForInstance();
     void Stop(Verdict verdict);
     static void Advance(int marks = 1);
 
@@ -79,22 +78,14 @@ private:
     Task<Verdict> ReadProfile();
 
     // load_hand_off.cpp: who gets what.
-    Task<> StartNewGame();
-    Task<> ResumeSavedGame();
+    void StartNewGame();
+    void ResumeSavedGame();
     void HandOverCoreState();
-    Task<> HandOverCollection();
-    Task<> HandOverCity();
-    Task<> HandOverProgress();
+    void HandOverCollection();
+    void HandOverCity();
+    void HandOverProgress();
     void KeepForLaterReaders();
     void InvokeGameLoaded();
-
-    // Fails the load when `instance` stays empty for half a minute.
-    template <class Manager>
-    Task<> WaitForInstance(const Handle<Manager>& published, std::string name) {
-        return WaitFor([&published] { return static_cast<bool>(published); },
-                       "WaitForInstance: " + name + " did not initialize within 30s");
-    }
-    Task<> WaitFor(std::function<bool()> condition, std::string failure);
 
     static inline bool hadJoinDiscordDailyMission = false;
 
