@@ -15,6 +15,7 @@ Item {
     Item { Script.name: "PlayerProfileManager" }
     Item { Script.name: "TimeManager" }
     Item { Script.name: "AudioController" }
+    Item { Script.name: "BatteryUsage" }
 
     // The town.
     Item {

@@ -20,4 +20,12 @@ void Vibrate() {
     Host::Current().Vibrate();
 }
 
+std::string Model() {
+    return Host::Current().DeviceModel();
+}
+
+float BatteryLevel() {
+    return Host::Current().BatteryLevel();
+}
+
 }  // namespace engine::Device

@@ -12,4 +12,9 @@ void CopyToClipboard(const std::string& text);
 void OpenUrl(const std::string& url);
 void Vibrate();
 
+std::string Model();
+
+// From 0 to 1; 1 on a device without a battery.
+float BatteryLevel();
+
 }  // namespace engine::Device

@@ -104,6 +104,14 @@ void Host::Vibrate() {
     Log::Info("Vibrated");
 }
 
+std::string Host::DeviceModel() {
+    return "No device";
+}
+
+float Host::BatteryLevel() {
+    return 1;
+}
+
 int Host::CompareText(std::string_view a, std::string_view b) {
     const int withoutCase = ChangeCase(a, false).compare(ChangeCase(b, false));
     return withoutCase != 0 ? withoutCase : b.compare(a);

@@ -34,6 +34,8 @@ public:
     virtual void CopyToClipboard(const std::string& text);
     virtual void OpenUrl(const std::string& url);
     virtual void Vibrate();
+    virtual std::string DeviceModel();
+    virtual float BatteryLevel();
     virtual int CompareText(std::string_view a, std::string_view b);
     virtual std::string ChangeCase(std::string_view text, bool upper);
 

@@ -22,7 +22,7 @@ Item {
         id: logo
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.crossover ? 90 : root.height * 0.07
+        y: root.crossover ? 90 : root.height * 0.045
         width: root.crossover ? 525 : 900
         height: width * 480 / 900
         sprite: "ui/logo"

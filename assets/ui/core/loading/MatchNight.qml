@@ -8,14 +8,19 @@ Rectangle {
 
     property bool onTheRoad: false
 
-    // A lot of the town, placed on its grid: one step is (320, 160) on screen.
-    component Lot: Sprite {
-        property point cell
-
-        x: 320 * (cell.x - cell.y) - 240
-        y: 160 * (cell.x + cell.y) - 350
-        width: 480
-    }
+    // The blocks round the stadium, from the back, by the centre of each.
+    readonly property var blocks: [
+        { x: -640, y: 160, ground: "lawn", sprite: "lots/terrace-brick" },
+        { x: 640, y: 160, ground: "lawn", sprite: "lots/terrace-pastel" },
+        { x: -320, y: 320, ground: "paved", sprite: "businesses/the-red-card" },
+        { x: 320, y: 320, ground: "paved", sprite: "businesses/lucky-lens" },
+        { x: -640, y: 480, ground: "lawn", sprite: "lots/park-cherry" },
+        { x: 640, y: 480, ground: "lawn", sprite: "lots/park-oak" },
+        { x: 0, y: 480, ground: "paved", sprite: "lots/square-oak" },
+        { x: -320, y: 640, ground: "lawn", sprite: "lots/kickabout" },
+        { x: 320, y: 640, ground: "paved", sprite: "lots/car-park" }
+    ]
+    readonly property string county: onTheRoad ? "royal-ruckus" : "scuffleshire"
 
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.night }
@@ -44,6 +49,7 @@ Rectangle {
             y: 1060 - height / 2
             width: 4000
             height: width
+            antialiasing: true
             color: Theme.asphalt
             border.width: 12
             border.color: Theme.ink
@@ -51,6 +57,28 @@ Rectangle {
                 Rotation { origin.x: 2000; origin.y: 2000; angle: 45 },
                 Scale { origin.x: 2000; origin.y: 2000; yScale: 0.5 }
             ]
+        }
+
+        Sprite {
+            x: -640
+            y: -279
+            width: 1280
+            height: 640
+            sprite: `town/ground/${root.county}-large`
+        }
+
+        Repeater {
+            model: root.blocks
+
+            Sprite {
+                required property var modelData
+
+                x: modelData.x - 320
+                y: modelData.y - 119
+                width: 640
+                height: 320
+                sprite: `town/ground/${root.county}-${modelData.ground}`
+            }
         }
 
         Sprite {
@@ -62,25 +90,14 @@ Rectangle {
         }
 
         Repeater {
-            model: [
-                { cell: Qt.point(-0.5, 1.5), sprite: "lots/terrace-brick" },
-                { cell: Qt.point(1.5, -0.5), sprite: "lots/terrace-pastel" },
-                { cell: Qt.point(0.5, 1.5), sprite: "businesses/the-red-card" },
-                { cell: Qt.point(1.5, 0.5), sprite: "businesses/lucky-lens" },
-                { cell: Qt.point(0.5, 2.5), sprite: "lots/park-cherry" },
-                { cell: Qt.point(2.5, 0.5), sprite: "lots/park-oak" },
-                { cell: Qt.point(1.5, 1.5), sprite: "lots/square-oak" },
-                { cell: Qt.point(1.5, 2.5), sprite: "businesses/grub-shack" },
-                { cell: Qt.point(2.5, 1.5), sprite: "businesses/chop-shop" },
-                { cell: Qt.point(1.5, 3.5), sprite: "lots/car-park" },
-                { cell: Qt.point(3.5, 1.5), sprite: "lots/market" },
-                { cell: Qt.point(2.5, 2.5), sprite: "lots/kickabout" }
-            ]
+            model: root.blocks
 
-            Lot {
+            Sprite {
                 required property var modelData
 
-                cell: modelData.cell
+                x: modelData.x - 240
+                y: modelData.y - 350
+                width: 480
                 sprite: `town/${modelData.sprite}`
             }
         }

@@ -4,9 +4,12 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QSysInfo>
 
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -38,6 +41,23 @@ public:
 
     // Qt has no call for it, and a desktop no motor.
     void Vibrate() override {}
+
+    std::string DeviceModel() override {
+        return (QSysInfo::prettyProductName() + " " + QSysInfo::currentCpuArchitecture())
+            .toStdString();
+    }
+
+    // Qt has no call for this either, so the kernel is asked.
+    float BatteryLevel() override {
+        const QDir supplies("/sys/class/power_supply");
+        for (const QString& battery : supplies.entryList({"BAT*", "battery"}, QDir::Dirs)) {
+            QFile percentage(supplies.filePath(battery + "/capacity"));
+            if (percentage.open(QIODevice::ReadOnly)) {
+                return percentage.readAll().trimmed().toFloat() / 100;
+            }
+        }
+        return 1;
+    }
 };
 
 }  // namespace

@@ -41,6 +41,7 @@ public:
     bool newGame = false;
     bool userHadToRestartTheTutorial = false;
     std::int64_t startTimestamp = 0;  // Server time of this load, in milliseconds.
+    double startRealTime = 0;         // Time::RealNow() when the server gave that time.
     User user;
 
     bool loadedLoginRewards = false;

@@ -105,6 +105,7 @@ Task<LoadManager::Verdict> LoadManager::SaveStartTime() {
         ReportTimeout(START_TIME);
         co_return Verdict::BackToLogin;
     }
+    startRealTime = Time::RealNow();
     Advance();
     co_return Verdict::GoOn;
 }

@@ -1,12 +1,10 @@
 #include "game/core/clock/time_manager.h"
 
-#include "engine/platform/preferences.h"
 #include "game/cloud/gateway/realtime_save_manager.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/particles/particle_system_manager.h"
 #include "game/core/profile/player_profile_manager.h"
-#include "game/core/scene/reference_manager.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/wallet/money_manager.h"
 
@@ -33,21 +31,18 @@ void TimeManager::LoadData(const TimeManagerLoad& load) {
         return;
     }
     state = load;
-    realTimeAtStart = Time::RealNow();
     torchesPerMinuteCooldownTimer = load.torchesPerMinuteCooldownTimer;
     chargesCooldownTimer = load.chargesCooldownTimer;
     clubFightChargesCooldownTimer = load.clubFightChargesCooldownTimer;
+    LoadManager::instance->OnGameLoaded.Add(this, [this] { CheckTimestamps(); });
 }
 
 void TimeManager::LoadStartTimestamp(std::int64_t timestamp) {
-    if (timestamp > state.startTimestamp) {
-        state.startTimestamp = timestamp;
-        realTimeAtStart = Time::RealNow();
-    }
+    state.startTimestamp = std::max(state.startTimestamp, timestamp);
 }
 
 std::int64_t TimeManager::CurrentTimestamp() const {
-    const double seconds = Time::RealNow() - realTimeAtStart;
+    const double seconds = Time::RealNow() - LoadManager::instance->startRealTime;
     return state.startTimestamp + ToInt64(seconds * MILLISECONDS_IN_A_SECOND);
 }
 

@@ -88,9 +88,9 @@ public:
 private:
     void OnStart() override;
     void UpdateEverySecond();
+    void CheckTimestamps() const;
 
     TimeManagerLoad state;
-    double realTimeAtStart = 0;
     int secondsSinceSave = 0;
     bool takenTheFreeSafe = false;
 };

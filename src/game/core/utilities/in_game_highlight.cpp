@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "game/core/scene/game_manager.h"
+#include "game/shell/context/prefabs_ui.h"
 
 namespace game {
 namespace {
@@ -11,8 +12,9 @@ constexpr float RATIO = 1.35f;
 }  // namespace
 
 void InGameHighlight::Create(std::deque<Object> targets) {
-    const auto highlight = Object::Instantiate("HighlightFrame", GameManager::instance->mainCanvas)
-                               .RequireComponent<InGameHighlight>();
+    const auto highlight =
+        Object::Instantiate(PrefabsUI::ShaderHighlight, GameManager::instance->mainCanvas)
+            .RequireComponent<InGameHighlight>();
     highlight->targets = std::move(targets);
     highlight->FrameTarget();
 }

@@ -1,0 +1,121 @@
+#include <filesystem>
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/assets.h"
+#include "engine/data/data_node.h"
+#include "engine/platform/preferences.h"
+#include "game/core/art/color_manager.h"
+#include "game/core/art/country_data.h"
+#include "game/core/art/sprite_manager.h"
+#include "game/core/content/content_helper.h"
+#include "game/core/text/language_manager.h"
+#include "game/core/text/strings.h"
+
+namespace game {
+namespace {
+
+using engine::DataNode;
+
+bool SpriteExists(const std::string& sprite) {
+    return std::filesystem::exists(engine::Assets::Path("art/" + sprite + ".svg"));
+}
+
+TEST(Language, FallsBackToEnglishAsAWholeAndNeverKeyByKey) {
+    for (const char* unlisted : {"XX", "en", "../data/core/colors"}) {
+        engine::Preferences::SetText("Language", unlisted);
+        EXPECT_EQ(LanguageManager::Load(), "EN");
+    }
+    engine::Preferences::Delete("Language");
+    EXPECT_EQ(Strings::Claim(), "CLAIM");
+
+    Strings::LoadFromJson(R"({"_in": "DANS"})");
+    EXPECT_EQ(Strings::In(), "DANS");
+    EXPECT_EQ(Strings::Claim(), "");
+}
+
+TEST(Language, EnglishHasEveryTextOfTheTable) {
+    LanguageManager::Load();
+    const std::string header = engine::Assets::Read("../src/game/core/text/strings.h");
+    const std::regex entry(R"re(\{\s*"(\w+)"\})re");
+    int entries = 0;
+    for (std::sregex_iterator match(header.begin(), header.end(), entry), end; match != end;
+         ++match) {
+        const std::string key = (*match)[1];
+        EXPECT_NE(Strings::Entry{key}(), "") << key;
+        ++entries;
+    }
+    EXPECT_EQ(entries, std::ssize(DataNode::Load("lang/EN.json").Keys()));
+}
+
+TEST(Content, EveryKindOfRewardHasANameAndPictures) {
+    LanguageManager::Load();
+    for (const auto& row : DataNode::Load("data/core/content.json").Items(36)) {
+        const ContentType type = ContentHelper::ReadContentType(row["contentType"]);
+        SCOPED_TRACE(row["contentType"].Text());
+        const auto plain = ContentHelper::GetContentTypeAndBackgroundSprites(type);
+        EXPECT_TRUE(SpriteExists(plain.sprite) && SpriteExists(plain.backgroundSprite));
+        EXPECT_TRUE(
+            SpriteExists(ContentHelper::GetContentTypeAndBackgroundSpritesWithRibbon(type).sprite));
+        EXPECT_NE(ContentHelper::GetContentTypeString(type, 1), Strings::SomethingsWrong());
+    }
+    const auto unknown = static_cast<ContentType>(99);
+    EXPECT_EQ(ContentHelper::GetContentTypeAndBackgroundSprites(unknown).sprite, "");
+    EXPECT_EQ(ContentHelper::GetContentTypeString(unknown, 1), Strings::SomethingsWrong());
+}
+
+TEST(Content, OnlyAnAmountOfOneIsSingular) {
+    LanguageManager::Load();
+    EXPECT_EQ(ContentHelper::GetContentTypeString(ContentType::Torches, 1), "TORCH");
+    EXPECT_EQ(ContentHelper::GetContentTypeString(ContentType::Torches, 0), "TORCHES");
+    EXPECT_EQ(ContentHelper::GetContentTypeString(ContentType::EpicItemCards, 1), "EPIC ITEM CARD");
+    EXPECT_EQ(ContentHelper::GetContentTypeString(ContentType::EpicItemCards, 2),
+              "EPIC ITEM CARDS");
+}
+
+TEST(Content, BothKindsOfConsumableSafeAreTheLesserOne) {
+    using namespace ContentHelper;
+    EXPECT_EQ(SafeTierToContentType(SafeTier::Consumable), ContentType::LesserConsumableSafes);
+    EXPECT_EQ(SafeTierToContentType(SafeTier::LesserConsumable),
+              ContentType::LesserConsumableSafes);
+    EXPECT_EQ(ContentTypeToSafeTier(ContentType::ConsumableSafes), SafeTier::LesserConsumable);
+    EXPECT_EQ(ContentTypeToSafeTier(ContentType::LesserConsumableSafes),
+              SafeTier::LesserConsumable);
+    EXPECT_EQ(ContentTypeToSafeTier(ContentType::Diamonds), SafeTier::Bronze);
+}
+
+TEST(SharedArt, IsCompleteAndNamesOnlyPicturesThatExist) {
+    EXPECT_NO_THROW(SpriteManager::Get());
+    EXPECT_NO_THROW(ColorManager::Colors());
+
+    const auto catalogue = DataNode::Load("data/core/sprites.json");
+    std::vector<DataNode> sprites;
+    for (const auto& key : catalogue["sprites"].Keys()) {
+        sprites.push_back(catalogue["sprites"][key]);
+    }
+    for (const auto& key : catalogue["lists"].Keys()) {
+        std::ranges::copy(catalogue["lists"][key].Items(), std::back_inserter(sprites));
+    }
+    for (const auto& effect : DataNode::Load("data/core/particles.json").Items()) {
+        sprites.push_back(effect["sprite"]);
+    }
+    for (const auto& sprite : sprites) {
+        EXPECT_TRUE(SpriteExists(sprite.Text())) << sprite.Text();
+    }
+}
+
+TEST(CountryData, EveryCountryHasAFlag) {
+    const CountryData& countries = CountryData::Get();
+    for (const auto& code : countries.countryCodes) {
+        EXPECT_TRUE(std::filesystem::exists(countries.GetFlagByCountry(code))) << code;
+    }
+    for (const char* code : {"RS", "AQ", "SE"}) {
+        EXPECT_GE(countries.GetIndexByCountry(code), 0) << code;
+    }
+    EXPECT_EQ(countries.GetIndexByCountry("se"), -1);
+    EXPECT_EQ(countries.GetFlagByCountry(""), "");
+}
+
+}  // namespace
+}  // namespace game
