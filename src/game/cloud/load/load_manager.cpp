@@ -47,8 +47,10 @@ void LoadManager::OnPauseChanged(bool paused) {
 }
 
 Task<> LoadManager::LoadTheScenes() {
+    co_await Scenes::Add("FightScene");
+    Advance();
     co_await Scenes::Add("SceneMain");
-    Advance(2);
+    Advance();
 }
 
 Task<> LoadManager::LoadTheGame() {

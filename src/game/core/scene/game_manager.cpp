@@ -13,6 +13,7 @@
 #include "game/core/scene/reference_manager.h"
 #include "game/core/text/language_manager.h"
 #include "game/core/wallet/money_manager.h"
+#include "game/fights/director/fight_manager.h"
 
 namespace game {
 namespace {
@@ -91,7 +92,11 @@ void GameManager::SwitchToMainScene(bool mainScene, bool initializing, bool goTo
                                     bool goToClubFights) {
     mainCanvas.SetActive(mainScene);
     map.SetActive(mainScene);
+    FightManager::instance->SetActive(!mainScene);
     AudioController::ChangeMusic(mainScene);
+    if (mainScene) {
+        FightManager::instance->RefreshScene();
+    }
     if (mainScene && !initializing) {
         ReturnFromFight(goToCity, goToClubFights);
     }

@@ -1,0 +1,7 @@
+#include "game/fights/director/fight_manager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(FightManager);
+
+}  // namespace game
