@@ -16,9 +16,10 @@ Item {
     View3D {
         id: view
 
+        readonly property size designSize: Qt.size(1080, 1920)
         // A view draws a pixel for each unit of its size, however small the canvas is shown.
         readonly property real pixelsPerUnit:
-            Math.min(Window.width / 1080, Window.height / 1920) || 1
+            Math.min(Window.width / designSize.width, Window.height / designSize.height) || 1
 
         width: stage.width * pixelsPerUnit
         height: stage.height * pixelsPerUnit

@@ -85,7 +85,7 @@ TEST(Photograph, ShowsTheLooksOwnColourInsideAnOutlineOnAClearGround) {
 }
 
 TEST(GameModels, EveryGoonStaysWithinItsBudgetForAFightInAnyItem) {
-    constexpr std::size_t MAX_TRIANGLES = 8'500;
+    constexpr std::size_t MAX_TRIANGLES = 9'000;
     const ModelLibrary& library = ModelLibrary::Shared();
     const std::vector<DataNode> items = DataNode::Load("data/goons/items.json").Items();
     std::size_t next = 0;

@@ -1,0 +1,60 @@
+#include "engine/widgets/widgets_3d.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "engine/time/time.h"
+#include "support/window_test.h"
+
+namespace engine {
+namespace {
+
+class Widgets3D : public WindowTest {
+protected:
+    Widgets3D() {
+        window.GetHost().Templates().AddFolder(Assets::Path("../tests/engine/figures/templates"));
+        stage = Object::Instantiate("TestStage");
+        figure = Figure(Object::Instantiate("TestFigure", stage.Find("field")));
+    }
+
+    Object stage;
+    Figure figure;
+};
+
+TEST_F(Widgets3D, AFigureActsOnGameTimeWithoutBeingDrawn) {
+    figure.SetTrigger("Hit");
+    figure.SetLook(figure.GetLook().Wear("item.nailBat"));
+    Time::SetScale(0);
+    Run(2);
+    Time::SetScale(1);
+    EXPECT_EQ(figure.CurrentClip(), "hit");
+
+    figure.SetSpeed(2);
+    Run(0.4);
+    EXPECT_EQ(figure.CurrentClip(), "guard");
+
+    figure.SetBool("Walking", true);
+    figure.SetOutline(Color::FromHex("#ff0000"), 5);
+    EXPECT_EQ(figure.CurrentClip(), "walk");
+}
+
+TEST_F(Widgets3D, AWrongLookOrParameterIsReported) {
+    figure.SetLook(Look("bigMo+item.tutu"));
+    figure.SetBool("Flying", true);
+
+    EXPECT_THAT(std::exchange(escapedErrors, {}),
+                testing::ElementsAre(testing::HasSubstr("item.tutu"), testing::HasSubstr("Flying")));
+}
+
+TEST_F(Widgets3D, TheCameraFindsAFigureOnTheScreen) {
+    const auto camera = stage.Find<Camera3D>("camera");
+    stage.Find<Node3D>("field").SetPosition({2, 0, 0});
+    figure.SetPosition({2, 3, 0});
+    EXPECT_LT((camera.WorldToScreen(figure.WorldPosition()).value() - Vec2{750, 450}).Length(), 0.1);
+
+    camera.LookAt(figure.Position());
+    EXPECT_LT((camera.WorldToScreen(figure.WorldPosition()).value() - Vec2{500, 700}).Length(), 0.1);
+}
+
+}  // namespace
+}  // namespace engine
