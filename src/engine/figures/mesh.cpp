@@ -10,7 +10,8 @@ Box Mesh::Bounds() const {
     for (const Vertex& vertex : vertices) {
         const Vec3 p = vertex.position;
         box.low = {std::min(box.low.x, p.x), std::min(box.low.y, p.y), std::min(box.low.z, p.z)};
-        box.high = {std::max(box.high.x, p.x), std::max(box.high.y, p.y), std::max(box.high.z, p.z)};
+        box.high = {std::max(box.high.x, p.x), std::max(box.high.y, p.y),
+                    std::max(box.high.z, p.z)};
     }
     return box;
 }
@@ -40,7 +41,8 @@ void Mesh::Bend(const Skeleton& skeleton, const Pose& pose) {
         const Transform& second = joints[vertex.joints[1]];
         const float share = vertex.weights[1];
         vertex.position = Lerp(first.Point(vertex.position), second.Point(vertex.position), share);
-        vertex.normal = Lerp(first.Direction(vertex.normal), second.Direction(vertex.normal), share);
+        vertex.normal =
+            Lerp(first.Direction(vertex.normal), second.Direction(vertex.normal), share);
     }
 }
 

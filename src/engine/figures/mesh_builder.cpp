@@ -123,7 +123,8 @@ private:
         if (!shape.children.empty()) {
             return;
         }
-        Surface surface = Tessellate(shape, shape.canvas ? std::max(quality.detail, CANVAS_DETAIL) : quality.detail);
+        Surface surface = Tessellate(
+            shape, shape.canvas ? std::max(quality.detail, CANVAS_DETAIL) : quality.detail);
         for (Vec3& point : surface.points) {
             point = context.transform.Point(point);
         }

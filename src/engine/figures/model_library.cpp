@@ -16,7 +16,8 @@ std::vector<DataNode> ReadModelFiles() {
     std::vector<DataNode> files;
     for (const auto& file : std::filesystem::recursive_directory_iterator(Assets::Path("models"))) {
         if (file.path().extension() == ".json") {
-            files.push_back(DataNode::Load(file.path().lexically_relative(Assets::Root()).string()));
+            files.push_back(
+                DataNode::Load(file.path().lexically_relative(Assets::Root()).string()));
         }
     }
     return files;

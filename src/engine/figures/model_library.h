@@ -35,7 +35,7 @@ struct Shot {
     Vec3 focus;      // The picture's centre, from where that bone rests.
     float span = 0;  // Model units across the picture.
     float outline = 1;
-    int size = 0;  // Pixels, unless another size is asked for.
+    int size = 0;                    // Pixels, unless another size is asked for.
     std::vector<std::string> ahead;  // The looks worth drawing before anybody asks.
 };
 

@@ -158,7 +158,8 @@ private:
     }
 
     Shot ReadShot(const DataNode& node) const {
-        AllowKeys(node, {"clip", "frames", "turn", "bone", "focus", "span", "outline", "size", "ahead"});
+        AllowKeys(node,
+                  {"clip", "frames", "turn", "bone", "focus", "span", "outline", "size", "ahead"});
         Shot shot;
         if (node.Has("clip")) {
             shot.clip = clips.at(files.NameIn("clips", node["clip"]));
@@ -183,8 +184,8 @@ private:
 
     Exhibit ReadExhibit(const DataNode& node) const {
         AllowKeys(node, {"build", "pose", "turn"});
-        return {files.NameIn("builds", node["build"]), poses.at(files.NameIn("poses", node["pose"])),
-                node["turn"].AsVec3()};
+        return {files.NameIn("builds", node["build"]),
+                poses.at(files.NameIn("poses", node["pose"])), node["turn"].AsVec3()};
     }
 
     ModelFiles files;

@@ -10,7 +10,8 @@ std::optional<Vec2> Perspective::Project(Vec3 point, Vec2 viewSize) const {
     }
     const float halfSpan = depth * std::tan(fieldOfView * RADIANS_PER_DEGREE / 2);
     const float scale = (horizontal ? viewSize.x : viewSize.y) / 2 / halfSpan;
-    const Vec2 across{Dot(offset, placement.x.Normalized()), -Dot(offset, placement.y.Normalized())};
+    const Vec2 across{Dot(offset, placement.x.Normalized()),
+                      -Dot(offset, placement.y.Normalized())};
     return viewSize / 2 + across * scale;
 }
 

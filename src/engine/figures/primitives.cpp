@@ -126,7 +126,8 @@ Surface Tube(const Shape& shape, float detail) {
         const float position = static_cast<float>(i) / steps;
         const float radius = Spline(shape.radii, position).x;
         const Vec3 along = (Spline(path, std::min<float>(position + 0.05f, spans)) -
-                                      Spline(path, std::max(position - 0.05f, 0.f))).Normalized();
+                            Spline(path, std::max(position - 0.05f, 0.f)))
+                               .Normalized();
         across = (across - along * Dot(across, along)).Normalized();
         const Transform frame{Cross(along, across), along, across, Spline(path, position)};
         const int firstRow = i == 0 ? -capRows : 0;

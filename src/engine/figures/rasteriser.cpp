@@ -18,15 +18,16 @@ constexpr Vec3 RIM_COLOR{0.34f, 0.22f, 0.12f};
 
 Vec3 Light(const Vertex& paint, Vec3 normal) {
     const float facing = Dot(normal, KEY_DIRECTION);
-    const float light = 0.62f * Smoothstep(0, 0.22f, facing) + 0.38f * Smoothstep(-0.7f, 0.95f, facing);
+    const float light =
+        0.62f * Smoothstep(0, 0.22f, facing) + 0.38f * Smoothstep(-0.7f, 0.95f, facing);
     Vec3 color = Scaled(paint.color, Lerp(SHADE_TINT, KEY_TINT, light));
 
     const float edge = Smoothstep(0.5f, 0.72f, 1 - normal.z);
     color = color + RIM_COLOR * (edge * Smoothstep(0.25f, 0.7f, Dot(normal, RIM_DIRECTION)));
 
     const float glint = Dot(normal, GLINT_DIRECTION);
-    const float shine =
-        paint.gloss * 0.45f * Smoothstep(0.955f, 0.975f, glint) + 0.05f * Smoothstep(0.7f, 1, glint);
+    const float shine = paint.gloss * 0.45f * Smoothstep(0.955f, 0.975f, glint) +
+                        0.05f * Smoothstep(0.7f, 1, glint);
     return Lerp(color + UNIT_SCALE * shine, paint.color, paint.glow);
 }
 

@@ -27,11 +27,12 @@ Part ShapeReader::ReadPart(const std::string& name, const DataNode& node) {
 }
 
 Shape ShapeReader::ReadShape(const DataNode& node) {
-    AllowKeys(node, {"slot",   "hides",  "shapes", "use",   "ball",    "box",   "lathe",
-                     "ring",   "tube",   "patch",  "sides", "bevel",   "square", "taper",
-                     "depth",  "rim",    "sharp",  "bone",  "blend",   "at",    "turn",
-                     "scale",  "repeat", "mirror", "canvas", "decal",  "color", "stripes",
-                     "every",  "colors", "ink",    "gloss", "glow",    "faceted", "fine", "flesh"});
+    AllowKeys(
+        node,
+        {"slot",    "hides", "shapes", "use",    "ball",   "box",    "lathe",   "ring",  "tube",
+         "patch",   "sides", "bevel",  "square", "taper",  "depth",  "rim",     "sharp", "bone",
+         "blend",   "at",    "turn",   "scale",  "repeat", "mirror", "canvas",  "decal", "color",
+         "stripes", "every", "colors", "ink",    "gloss",  "glow",   "faceted", "fine",  "flesh"});
     Shape shape;
     ReadForm(node, shape);
     ReadPlace(node, shape);

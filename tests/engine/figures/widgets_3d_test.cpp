@@ -42,18 +42,21 @@ TEST_F(Widgets3D, AWrongLookOrParameterIsReported) {
     figure.SetLook(Look("bigMo+item.tutu"));
     figure.SetBool("Flying", true);
 
-    EXPECT_THAT(std::exchange(escapedErrors, {}),
-                testing::ElementsAre(testing::HasSubstr("item.tutu"), testing::HasSubstr("Flying")));
+    EXPECT_THAT(
+        std::exchange(escapedErrors, {}),
+        testing::ElementsAre(testing::HasSubstr("item.tutu"), testing::HasSubstr("Flying")));
 }
 
 TEST_F(Widgets3D, TheCameraFindsAFigureOnTheScreen) {
     const auto camera = stage.Find<Camera3D>("camera");
     stage.Find<Node3D>("field").SetPosition({2, 0, 0});
     figure.SetPosition({2, 3, 0});
-    EXPECT_LT((camera.WorldToScreen(figure.WorldPosition()).value() - Vec2{750, 450}).Length(), 0.1);
+    EXPECT_LT((camera.WorldToScreen(figure.WorldPosition()).value() - Vec2{750, 450}).Length(),
+              0.1);
 
     camera.LookAt(figure.Position());
-    EXPECT_LT((camera.WorldToScreen(figure.WorldPosition()).value() - Vec2{500, 700}).Length(), 0.1);
+    EXPECT_LT((camera.WorldToScreen(figure.WorldPosition()).value() - Vec2{500, 700}).Length(),
+              0.1);
 }
 
 }  // namespace

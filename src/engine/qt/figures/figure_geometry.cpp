@@ -64,9 +64,9 @@ void FigureGeometry::Prepare() {
         const figures::Transform& joint = placed[i];
         auto* jointNode = joints.at(i).value<QObject*>();
         jointNode->setProperty("position", ToVector3D(joint.origin));
-        jointNode->setProperty("rotation",
-                               QQuaternion::fromAxes(ToVector3D(joint.x), ToVector3D(joint.y),
-                                                     ToVector3D(joint.z)));
+        jointNode->setProperty(
+            "rotation",
+            QQuaternion::fromAxes(ToVector3D(joint.x), ToVector3D(joint.y), ToVector3D(joint.z)));
     }
 }
 
