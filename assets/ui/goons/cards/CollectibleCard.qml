@@ -35,7 +35,7 @@ Card {
 
     rarityName: levelText
     maxStars: 0
-    portraitSizing: wholePicture ? Sprite.Fit : Sprite.Crop
+    portraitSizing: wholePicture ? SpriteItem.Fit : SpriteItem.Crop
     portraitContent: Loader {
         anchors.fill: parent
         active: card.arrested
