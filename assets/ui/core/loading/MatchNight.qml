@@ -23,9 +23,9 @@ Rectangle {
     readonly property string county: onTheRoad ? "royal-ruckus" : "scuffleshire"
 
     gradient: Gradient {
-        GradientStop { position: 0; color: Theme.night }
-        GradientStop { position: 0.3; color: root.onTheRoad ? Theme.navy : Theme.shaded(Theme.purple, 0.3) }
-        GradientStop { position: 0.55; color: root.onTheRoad ? Theme.blue : Theme.orange }
+        GradientStop { position: 0; color: root.onTheRoad ? Theme.navy : Theme.night }
+        GradientStop { position: 0.3; color: root.onTheRoad ? Theme.blue : Theme.shaded(Theme.purple, 0.3) }
+        GradientStop { position: 0.55; color: root.onTheRoad ? Theme.cream : Theme.orange }
     }
 
     Rays {
@@ -34,7 +34,8 @@ Rectangle {
         anchors.verticalCenterOffset: -160
         width: 1000
         scale: 2.6
-        opacity: 0.5
+        tint: root.onTheRoad ? Theme.lilac : Theme.white
+        opacity: root.onTheRoad ? 0.3 : 0.5
     }
 
     Item {
