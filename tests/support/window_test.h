@@ -1,47 +1,34 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QGuiApplication>
-#include <string>
-#include <vector>
 
 #include "engine/qt/window/stepped_window.h"
+#include "support/frame_test.h"
 
-// A test with the engine running in a stepped window. It fails on any error that escapes, or any
-// warning of QML, unless it takes that out of `escapedErrors` itself.
-class WindowTest : public testing::Test {
+// A FrameTest in a stepped window, where a warning of QML counts as an escaped error.
+class WindowTest : public FrameTest {
 protected:
-    WindowTest() {
-        engine::WatchEscapedErrors(
-            [this](std::string_view error) { escapedErrors.emplace_back(error); });
+    void RunFrame() override { window.Step(FRAME); }
+
+    void Tap(engine::Vec2 point) {
+        window.Press(point);
+        Run();
+        window.Release(point);
+        Run();
     }
 
-    ~WindowTest() override {
-        engine::WatchEscapedErrors({});
-        EXPECT_EQ(escapedErrors, std::vector<std::string>());
-    }
-
-    void Run(double seconds) {
-        constexpr double FRAME = 0.02;
-        for (double left = seconds; left > FRAME / 2; left -= FRAME) {
-            window.Step(FRAME);
-        }
-    }
-
-    std::vector<std::string> escapedErrors;
+    engine::SteppedWindow window{StartApplication()};
 
 private:
-    static QGuiApplication MakeApplication() {
+    // Qt does not recover from a second application in one process, so the first one stays.
+    static QSize StartApplication() {
         static char name[] = "tests";
         static char* arguments[] = {name, nullptr};
         static int count = 1;
-        engine::SteppedWindow::PrepareProcess();
-        return QGuiApplication(count, arguments);
+        if (!QGuiApplication::instance()) {
+            engine::SteppedWindow::PrepareProcess();
+            new QGuiApplication(count, arguments);
+        }
+        return engine::SteppedWindow::USUAL_SIZE;
     }
-
-    QGuiApplication application = MakeApplication();
-
-protected:
-    engine::SteppedWindow window;
 };

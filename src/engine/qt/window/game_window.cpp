@@ -78,6 +78,8 @@ GameWindow::GameWindow() {
 GameWindow::~GameWindow() = default;
 
 void GameWindow::PrepareProcess() {
+    QtHost::PrepareProcess();
+
     // The threaded loop would bring an animation clock of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
 }

@@ -20,7 +20,10 @@ constexpr QColor BEHIND_EVERYTHING(0x25, 0x24, 0x56);
 // What QML complains of is a mistake of ours; the rest is Qt talking about the machine.
 void RouteQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool fromQml = message.contains(".qml") || QByteArrayView(context.file).endsWith(".qml");
-    if (type == QtDebugMsg || type == QtInfoMsg || message.contains("XDG_RUNTIME_DIR")) {
+    if (message.contains("XDG_RUNTIME_DIR")) {
+        return;
+    }
+    if (type == QtDebugMsg || type == QtInfoMsg) {
         Log::Info("{}", message.toStdString());
     } else if (fromQml) {
         ReportEscapedError(message.toStdString());
@@ -36,7 +39,6 @@ QString ToQString(std::string_view text) {
 }  // namespace
 
 QtHost::QtHost(QQuickWindow& window) : window(window), canvas(window.contentItem()) {
-    qInstallMessageHandler(RouteQtMessage);
     RegisterQmlTypes(qml);
     templates.AddFolder(Assets::Path("ui"));
     emptyItem.setData("import QtQuick\nItem { width: parent.width; height: parent.height }", {});
@@ -48,6 +50,10 @@ QtHost::QtHost(QQuickWindow& window) : window(window), canvas(window.contentItem
 
 QtHost::~QtHost() {
     App::Shutdown();
+}
+
+void QtHost::PrepareProcess() {
+    qInstallMessageHandler(RouteQtMessage);
 }
 
 void QtHost::RunFrame(double realSeconds) {

@@ -20,6 +20,9 @@ public:
     explicit QtHost(QQuickWindow& window);
     ~QtHost() override;
 
+    // Sends Qt's messages to the log, and those of QML on as escaped errors.
+    static void PrepareProcess();
+
     // Runs one frame of the game and of QML's animations.
     void RunFrame(double realSeconds);
 

@@ -45,6 +45,7 @@ SteppedWindow::~SteppedWindow() {
 }
 
 void SteppedWindow::PrepareProcess() {
+    QtHost::PrepareProcess();
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
