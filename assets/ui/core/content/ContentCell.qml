@@ -6,7 +6,7 @@ Item {
     id: root
 
     // The amount's centre, as a share of the picture.
-    property vector2d textPosition: Qt.vector2d(0.5, 0.85)
+    property point textPosition: Qt.point(0.5, 0.85)
     property alias nameColor: name.color
 
     Script.name: "ContentHolder"
