@@ -1,3 +1,5 @@
+#include "game/shell/animations/color_transitioner.h"
+#include "game/shell/animations/pulse_animation.h"
 #include "game/shell/bottom_bar/bottom_ui_button_script.h"
 #include "game/shell/context/context_manager.h"
 #include "game/shell/input/dropdown.h"
@@ -68,6 +70,58 @@ TEST_F(Shell, AFightsPopupLeavesTheCitysOverlayAlone) {
     Run(0.02);
     EXPECT_TRUE(scene.Child("UI_PU_I_NoGoons(Clone)"));
     EXPECT_FALSE(IsShown("Blur"));
+}
+
+TEST_F(Shell, AMenuIsMadeOnceHoweverFastItsButtonIsPressed) {
+    const auto button = scene.Find<Button>("menuButton");
+    const Object holder = scene.Find("menuHolder");
+    button.Click();
+    button.Click();
+    Run(0.1);
+    holder.Child(0).SetActive(false);
+    button.Click();
+    Run(0.1);
+    EXPECT_EQ(holder.ChildCount(), 1);
+    EXPECT_TRUE(holder.Child(0).IsActive());
+}
+
+TEST_F(Shell, AButtonThatAsksFirstClosesOnlyOnConfirmation) {
+    Tap("ShopButton");
+    for (const std::string answer : {"closeButton", "confirmButton"}) {
+        EXPECT_TRUE(IsShown("ShopMenu"));
+        Tap("leaveButton");
+        Run(0.4);
+        Tap("Blur/" + answer);
+    }
+    EXPECT_FALSE(IsShown("ShopMenu"));
+}
+
+TEST_F(Shell, ACueShakesOnlyOnceThePlayerIsIdle) {
+    const Object cue = scene.Find("cue");
+    for (int i = 0; i < 4; ++i) {
+        TapAt({1000, 1000});
+        Run(1.5);
+        EXPECT_EQ(cue.Get<float>("rotation"), 0);
+    }
+    Run(1.6);
+    EXPECT_GT(std::abs(cue.Get<float>("rotation")), 10);
+    cue.SetActive(false);
+    EXPECT_EQ(cue.Get<float>("rotation"), 0);
+}
+
+TEST_F(Shell, AnimationsThatAreStartedWhileHiddenAreNotLost) {
+    const auto pulse = ComponentOf<PulseAnimation>("menuButton");
+    pulse->SetActive(false);
+    pulse->StartPulsating();
+    pulse->SetActive(true);
+    Run(0.1);
+    EXPECT_NE(pulse->Self().Get<float>("squash"), 0);
+    pulse->StopPulsating();
+    EXPECT_EQ(pulse->Self().Get<float>("squash"), 0);
+
+    ComponentOf<ColorTransitioner>("fading")->SetTargetColor({1, 0, 0});
+    Run(0.3);
+    EXPECT_EQ(scene.Find<Image>("fading").Tint(), (Color{1, 0, 0}));
 }
 
 TEST_F(Shell, TabsSwitchScreensAndTheirDefaultSubTab) {

@@ -62,6 +62,9 @@ Item {
                 }
             }
 
+            // Being opaque, this spares the renderer every pixel behind it.
+            Rectangle { anchors.fill: parent; color: Theme.night }
+
             Resampled { id: eighth; sourceItem: snapshot; shrink: 8 }
             Resampled { id: sixteenth; sourceItem: eighth; shrink: 16 }
             Resampled { id: softened; sourceItem: sixteenth; shrink: 11 }

@@ -53,6 +53,7 @@ Item {
 
         BottomTab {
             objectName: "GoonsButton"
+            Script.name: "BottomUIButtonScript GoonButtonVisualQueue"
             text: "GOONS"
             icon: "icons/goons"
             toOpen: ["GoonsMenu"]
