@@ -17,7 +17,7 @@ Item {
             color: Theme.red
             picture: "popups/no-connection"
 
-            Paragraph { text: "We've lost touch with the town. Check your connection: the game carries on as soon as it's back." }
+            Paragraph { text: "We've lost touch with the town. Check your connection, and we'll carry straight on." }
             Spinner { width: 80 }
         }
     }

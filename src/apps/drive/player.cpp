@@ -140,14 +140,33 @@ void Player::Connect() {
 }
 
 void Player::Relay() {
-    if (network == Network::Silent) {
-        return;
-    }
-    for (const std::string& message : std::exchange(outbox, {})) {
-        if (session) {
+    for (std::string& message : std::exchange(outbox, {})) {
+        const Fault fault = TakeFault(message);
+        if (fault == Fault::Stall) {
+            network = Network::Silent;
+        }
+        if (network == Network::Silent) {
+            outbox.push_back(std::move(message));
+        } else if (fault == Fault::Refuse) {
+            const json error = {{"code", "unavailable"}, {"message", "Refused by the scenario."}};
+            Deliver(Kind::Message,
+                    json({{"id", json::parse(message)["id"]}, {"error", error}}).dump());
+        } else if (session) {
             session->Receive(message);
         }
     }
+}
+
+Player::Fault Player::TakeFault(const std::string& message) {
+    if (readFaults.empty()) {
+        return Fault::None;
+    }
+    const json request = json::parse(message);
+    if (request["op"] != "get") {
+        return Fault::None;
+    }
+    const auto fault = readFaults.extract(request.value("path", ""));
+    return fault ? fault.mapped() : Fault::None;
 }
 
 void Player::Deliver(Kind kind, std::string text) {

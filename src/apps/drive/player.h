@@ -16,6 +16,7 @@ namespace apps {
 class Player {
 public:
     enum class Network { Online, Offline, Silent };
+    enum class Fault { None, Refuse, Stall };
 
     Player(backend::Backend& backend, std::filesystem::path folder);
 
@@ -42,11 +43,14 @@ public:
     bool IsPaused() const { return paused; }
     bool IsBusy() const { return IsRunning() && !paused && network == Network::Online && busy; }
 
+    // What happens to the next one-shot read of each of these paths.
+    std::map<std::string, Fault> readFaults;
     std::map<std::string, std::string> settings = {{"adverts.consent", "granted"}};
 
 private:
     void Connect();
     void Relay();
+    Fault TakeFault(const std::string& message);
     void Deliver(services::TransportEvent::Kind kind, std::string text = "");
 
     backend::Backend& backend;

@@ -181,6 +181,12 @@ void Scenario::AddDatabaseCommands() {
             return value.is_number() && value >= low && value <= high;
         });
     };
+    commands["refuse-read"] = [this](Arguments& line) {
+        stage.Current().readFaults[line.Word()] = Player::Fault::Refuse;
+    };
+    commands["stall-read"] = [this](Arguments& line) {
+        stage.Current().readFaults[line.Word()] = Player::Fault::Stall;
+    };
     commands["job"] = [this](Arguments& line) { stage.Backend().RunJob(line.Word()); };
     commands["populate"] = [this](Arguments&) { stage.Backend().Populate(); };
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/app.h"
 #include "game/cloud/gateway/realtime_save_manager.h"
 #include "game/cloud/gateway/write_fence.h"
+#include "game/cloud/load/load_manager.h"
 #include "game/core/clock/time_manager.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "services/connection/direct_transport.h"
@@ -23,6 +24,10 @@ protected:
         PLAYER_ID = Await(services::Auth().SignInAsGuest()).userId;
         const Object managers = Object::Create("Managers");
         managers.SetActive(false);
+        for (const char* popup : {"updatePopUp", "maintenancePopUp", "bannedPopup"}) {
+            Object::Create(popup, managers);
+        }
+        LoadManager::instance = managers.AddComponent<LoadManager>();
         TimeManager::instance = managers.AddComponent<TimeManager>();
         PlayerProfileManager::instance = managers.AddComponent<PlayerProfileManager>();
     }
