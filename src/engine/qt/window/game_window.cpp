@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSysInfo>
+#include <csignal>
 
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -26,6 +27,8 @@ constexpr QSize SMALLEST_SIZE(270, 480);
 constexpr qreal LARGEST_SHARE_OF_SCREEN = 0.92;
 constexpr int FRAME_MILLISECONDS = 16;
 constexpr float GRAVITY = 9.81f;
+
+volatile std::sig_atomic_t isInterrupted = 0;
 
 class PlayerHost : public QtHost {
 public:
@@ -85,6 +88,11 @@ void GameWindow::PrepareProcess() {
 }
 
 void GameWindow::Open() {
+    // Ctrl-C in the terminal saves as closing the window does.
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, [](int) { isInterrupted = 1; });
+    }
+
     show();
     sound = std::make_unique<SoundOutput>();
     if (!QSensor::sensorsForType(QAccelerometer::sensorType).isEmpty()) {
@@ -111,6 +119,9 @@ void GameWindow::Tick() {
     const double seconds = static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9;
     sinceLastFrame.restart();
 
+    if (isInterrupted) {
+        App::Quit();
+    }
     App::SetPaused(IsInBackground() || App::IsQuitting());
     if (App::IsPaused()) {
         // What the pause has saved still has to go out.
