@@ -1,3 +1,5 @@
+#include "game/city/buildings/building.h"
+#include "game/city/buildings/building_manager.h"
 #include "game/cloud/gateway/realtime_save_manager.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/cloud/records/load_records.h"
@@ -16,14 +18,24 @@
 // fill the same 14 marks of the loading bar.
 
 namespace game {
+namespace {
 
 using services::Snapshot;
+
+double StartingCash(double firstBuildingPrice) {
+    return firstBuildingPrice < 5 ? 9 : 2 * firstBuildingPrice;
+}
+
+}  // namespace
 
 void LoadManager::StartNewGame() {
     RealtimeSaveManager::SaveVireResetDone();
     LoadLoginRewards(true);
     Mechanic::LoadData({});
     PlayerProfileManager::instance->LoadUser(user);
+    if (BuildingManager::instance) {
+        BuildingManager::instance->LoadCities();
+    }
     Advance(14);
 }
 
@@ -37,7 +49,7 @@ void LoadManager::ResumeSavedGame() {
     KeepForLaterReaders();
 }
 
-// The profile, the PvE ladder, the clock, the wallet and the map.
+// The profile, the PvE ladder, the clock and the wallet.
 void LoadManager::HandOverCoreState() {
     const Handle<PlayerProfileManager> profile = PlayerProfileManager::instance;
     profile->LoadUser(user);
@@ -69,6 +81,18 @@ void LoadManager::HandOverCollection() {
 // The buildings, and the cash for a first one.
 void LoadManager::HandOverCity() {
     Advance(2);
+    const Handle<BuildingManager> city = BuildingManager::instance;
+    if (!city) {
+        return;
+    }
+    city->LoadCities();
+    city->LoadData(savedGame.Child("buildings"));
+
+    // This is what funds a new county, whose prices the last one's cash would make a joke of.
+    const Handle<Building> cheapest = city->CurrentlyCheapestNotBoughtBuilding();
+    if (city->boughtBuildingsSortedByPrice.empty() && cheapest) {
+        MoneyManager::instance->SetCash(StartingCash(cheapest->CurrentUpgradePrice()));
+    }
 }
 
 // The daily ladders, the trophy road and the missions.

@@ -1,5 +1,7 @@
 #include "game/cloud/offline/offline_cash_generation_manager.h"
 
+#include "game/city/buildings/building.h"
+#include "game/city/buildings/building_manager.h"
 #include "game/cloud/gateway/account.h"
 #include "game/cloud/offline/offline_rules.h"
 #include "game/core/clock/time_manager.h"
@@ -32,6 +34,27 @@ void CreditClock(TimeManager& clock, float timeAway) {
     clock.torchesPerMinuteCooldownTimer = minutes.timer;
     clock.SetUncollectedTorches(clock.UncollectedTorches() +
                                 minutes.whole * clock.TorchesPerMinute());
+}
+
+std::optional<int> TimeOfActivity(const Building& building) {
+    const auto record = buildingsThatActivatedWhileOffline.find(building.workplaceId);
+    if (record == buildingsThatActivatedWhileOffline.end()) {
+        return std::nullopt;
+    }
+    return record->second;
+}
+
+// Without a goon a building only finishes the cycle that it was in.
+void CreditBuilding(Building& building) {
+    if (!building.assignedGoon) {
+        building.timer += elapsedTime + (building.UncollectedCash() <= 0 ? 1.0f : 0.0f);
+        return;
+    }
+    const double earnings =
+        OfflineRules::Earnings(building.TotalCashPerClick(), building.buildingData.cooldown,
+                               elapsedTime, TimeOfActivity(building));
+    building.SetUncollectedCash(building.UncollectedCash() + earnings);
+    offlineEarnings += earnings;
 }
 
 Task<> OfferMore() {
@@ -67,6 +90,13 @@ void CalculateOfflineCashGeneration() {
         const float timeAway = std::max(millisecondsAway / 1000, 0.0f);
         elapsedTime = std::min(timeAway, OfflineRules::TIME_LIMIT);
         CreditClock(clock, timeAway);
+        if (BuildingManager::instance) {
+            for (const Handle<Building>& building : BuildingManager::instance->buildings) {
+                if (building->IsBought()) {
+                    CreditBuilding(*building);
+                }
+            }
+        }
 
         // In the same frame as the credits, so that no crash can have the absence paid twice.
         RealtimeSaveManager::SavePlayer();
