@@ -1,5 +1,7 @@
 import QtQuick
 import Kit
+import "../goons/lists"
+import "../goons/screens"
 import "../goons/teams"
 import "../shell/bars"
 import "../shell/popups"
@@ -38,6 +40,14 @@ Item {
             RewardShortcuts {}
 
             // Full-screen menus.
+            Item {
+                objectName: "mechanicHolder"
+                anchors.fill: parent
+            }
+
+            GoonsMenu {}
+            GoonScreen {}
+            ItemScreen {}
             TeamsMenu {}
 
             // The bars.

@@ -26,7 +26,7 @@ Item {
         }
 
         Repeater {
-            model: tiles.columns * (Math.ceil(root.height / root.tileSize) + 1)
+            model: tiles.columns * (Math.ceil(Math.max(0, root.height) / root.tileSize) + 1)
 
             Sprite { width: root.tileSize; sprite: root.sprite }
         }

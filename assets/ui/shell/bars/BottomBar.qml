@@ -57,6 +57,8 @@ Item {
             text: "GOONS"
             icon: "icons/goons"
             toOpen: ["GoonsMenu"]
+            toClose: ["GoonScreen", "ItemScreen"]
+            closeOnSelect: ["GoonScreen", "ItemScreen"]
             analyticsEventName: "goonsOpened"
 
             Cue {}

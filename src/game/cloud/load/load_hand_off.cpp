@@ -11,6 +11,8 @@
 #include "game/core/wallet/money_manager.h"
 #include "game/goons/mechanic/mechanic.h"
 #include "game/goons/model/addressables_manager.h"
+#include "game/goons/screens/essence_button.h"
+#include "game/goons/screens/star_up_button.h"
 #include "game/goons/teams/team_manager.h"
 
 // The order matters: buildings are staffed by goons, goons wear items, and prices depend on the
@@ -32,6 +34,8 @@ void LoadManager::StartNewGame() {
     RealtimeSaveManager::SaveVireResetDone();
     LoadLoginRewards(true);
     Mechanic::LoadData({});
+    StarUpButton::completedTheStarUpTutorial = false;
+    EssenceButton::completedTheEssenceTutorial = false;
     PlayerProfileManager::instance->LoadUser(user);
     if (BuildingManager::instance) {
         BuildingManager::instance->LoadCities();
@@ -75,6 +79,9 @@ void LoadManager::HandOverCollection() {
     AddressablesManager::LoadAndInstantiateGoons(savedGame.Child("goons"));
     AddressablesManager::LoadAndInstantiateItems(savedGame.Child("items"));
     Mechanic::LoadData(savedGame.Child("duplicates"));
+    StarUpButton::completedTheStarUpTutorial = savedGame.Child("completedTheStarUpTutorial").Bool();
+    EssenceButton::completedTheEssenceTutorial =
+        savedGame.Child("completedTheEssenceTutorial").Bool();
     Advance(4);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/scene/game_manager.h"
+#include "game/shell/context/prefabs_ui.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void ReferenceManager::Init() {
     if (!PlayerProfileManager::instance->TutorialFinished()) {
         return;
     }
+    CreateSideButton(mechanicButton, PrefabsUI::MechanicButtonPrefab);
 }
 
 void ReferenceManager::CreateUnder(std::string_view holder, Object& piece,

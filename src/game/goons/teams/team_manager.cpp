@@ -4,6 +4,7 @@
 #include "game/core/audio/audio_controller.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/goons/teams/select_goons_for_team_script.h"
+#include "game/shell/scene_names.h"
 #include "services/database/snapshot.h"
 
 namespace game {
@@ -42,6 +43,11 @@ void TeamManager::OnCreated() {
         AudioController::PlaySound(Sound::BackClick);
         SetActive(false);
     });
+
+    // It lies over whichever tab opened it, and gives way to any.
+    for (const Object& tab : RequireNear(Self(), "BottomBar").Children()) {
+        Button(tab).OnClick(this, [this] { SetActive(false); });
+    }
 }
 
 void TeamManager::OnEnabled() {

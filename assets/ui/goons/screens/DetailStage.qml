@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick3D
+import Kit
+import Kit3D
+import "../../shell/animations"
+
+// A podium in a burst of its rarity's colour. The figure goes on the turntable.
+Item {
+    id: root
+
+    property int rarity
+    property alias tile: pattern.sprite
+    // The podium changes colour with its figure, out of sight.
+    property int podiumRarity
+    property real cameraX
+    property color tone: Theme.rarities[rarity].frame
+
+    function sparkle() {
+        sparkles.play();
+    }
+
+    objectName: "detailStage"
+    Script.name: "ItemGoonScreenSceneController GoonAndItemRotator"
+    clip: true
+
+    Behavior on tone {
+        enabled: root.visible
+
+        ColorAnimation { duration: 400 }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.shaded(root.tone, 0.62) }
+            GradientStop { position: 0.5; color: root.tone }
+            GradientStop { position: 1; color: Theme.shaded(root.tone, 0.7) }
+        }
+    }
+
+    ScrollingRawImage {
+        id: pattern
+
+        anchors.fill: parent
+        tileSize: 360
+        speed: 0.06
+        opacity: 0.5
+    }
+
+    Rays {
+        anchors.centerIn: parent
+        width: 900
+        scale: 2 * root.height / width
+        glowing: false
+        period: 90000
+        opacity: 0.7
+    }
+
+    Stage {
+        anchors.fill: parent
+
+        StageCamera {
+            position: Qt.vector3d(root.cameraX, 1.85, 5.6)
+            eulerRotation.x: -7.5
+            fieldOfView: 36
+        }
+
+        Prop {
+            look: "podium+rarity=" + ["common", "uncommon", "epic", "legendary"][root.podiumRarity]
+        }
+
+        Node {
+            objectName: "turntable"
+        }
+    }
+
+    UpgradeGoonItemVFX {
+        id: sparkles
+
+        anchors.centerIn: parent
+        width: parent.height * 0.55
+        height: parent.height * 0.7
+    }
+
+    TapArea {
+        objectName: "turnHandle"
+        anchors.fill: parent
+    }
+}

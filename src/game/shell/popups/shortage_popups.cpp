@@ -1,0 +1,25 @@
+#include "game/shell/popups/shortage_popups.h"
+
+#include "game/core/scene/reference_manager.h"
+#include "game/shell/popups/create_panel.h"
+
+namespace game::CreatePanel {
+namespace {
+
+Task<> OfferDiamonds(std::string address, Object parent) {
+    const PopUp popup = co_await Open(address, parent);
+    popup->CloseOnBack();
+    popup->CloseOnConfirm([] { ReferenceManager::instance->ShopButton().Click(); });
+}
+
+}  // namespace
+
+Task<> NoDiamonds(Object parent) {
+    return OfferDiamonds("UI_PU_I_NoDiamonds", parent);
+}
+
+Task<> NoTorches(Object parent) {
+    return OfferDiamonds("UI_PU_I_NoTorches", parent);
+}
+
+}  // namespace game::CreatePanel
