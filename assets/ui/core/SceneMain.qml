@@ -17,6 +17,7 @@ Item {
     Item { Script.name: "PlayerProfileManager" }
     Item { Script.name: "TimeManager" }
     Item { Script.name: "AudioController" }
+    Item { Script.name: "AdsManager GDPRScript" }
     Item { Script.name: "BatteryUsage" }
 
     // The town.

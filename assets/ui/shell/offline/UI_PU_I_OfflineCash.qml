@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../shop/adverts"
 
 Popup {
     id: popup
@@ -40,11 +41,10 @@ Popup {
     VStack {
         spacing: 20
 
-        GameButton {
+        WatchAdButton {
             objectName: "watchAdButton"
+            Script.name: "AdsOfflineCash"
             width: 640
-            icon: "icons/advert"
-            text: "<size=70%>X<size=100%>2 CASH"
         }
 
         GameButton {

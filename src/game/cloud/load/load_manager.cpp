@@ -11,6 +11,7 @@
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/scene/game_manager.h"
 #include "game/goons/model/addressables_manager.h"
+#include "game/shop/adverts/ads_manager.h"
 #include "services/services.h"
 
 namespace game {
@@ -35,8 +36,19 @@ void LoadManager::OnStart() {
 }
 
 // Time away is only ever counted by a load, so coming back means loading again.
+void LoadManager::WhenLoaded(const Lifetime* owner, Action action) {
+    if (IsGameLoaded()) {
+        action();
+    } else if (instance) {
+        instance->OnGameLoaded.Add(owner, std::move(action));
+    }
+}
+
 void LoadManager::OnPauseChanged(bool paused) {
     if (!loadedTheGame || !PlayerProfileManager::instance->TutorialFinished()) {
+        return;
+    }
+    if (AdsManager::instance->AdBeingShown()) {
         return;
     }
     if (paused) {

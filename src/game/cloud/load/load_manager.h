@@ -25,6 +25,9 @@ public:
     // Whether there is a load, and it has finished.
     static bool IsGameLoaded() { return instance && instance->loadedTheGame; }
 
+    // Runs `action` when the load has finished, or at once if it has.
+    static void WhenLoaded(const Lifetime* owner, Action action);
+
     // Fills `loginRewards` with the fortnight that starts with the player's current week. Sets
     // `loadedLoginRewards` however it ends.
     Task<> LoadLoginRewards(bool newProfile);

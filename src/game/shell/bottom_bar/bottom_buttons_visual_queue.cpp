@@ -15,11 +15,7 @@ void ShowBadge(const Object& badge, bool active) {
 }  // namespace
 
 void BottomButtonsVisualQueue::OnStart() {
-    if (LoadManager::IsGameLoaded()) {
-        Init();
-    } else if (LoadManager::instance) {
-        LoadManager::instance->OnGameLoaded.Add(this, [this] { Init(); });
-    }
+    LoadManager::WhenLoaded(this, [this] { Init(); });
 }
 
 void BottomButtonsVisualQueue::Activate(bool active) {
