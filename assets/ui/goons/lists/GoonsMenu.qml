@@ -60,7 +60,7 @@ Menu {
         objectName: "goonsCategory"
         anchors.fill: parent
         anchors.topMargin: 120
-        anchors.bottomMargin: 112
+        anchors.bottomMargin: 140
         columns: 3
         spacing: 6
     }
@@ -146,7 +146,7 @@ Menu {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: -50
         width: parent.width + 2 * outline
-        height: 168
+        height: 196
         radius: 0
         color: Theme.plum
         glossy: false

@@ -29,7 +29,6 @@ Tile {
     Glow {
         anchors.centerIn: prize
         width: 380
-        tint: Theme.rarities[row.rarityYouWillGet].frame
     }
 
     Sprite {

@@ -60,9 +60,12 @@ Item {
         anchors.fill: parent
 
         StageCamera {
-            position: Qt.vector3d(root.cameraX, 1.85, 5.6)
-            eulerRotation.x: -7.5
-            fieldOfView: 36
+            // A tall stage looks wider, so that the broadest goons still fit across it.
+            readonly property real tallness: Math.max(1, root.height / Math.max(1, root.width))
+
+            position: Qt.vector3d(root.cameraX, 1.95, 5.9)
+            eulerRotation.x: -7.2
+            fieldOfView: 36 * Math.sqrt(tallness)
         }
 
         Prop {

@@ -19,8 +19,10 @@ Item {
         closeName: "teamBackButton"
         header: IconButton {
             objectName: "editTeamName"
-            x: Theme.margin
+            x: parent.width - 244
             anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: 6
+            width: 96
             icon: "icons/edit"
         }
 
@@ -56,7 +58,7 @@ Item {
         Tile {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 10
+            anchors.bottomMargin: 30
             width: 1032
             height: 180
 
@@ -95,7 +97,7 @@ Item {
                 objectName: "teamNameInput"
                 placeholder: "A name to be feared"
                 icon: "icons/edit"
-                characterLimit: 20
+                characterLimit: 16
             }
 
             Paragraph {

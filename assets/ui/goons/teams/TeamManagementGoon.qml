@@ -19,7 +19,17 @@ TapArea {
         x: 14
         y: 22
         width: 208
-        opacity: row.chosen ? 0.45 : 1
+
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            anchors.margins: -16
+            visible: row.chosen
+            radius: 48
+            color: Theme.green
+            border.width: 5
+            border.color: Theme.lime
+        }
     }
 
     Amount {
@@ -32,9 +42,9 @@ TapArea {
     }
 
     Sprite {
-        x: 53
-        y: 80
-        width: 130
+        x: 136
+        y: -8
+        width: 110
         visible: row.chosen
         sprite: "icons/check"
     }

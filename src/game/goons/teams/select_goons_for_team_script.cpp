@@ -36,7 +36,7 @@ void SelectGoonsForTeamScript::OnCreated() {
 void SelectGoonsForTeamScript::OnDisabled() {
     // Also when the whole team screen was closed, so that it opens on the teams again.
     SetActive(false);
-    goons.clear();
+    Find("RenameTeam").SetActive(false);
 }
 
 void SelectGoonsForTeamScript::Open(Handle<TeamScript> edited) {
