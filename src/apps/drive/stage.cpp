@@ -6,6 +6,7 @@
 
 #include "apps/drive/failure.h"
 #include "engine/assets/assets.h"
+#include "jobs/jobs.h"
 
 namespace apps {
 namespace {
@@ -40,6 +41,7 @@ Stage::~Stage() {
 backend::Options Stage::BackendOptions() {
     return {.clock = [this] { return now; },
             .seedFolder = engine::Assets::Path("seed"),
+            .jobs = jobs::All(),
             .outboxFolder = folder / "outbox",
             .cheapPasswordHashing = true,
             .skipDiskSync = true,

@@ -10,6 +10,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/errors.h"
 #include "engine/qt/window/game_window.h"
+#include "jobs/jobs.h"
 #include "services/connection/embedded_transport.h"
 #include "services/qt/desktop_notification.h"
 #include "services/qt/web_client.h"
@@ -32,6 +33,7 @@ std::unique_ptr<services::Transport> ConnectToBackend(const services::SettingsFi
         return std::make_unique<services::WebSocketTransport>(settings.Text("server"));
     }
     backend::Options options = services::EmbeddedOptions(settings, dataFolder);
+    options.jobs = jobs::All();
     return std::make_unique<services::EmbeddedTransport>(std::move(options));
 }
 

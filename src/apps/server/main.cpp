@@ -3,6 +3,7 @@
 #include "backend/server/web_server.h"
 #include "backend/tree/value.h"
 #include "engine/assets/assets.h"
+#include "jobs/jobs.h"
 
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     Arguments arguments;
     arguments.options.dataFolder = DefaultDataFolder();
     arguments.options.seedFolder = engine::Assets::Path("seed");
+    arguments.options.jobs = jobs::All();
 
     CLI::App app("The Torchtown backend", "torchtown-server");
     app.require_subcommand(1)->fallthrough()->option_defaults()->always_capture_default();
