@@ -19,6 +19,7 @@ Item {
     property int stars
     property string typeIcon
     property alias tile: stage.tile
+    property alias covered: stage.covered
     property bool showsFightStats: true
     property bool fullScreen: false
 

@@ -13,6 +13,7 @@ Item {
     // The podium changes colour with its figure, out of sight.
     property int podiumRarity
     property real cameraX
+    property bool covered: false
     property color tone: Theme.rarities[rarity].frame
 
     function sparkle() {
@@ -58,6 +59,7 @@ Item {
 
     Stage {
         anchors.fill: parent
+        opacity: root.covered ? 0 : 1
 
         StageCamera {
             // A tall stage looks wider, so that the broadest goons still fit across it.

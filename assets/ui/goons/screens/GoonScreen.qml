@@ -10,6 +10,7 @@ DetailScreen {
     objectName: "GoonScreen"
     Script.name: "GoonScreenScript RenderAreaFullScreener ContextUpdater"
     upgradeName: "upgradeGoonButton"
+    covered: inventory.visible
 
     stageContent: [
         TapArea {
@@ -120,7 +121,7 @@ DetailScreen {
         }
     }
 
-    InventoryList {}
+    InventoryList { id: inventory }
 
     RenameGoon {}
 }

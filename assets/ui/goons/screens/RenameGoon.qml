@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "../../shell/popups"
+import "../../shop/adverts"
 
 ScenePopup {
     objectName: "RenameGoon"
@@ -21,9 +22,15 @@ ScenePopup {
         }
 
         HStack {
+            WatchAdButton {
+                objectName: "watchAdToRenameButton"
+                Script.name: "WatchAdToRename"
+                width: 460
+            }
+
             GameButton {
                 objectName: "renameGoonButton"
-                width: 340
+                width: 290
                 caption: "RENAME"
                 icon: "icons/diamond"
                 text: "3"

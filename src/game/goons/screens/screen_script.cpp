@@ -25,7 +25,7 @@ void ScreenScript::OnCreated() {
     OnClick("businessStatsButton", [this] { Self().Set("showsFightStats", false); });
     OnClick("fullScreenButton",
             [this] { Self().RequireComponent<RenderAreaFullScreener>()->ToggleFullScreen(); });
-    OnClick("safeChancesButton", [this] { CreatePanel::SafeChances(Shown().definition); });
+    OnClick("safeChancesButton", [this] { CreatePanel::SafeChances(&Shown().definition); });
 }
 
 void ScreenScript::OnClick(std::string_view buttonName, Action action) {
