@@ -10,7 +10,7 @@ Blur {
         title: "BACK TO KICK-OFF"
         picture: "popups/update"
 
-        Paragraph { text: "The tutorial has changed with this update, so it starts again from the top. It won't take long, boss." }
+        Paragraph { text: "The tutorial has changed with this update, so it starts again from the top." }
         GameButton { objectName: "confirmButton"; text: "RESTART" }
     }
 }

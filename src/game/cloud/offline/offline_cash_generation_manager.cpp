@@ -10,6 +10,7 @@
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/wallet/money_manager.h"
 #include "game/shell/offline/offline_cash_generation_panel_script.h"
+#include "game/shell/popups/shortage_popups.h"
 
 namespace game::OfflineCashGenerationManager {
 namespace {
@@ -119,6 +120,7 @@ void SpendDiamondsFor3X() {
     }
     MoneyManager& wallet = *MoneyManager::instance;
     if (wallet.Diamonds() < DIAMONDS_PRICE) {
+        CreatePanel::NoDiamonds();
         return;
     }
     ParticleSystemManager::instance->InstantiateParticles(
