@@ -1,5 +1,9 @@
 import QtQuick
 import Kit
+import "../city/hud"
+import "../city/managers"
+import "../city/map"
+import "../city/panel"
 import "../goons/lists"
 import "../goons/screens"
 import "../goons/teams"
@@ -17,6 +21,8 @@ Item {
     Item { Script.name: "PlayerProfileManager" }
     Item { Script.name: "TimeManager" }
     Item { Script.name: "AudioController" }
+    Item { Script.name: "BuildingManager" }
+    Item { Script.name: "RandomEventSystem PoliceManager" }
     Item { Script.name: "AdsManager GDPRScript" }
     Item { Script.name: "BatteryUsage" }
 
@@ -24,6 +30,8 @@ Item {
     Item {
         objectName: "Map"
         anchors.fill: parent
+
+        CityMap {}
     }
 
     Item {
@@ -39,6 +47,7 @@ Item {
 
             // Over the town: missions, side buttons and the selected building.
             RewardShortcuts {}
+            CityHud {}
 
             // Full-screen menus.
             Item {
@@ -56,6 +65,8 @@ Item {
             BottomBar {}
 
             // Menus that cover the bars.
+            GoonPicker {}
+            CityManScreen {}
 
             // Popups.
             Item {

@@ -49,7 +49,13 @@ def index():
         "countries": [{
             "countryName": country.name,
             "clubName": country.club,
-            "backgroundColor": country.counties[0].ground.asphalt,
+            "stadiumFightClubEmblem": {
+                "shield": country.emblem.shield,
+                "symbol": country.emblem.symbol,
+                "banner": country.emblem.banner,
+                "flagScheme": country.emblem.flag_scheme,
+                "colors": list(country.emblem.colors),
+            },
             "counties": [{"countyName": county.name, "cities": [slug(name) for name in county.cities]}
                          for county in country.counties],
         } for country in COUNTRIES],

@@ -33,9 +33,20 @@ class County:
 
 
 @dataclass(frozen=True)
+class Emblem:
+    """A club's badge, as indexes into the emblem editor's choices."""
+    shield: int
+    symbol: int
+    banner: int
+    flag_scheme: int
+    colors: tuple[int, ...]
+
+
+@dataclass(frozen=True)
 class Country:
     name: str
     club: str
+    emblem: Emblem
     counties: tuple[County, ...]
 
 
@@ -44,7 +55,7 @@ def slug(name):
     return "-".join(words)
 
 
-BRAWLAND = Country("Brawland", "Brawland Rovers", (
+BRAWLAND = Country("Brawland", "Brawland Rovers", Emblem(0, 1, 0, 1, (1, 6, 0, 7, 2)), (
     County("Scuffleshire", ("Little Scuffle", "Nutmeg Green", "Torchtown"),
            Ground("#7b7398", "#f5dcae", "#8fd14a"), "oak", Stadium("Torch Park", RED, WHITE, "#3f63d1"),
            ("terrace-brick", "terrace-pastel", "cottage-red"), ("kickabout", "market", "car-park")),
@@ -62,7 +73,7 @@ BRAWLAND = Country("Brawland", "Brawland Rovers", (
            ("terrace-cream", "flats-glass", "clock-tower"), ("statue", "tennis", "marina")),
 ))
 
-BRAVADO = Country("Costa Bravado", "Atletico Bravado", (
+BRAVADO = Country("Costa Bravado", "Atletico Bravado", Emblem(2, 3, 1, 2, (13, 6, 11, 7, 4)), (
     County("Playa Penalti", ("San Bronca", "Villa Volea", "Puerto Golazo"),
            Ground("#8f86a8", "#ffe9b0", "#a8dc5a"), "palm", Stadium("La Sombrilla", TEAL, WHITE, "#ff7aa8"),
            ("villa-white", "flats-coral", "lighthouse"), ("beach", "marina", "lido")),

@@ -30,6 +30,8 @@ public:
     // Shows what the load has restored.
     void Init();
 
+    int NumberInCity() const;  // From 1.
+
     // Production.
     double TotalCashPerClick() const;
     float CashModifier() const;  // Of the goon and a boom; 1 without a goon.
@@ -43,7 +45,7 @@ public:
     Curves::PriceCurve Prices() const;
     double CurrentUpgradePrice() const;  // Of the chosen step, with an event's discount.
     double GetNextProductivity() const;  // Cash a cycle after the chosen step.
-    void RecalculateProductivityAndUpgradePrice(bool updateUI);
+    void RecalculateProductivityAndUpgradePrice();
     bool CheckIfYouCanUpgradeOnce(bool cheapEnough);  // Also shows or hides the arrow.
     bool CheckIfYouCanUpgradeCurrentMultiplier() const;
     void UpgradeTheBuilding();  // Does not ask whether the player can pay.
@@ -78,6 +80,7 @@ public:
 private:
     void OnFrame() override;
     bool CanAfford(double price, bool cheapEnough) const;
+    void GoonChanged();
 
     double uncollectedCash = 0;
     double currentUpgradePrice = 0;

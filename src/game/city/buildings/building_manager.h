@@ -32,12 +32,14 @@ public:
     int MissionLevelCityLimit() const;
     // False for a city that is not reached yet.
     bool AllBuildingsInCityBought(int cityIndex) const;
-    Buildings GetBoughtBuildingsInCurrentCity() const;
+    Buildings BoughtBuildingsInCity(int citySlot) const;
     int CurrentTotalBuildingLevel() const;
+    double CashPerSecond() const;  // Of the staffed buildings.
     Handle<Building> getSelectedBuilding() const;
     Handle<Building> CurrentlyCheapestNotBoughtBuilding() const { return cheapestNotBought; }
 
     void BoughtABuilding(Building& building);
+    void OnCashChanged();  // Prices every building anew, and shows what can be bought now.
     void SortBuildingsByPrice();
     void CheckIfYouCanUpgradeForAllBuildings();
     void UnlockCityManagers();

@@ -11,7 +11,6 @@ class Building;
 class CityBuildingsScript;
 
 // The view of the map: pans, zooms, flicks from city to city and flies to the selected building.
-// Deactivating its object hides the city and stops its input; the buildings keep earning.
 class CameraScript : public Component {
 public:
     static inline Handle<CameraScript> instance;
@@ -30,7 +29,7 @@ public:
     void UnlockCameraFromBuilding();
 
     // Spares drawing the map while an opaque screen covers it.
-    void SetCityVisible(bool visible);
+    void SetCityVisible(bool visible) const { Self().SetAlpha(visible ? 1 : 0); }
 
     const Object world = Find("world");
     Camera2D mainCamera{world, WORLD_UNIT};

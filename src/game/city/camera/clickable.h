@@ -13,8 +13,8 @@ public:
     virtual bool Covers(Vec2 /*screenPoint*/) const { return true; }
 
     virtual void ClickDown() {}
-    // The pointer was lifted where it went down, so it did not drag the map.
-    virtual void Click() {}
+    // Only when the pointer is lifted where it went down, and so has not dragged the map.
+    virtual void ClickUp() {}
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 namespace game {
 
 class Building;
+class MapBuilding;
 
 // One city on the map: its streets, its buildings and the markers above them.
 class CityBuildingsScript : public Component {
@@ -23,6 +24,9 @@ public:
     float BuildingPercentage() const;
     bool IsInView() const;
 
+    // Those of the bought businesses and the public buildings.
+    void ShowNamePlates(bool shown) const;
+
     std::string cityName;
     int cityIndex = 0;  // 0 to 2 in a county; -2 and -1 in the tutorial.
     Vec2 cityCenter;    // In world units.
@@ -35,6 +39,9 @@ public:
 
 private:
     void AddBusiness(const DataNode& business, const Object& owner);
+    Handle<MapBuilding> AddBuilding(std::string_view address, const DataNode& entry);
+
+    std::vector<Handle<MapBuilding>> publicBuildings;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@ public:
     using IClickable::IClickable;
 
     // Stands it on its site in a city. A derived class adds its own markers.
-    virtual void Place(const DataNode& entry, CityBuildingsScript& city);
+    virtual void Place(const DataNode& entry, CityBuildingsScript& inCity);
 
     bool Covers(Vec2 screenPoint) const override;
     Rect WorldBounds() const;  // Of the tap area.
@@ -26,16 +26,27 @@ public:
     void AppearAnimation(bool shown);
 
     const std::string& ScreenName() const { return site.screenName; }
+    const std::string& Sprite() const { return site.sprite; }
 
 protected:
     // Makes a template above the city's streets, with its origin at a point of the layout.
-    Object AddMarker(std::string_view address, Vec2 at) const;
+    Object AddMarker(std::string_view address, Vec2 at);
 
     BuildingSite site;
     Object namePlate;
 
 private:
     Handle<CityBuildingsScript> city;
+};
+
+// A sign above a building. A tap on it is a tap on the building.
+class MapMarker : public IClickable {
+public:
+    using IClickable::IClickable;
+
+    void ClickUp() override { building->ClickUp(); }
+
+    Handle<MapBuilding> building;
 };
 
 }  // namespace game

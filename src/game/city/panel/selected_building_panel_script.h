@@ -21,14 +21,13 @@ public:
 
     Handle<Building> selectedBuilding;
 
-    const Button buyButton = Find<Button>("buyButton");
-    const Button upgradeButton = Find<Button>("upgradeButton");
-    const Button goonButton = Find<Button>("goonButton");
+    const Button buyButton = Find<Button>("buyBuildingButton");
+    const Button upgradeButton = Find<Button>("upgradeBuildingButton");
+    const Button goonButton = Find<Button>("buildingGoonButton");
 
 private:
     void OnCreated() override;
     void OnFrame() override;
-    void OnDisabled() override;
 
     void SelectStep(UpgradeMultiplier step);
     void SelectNeighbour(int offset);

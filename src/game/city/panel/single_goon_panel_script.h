@@ -1,27 +1,20 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "game/city/panel/worker_row.h"
 
 namespace game {
 
-class GoonScript;
-
-// A row of the goon picker (template SingleGoonPanel): what a goon would bring to the selected
-// building. With `topAssignedGoonPanel: true` it is the row of the goon who works there.
-class SingleGoonPanelScript : public Component {
+// A row of the goon picker: the cash and the luck that a goon would bring the selected building.
+class SingleGoonPanelScript : public WorkerRow {
 public:
-    using Component::Component;
+    using WorkerRow::WorkerRow;
 
-    // Only the top row may be given no goon.
     void SetGoonScript(Handle<GoonScript> goon);
-
-    // Assigns, recalls or bails out, whichever applies.
-    void OnClick();
-
-    Handle<GoonScript> goonScript;
 
 private:
     void OnCreated() override;
+    void Assign() override;
+    void Recall() override;
     void OnClickOpenGoonPanel();
 };
 

@@ -16,8 +16,8 @@ public:
     void Place(const DataNode& entry, CityBuildingsScript& city) override;
 
     // Selects the building, unless a stadium fight or a shut-down has taken it over.
-    void Click() override;
-    bool IsSelectable() const;
+    void Click();
+    void ClickUp() override;
 
     // Brings colour, number, name plate, signs and pool up to date with the building.
     void Refresh();
@@ -28,7 +28,7 @@ public:
 
     // The price tag of an unbought building, or the arrow of a bought one.
     void ShowAffordable(bool affordable);
-    void ActivateNextCheapestToBuy();
+    void SetNextCheapestToBuy(bool cheapest);
 
     void ActivateBuildingGlowEffect(bool active);  // A mission points here.
     void SetSelected(bool selected);
@@ -44,8 +44,9 @@ public:
 
 private:
     Object indicators;
-    Object figure;
-    Object goonContainer;
+    Object goonOnMap;
+    const Object goonContainer = Find("goonContainer");
+    bool goonFacesWest = false;
 };
 
 }  // namespace game

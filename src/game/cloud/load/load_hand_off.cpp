@@ -37,9 +37,7 @@ void LoadManager::StartNewGame() {
     StarUpButton::completedTheStarUpTutorial = false;
     EssenceButton::completedTheEssenceTutorial = false;
     PlayerProfileManager::instance->LoadUser(user);
-    if (BuildingManager::instance) {
-        BuildingManager::instance->LoadCities();
-    }
+    BuildingManager::instance->LoadCities();
     Advance(14);
 }
 
@@ -89,9 +87,6 @@ void LoadManager::HandOverCollection() {
 void LoadManager::HandOverCity() {
     Advance(2);
     const Handle<BuildingManager> city = BuildingManager::instance;
-    if (!city) {
-        return;
-    }
     city->LoadCities();
     city->LoadData(savedGame.Child("buildings"));
 

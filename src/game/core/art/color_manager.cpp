@@ -25,7 +25,6 @@ ColorData ReadColorData() {
         .fightSeverityColorsWhenYouLose =
             ReadColors(data["fightSeverityColorsWhenYouLose"].Items(3)),
         .fightSeverityColorsWhenYouWin = ReadColors(data["fightSeverityColorsWhenYouWin"].Items(3)),
-        .countryBackgroundColors = ReadColors(data["countryBackgroundColors"].Items()),
         .clubColors = ReadColors(data["clubColors"].Items(32)),
         .clubRoleColors = ReadColors(data["clubRoleColors"].Items(4)),
         .clubAvailabilityColors = ReadColors(data["clubAvailabilityColors"].Items(3)),

@@ -5,6 +5,7 @@
 #include "game/core/art/sprite_manager.h"
 #include "game/core/clock/time_manager.h"
 #include "game/core/profile/mission_levels.h"
+#include "game/city/map/map_manager.h"
 
 namespace game {
 namespace {
@@ -74,7 +75,7 @@ void PlayerProfileManager::SetPlayerMissionLevel(int level) {
     RealtimeSaveManager::SavePlayerMissionLevel(level);
     OnAppearanceChanged.Raise();
     if (logicalPlayerMissionLevel != level) {
-        const int totalCities = CITIES_PER_COUNTRY;
+        const int totalCities = MapManager::TotalCitiesCount();
         SetLogicalPlayerMissionLevel(
             NextLogicalLevel(logicalPlayerMissionLevel, level, totalCities));
     }

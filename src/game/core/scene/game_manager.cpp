@@ -14,6 +14,9 @@
 #include "game/core/text/language_manager.h"
 #include "game/core/wallet/money_manager.h"
 #include "game/fights/director/fight_manager.h"
+#include "game/city/camera/camera_script.h"
+#include "game/city/events/random_event_system.h"
+#include "game/city/map/map_manager.h"
 
 namespace game {
 namespace {
@@ -44,6 +47,7 @@ void GameManager::Init() {
     if (profile.PlayerMissionLevel() <= LAST_LEVEL_OF_FIRST_COUNTRY) {
         profile.SetLogicalPlayerMissionLevel(profile.PlayerMissionLevel());
     }
+    CameraScript::instance->SetCurrentActiveCity(MapManager::CurrentCityInt());
     MoneyManager::instance->RecalculateCPS();
     MoneyManager::instance->AddCash(0);
     StartTimeAway();
@@ -84,6 +88,10 @@ void GameManager::StartTimeAway() {
     if (!PlayerProfileManager::instance->TutorialFinished()) {
         LoadingScreenScript::instance->AddLoadingProgress(1);
         return;
+    }
+    if (PlayerProfileManager::instance->RandomEventsUnlocked()) {
+        RandomEventSystem::instance->Start(LoadManager::instance->randomEventCandidatesSnapshot,
+                                           LoadManager::instance->randomEventsSnapshot);
     }
     OfflineCashGenerationManager::CalculateOfflineCashGeneration();
 }

@@ -3,6 +3,7 @@
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/scene/game_manager.h"
 #include "game/shell/context/prefabs_ui.h"
+#include "game/city/managers/city_man_script.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void ReferenceManager::Init() {
         return;
     }
     CreateSideButton(mechanicButton, PrefabsUI::MechanicButtonPrefab);
+    CreateSideButton(managementQualitySlider, PrefabsUI::ManagementQualitySliderPrefab);
 }
 
 void ReferenceManager::CreateUnder(std::string_view holder, Object& piece,
@@ -55,6 +57,7 @@ Task<> ReferenceManager::OpenDailyDiamondsAds() {
 
 void ReferenceManager::BuildingSelected(bool active) const {
     const bool shown = !active;
+    CityManScript::instance->SetShown(shown);
     AdsButtonsSetActive(shown);
     for (const Object& button : {dailyMissionsButton, mechanicButton, clubChatButton}) {
         if (button) {

@@ -5,6 +5,7 @@
 #include "game/core/clock/time_manager.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/text/kmb_helper.h"
+#include "game/city/buildings/building_manager.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,11 @@ void MoneyManager::AddCash(double amount) {
         SetCash(Round(wallet.cash + amount, 2));
     }
     UpdateCurrenciesUI();
+    BuildingManager::instance->OnCashChanged();
+}
+
+std::string MoneyManager::ShownCash() const {
+    return KMBHelper::Create(wallet.cash, true);
 }
 
 void MoneyManager::AddHoursOfCash(int hours) {
@@ -91,12 +97,12 @@ void MoneyManager::AddConsumable(ConsumableType type, int amount) {
 }
 
 void MoneyManager::RecalculateCPS() {
-    cps = 0;
+    cps = BuildingManager::instance->CashPerSecond();
     cpsText.Set(KMBHelper::Create(cps, true) + "/s");
 }
 
 void MoneyManager::UpdateCurrenciesUI() {
-    totalCashText.Set(KMBHelper::Create(wallet.cash, true));
+    totalCashText.Set(ShownCash());
     totalTorchesText.Set(KMBHelper::Create(wallet.torches, true));
     totalDiamondsText.Set(KMBHelper::Create(wallet.diamonds, true));
 }

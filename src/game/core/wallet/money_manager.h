@@ -23,7 +23,7 @@ public:
     // Only stores and saves: no mission counts it and no text changes.
     void SetCash(double cash);
     // The balance as the player reads it, which is what prices in the city are compared with.
-    std::string ShownCash() const { return totalCashText.Get(); }
+    std::string ShownCash() const;
 
     double Torches() const { return wallet.torches; }
     void AddTorches(double amount);

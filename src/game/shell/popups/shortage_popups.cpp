@@ -12,6 +12,12 @@ Task<> OfferDiamonds(std::string address, Object parent) {
     popup->CloseOnConfirm([] { ReferenceManager::instance->ShopButton().Click(); });
 }
 
+Task<> OfferConsumables(std::string address) {
+    const PopUp popup = co_await Open(address);
+    popup->CloseOnBack();
+    popup->CloseOnConfirm([] { ReferenceManager::instance->ShopButton().Click(); });
+}
+
 }  // namespace
 
 Task<> NoDiamonds(Object parent) {
@@ -20,6 +26,14 @@ Task<> NoDiamonds(Object parent) {
 
 Task<> NoTorches(Object parent) {
     return OfferDiamonds("UI_PU_I_NoTorches", parent);
+}
+
+Task<> NoBailoutCharges() {
+    return OfferConsumables("UI_PU_I_NoBailoutCharges");
+}
+
+Task<> NoResumeCharges() {
+    return OfferConsumables("UI_PU_I_NoResumeCharges");
 }
 
 }  // namespace game::CreatePanel

@@ -1,0 +1,7 @@
+import QtQuick
+import Kit
+
+MapBuilding {
+    Script.name: "MechanicBuilding"
+    icon: "icons/wrench"
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Kit
+
+StaffMenu {
+    objectName: "GoonPicker"
+    Script.name: "ContextUpdater GoonsPanelScript"
+    icon: "icons/add-goon"
+    titleName: "buildingNameText"
+    closeName: "assignAGoonCloseButton"
+    emptyText: "OPEN SAFES TO FIND GOONS"
+
+    SingleGoonPanel {
+        objectName: "topAssignedGoon"
+        current: true
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Kit
+
+WorkerRow {
+    id: root
+
+    property string bonus
+    property string goodEvents
+    property string badEvents
+
+    Script.name: "SingleGoonPanelScript"
+    vacancyText: "ASSIGN A GOON"
+
+    Stat {
+        width: 232
+        height: 108
+        icon: "icons/cash"
+        caption: "Cash"
+        text: root.vacant ? "-" : root.bonus
+    }
+
+    Stat {
+        width: 254
+        height: 108
+        icon: "icons/arrow-up"
+        caption: "Good events"
+        text: root.vacant ? "-" : root.goodEvents
+    }
+
+    Stat {
+        width: 254
+        height: 108
+        icon: "icons/siren"
+        caption: "Bad events"
+        text: root.vacant ? "-" : root.badEvents
+    }
+}

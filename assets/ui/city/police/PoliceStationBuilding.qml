@@ -1,0 +1,8 @@
+import QtQuick
+import Kit
+import "../map"
+
+MapBuilding {
+    Script.name: "PoliceStationBuilding"
+    icon: "icons/siren"
+}

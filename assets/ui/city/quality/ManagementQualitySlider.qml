@@ -1,0 +1,41 @@
+import QtQuick
+import Kit
+
+TapArea {
+    id: root
+
+    property alias value: bar.value
+    property alias fillColor: bar.fillColor
+
+    Script.name: "ManagementQualityManager"
+    anchors.bottom: parent?.bottom
+    anchors.bottomMargin: Theme.bottomBarHeight + 44
+    x: 22
+    width: 392
+    height: 76
+    bounces: true
+
+    ProgressBar {
+        id: bar
+
+        anchors.verticalCenter: parent.verticalCenter
+        x: 44
+        width: parent.width - x
+        height: 56
+        maxValue: 5
+
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 38
+            width: parent.width - 54
+            size: 28
+            text: root.text
+        }
+    }
+
+    Sprite {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 84
+        sprite: "icons/manager"
+    }
+}

@@ -1,0 +1,197 @@
+#include "game/city/buildings/building_manager.h"
+
+#include <algorithm>
+
+#include "game/city/buildings/building.h"
+#include "game/city/camera/camera_script.h"
+#include "game/city/managers/city_man_script.h"
+#include "game/city/map/city_buildings_script.h"
+#include "game/city/map/map_manager.h"
+#include "game/city/panel/selected_building_panel_script.h"
+#include "game/city/visuals/building_visual.h"
+#include "game/cloud/gateway/paths.h"
+#include "game/cloud/gateway/write_fence.h"
+#include "game/cloud/load/load_manager.h"
+#include "game/core/profile/player_profile_manager.h"
+#include "game/core/telemetry/analytics_manager.h"
+#include "game/goons/model/goon_script.h"
+
+namespace game {
+namespace {
+
+void Restore(Building& building, const services::Snapshot& saved) {
+    building.level = saved.Child("level").Int();
+    building.SetUncollectedCash(saved.Child("uncollectedCash").Double());
+    const auto goon = GoonScript::FindByObjectName(saved.Child("assignedGoon").Text());
+    if (goon && !goon->IsEmployed()) {
+        building.SetGoon(goon, true);
+    }
+    building.timer = saved.Child("timer").Float();
+    building.RecalculateProductivityAndUpgradePrice();
+}
+
+}  // namespace
+
+void BuildingManager::OnCreated() {
+    LoadManager::instance->OnGameLoaded.Add(this, [this] { Init(); });
+}
+
+void BuildingManager::Init() {
+    for (const auto& building : buildings) {
+        building->Init();
+    }
+    SortBuildingsByPrice();
+}
+
+void BuildingManager::LoadCities() {
+    auto& profile = *PlayerProfileManager::instance;
+    if (profile.PlayerMissionLevel() == FIRST_CITY_LEVEL) {
+        profile.SetLogicalPlayerMissionLevel(FIRST_CITY_LEVEL);
+    }
+    const int reached = profile.LogicalPlayerMissionLevel() - FIRST_CITY_LEVEL;
+    if (reached < 0) {
+        for (const std::string& file : MapManager::TutorialCities()) {
+            PlaceCity(file);
+        }
+        return;
+    }
+    for (int index = reached - reached % CITIES_PER_COUNTY; index <= reached; ++index) {
+        PlaceCity(MapManager::Cities().at(index));
+    }
+}
+
+// The tutorial's cities are both placed from the start.
+void BuildingManager::LoadCity(int cityIndex) {
+    const int index = cityIndex - TUTORIAL_CITIES;
+    if (index >= 0 && index < MapManager::TotalCitiesCount()) {
+        PlaceCity(MapManager::Cities()[index]);
+    }
+}
+
+void BuildingManager::PlaceCity(const std::string& file) {
+    const auto city = Object::Instantiate("City", CameraScript::instance->world)
+                          .RequireComponent<CityBuildingsScript>();
+    city->Build(LoadCityLayout(file), Self());
+    cityBuildingScripts.push_back(city);
+    CityManScript::instance->BindCity(city);
+
+    for (const auto& building : city->buildings) {
+        building->RecalculateProductivityAndUpgradePrice();
+        buildings.push_back(building);
+        allBuildingsSortedByPrice.push_back(building);
+        if (LoadManager::IsGameLoaded()) {
+            building->Init();
+        }
+    }
+    SortBuildingsByPrice();
+}
+
+void BuildingManager::LoadData(const services::Snapshot& snapshot) {
+    for (const auto& building : buildings) {
+        Restore(*building, snapshot.Child(building->workplaceId));
+        if (building->IsBought()) {
+            boughtBuildingsSortedByPrice.push_back(building);
+        }
+    }
+    CityManScript::instance->LoadData(snapshot);
+    SortBuildingsByPrice();
+}
+
+int BuildingManager::MissionLevelCityLimit() const {
+    const auto& profile = *PlayerProfileManager::instance;
+    return profile.TutorialFinished() ? MapManager::CurrentCityInt()
+                                      : profile.PlayerMissionLevel() - 1;
+}
+
+bool BuildingManager::AllBuildingsInCityBought(int cityIndex) const {
+    const auto city =
+        std::ranges::find(cityBuildingScripts, cityIndex, &CityBuildingsScript::cityIndex);
+    return city != cityBuildingScripts.end() &&
+           std::ranges::all_of((*city)->buildings, &Building::IsBought);
+}
+
+BuildingManager::Buildings BuildingManager::BoughtBuildingsInCity(int citySlot) const {
+    Buildings bought = boughtBuildingsSortedByPrice;
+    std::erase_if(bought, [citySlot](const Handle<Building>& building) {
+        return CitySlot(building->CityIndex()) != citySlot;
+    });
+    return bought;
+}
+
+int BuildingManager::CurrentTotalBuildingLevel() const {
+    int total = 0;
+    for (const auto& building : boughtBuildingsSortedByPrice) {
+        total += building->level;
+    }
+    return total;
+}
+
+Handle<Building> BuildingManager::getSelectedBuilding() const {
+    return SelectedBuildingPanelScript::instance->selectedBuilding;
+}
+
+void BuildingManager::BoughtABuilding(Building& building) {
+    boughtBuildingsSortedByPrice.emplace_back(&building);
+    SortBuildingsByPrice();
+    AnalyticsManager::SendGoogleAnalytics(
+        "buildingBought",
+        {{"buildingId", building.workplaceId},
+         {"currentPlayerMissionLevel", PlayerProfileManager::instance->PlayerMissionLevel()}});
+    OnBuildingBought.Raise();
+}
+
+void BuildingManager::SortBuildingsByPrice() {
+    std::ranges::sort(boughtBuildingsSortedByPrice, std::less(), &Building::buyOutPrice);
+    std::ranges::sort(allBuildingsSortedByPrice, std::greater(), &Building::singleUpgradePrice);
+    CheckIfYouCanUpgradeForAllBuildings();
+}
+
+void BuildingManager::OnCashChanged() {
+    for (const auto& building : boughtBuildingsSortedByPrice) {
+        building->RecalculateProductivityAndUpgradePrice();
+    }
+    SortBuildingsByPrice();
+    SelectedBuildingPanelScript::instance->UpdateAllUI();
+}
+
+// The dearest come first, so once one is affordable the rest need no comparing.
+void BuildingManager::CheckIfYouCanUpgradeForAllBuildings() {
+    bool cheapEnough = false;
+    cheapestNotBought = nullptr;
+    for (const auto& building : allBuildingsSortedByPrice) {
+        cheapEnough = building->CheckIfYouCanUpgradeOnce(cheapEnough);
+        if (!building->IsBought()) {
+            cheapestNotBought = building;
+        }
+    }
+    for (const auto& building : buildings) {
+        building->visual->SetNextCheapestToBuy(building == cheapestNotBought);
+    }
+    SelectedBuildingPanelScript::instance->UpdateUpgradeUI();
+}
+
+void BuildingManager::UnlockCityManagers() {
+    for (int city = 0; city < MapManager::CurrentCityInt(); ++city) {
+        if (AllBuildingsInCityBought(city)) {
+            CityManScript::instance->UnlockCity(city);
+        }
+    }
+}
+
+double BuildingManager::CashPerSecond() const {
+    double cps = 0;
+    for (const auto& building : buildings) {
+        if (building->assignedGoon) {
+            cps += building->TotalCashPerClick() / building->buildingData.cooldown;
+        }
+    }
+    return cps;
+}
+
+bool BuildingManager::IsCountyFinished() {
+    return WriteFence::Blocks(RealtimeSaveManager::PlayerPath() / "buildings");
+}
+
+REGISTER_COMPONENT(BuildingManager);
+
+}  // namespace game
