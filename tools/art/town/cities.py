@@ -60,14 +60,14 @@ def placed(sprite, at):
 
 
 def tappable(sprite, cell, name):
-    """Indicators lean outwards to leave the emblem in view; in the middle column they float above it."""
+    """Indicators lean inwards, clear of the emblem and the side buttons; in the middle column they float above it."""
     lean = cell[0]
     return {
         "screenName": name,
         **placed(sprite, on_screen(cell)),
         "tapArea": [on_screen(cell, *corner) for corner in TAP_AREA],
-        "indicator": on_screen(cell, lean * 120, -225) if lean else on_screen(cell, 0, -335),
-        "namePlate": on_screen(cell, lean * -60, 92),
+        "indicator": on_screen(cell, lean * -115, -225) if lean else on_screen(cell, 0, -335),
+        "namePlate": on_screen(cell, lean * 30, 100),
     }
 
 

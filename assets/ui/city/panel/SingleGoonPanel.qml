@@ -12,7 +12,7 @@ WorkerRow {
     vacancyText: "ASSIGN A GOON"
 
     Stat {
-        width: 232
+        width: 222
         height: 108
         icon: "icons/cash"
         caption: "Cash"
@@ -20,18 +20,18 @@ WorkerRow {
     }
 
     Stat {
-        width: 254
+        width: 259
         height: 108
         icon: "icons/arrow-up"
-        caption: "Good events"
+        caption: "Good luck"
         text: root.vacant ? "-" : root.goodEvents
     }
 
     Stat {
-        width: 254
+        width: 259
         height: 108
         icon: "icons/siren"
-        caption: "Bad events"
+        caption: "Bad luck"
         text: root.vacant ? "-" : root.badEvents
     }
 }

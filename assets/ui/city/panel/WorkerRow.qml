@@ -70,7 +70,7 @@ TapArea {
             }
 
             BodyText {
-                maxWidth: 420
+                maxWidth: 400
                 text: root.employed ? `${root.workplace} ${root.city}`
                     : root.arrested ? "Behind bars"
                     : root.vacant ? "Pick one from the list below." : "Looking for work"

@@ -6,7 +6,7 @@ import "../map"
 MapSprite {
     id: root
 
-    required property var part
+    property var part: ({ motion: "hop", clipLength: 1, loopCount: 1, minTime: 0, maxTime: 0 })
     property bool playing: false
     property real phase: 0
     readonly property bool rises: part.motion === "rise"
@@ -15,7 +15,6 @@ MapSprite {
         return 1000 * (part.minTime + Math.random() * (part.maxTime - part.minTime));
     }
 
-    placement: part.placement
     opacity: rises ? Math.sin(Math.PI * phase) : 1
     transform: Translate {
         y: root.rises ? -70 * root.phase : -64 * root.phase * (1 - root.phase)

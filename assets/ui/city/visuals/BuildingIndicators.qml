@@ -3,11 +3,12 @@ import Kit
 import "../map"
 
 // What floats over a business: at the origin its collect bubble or the sign that takes its place,
-// and at `tagAt` its number and arrow, or its price.
+// at `tagAt` its number and arrow, and on its lot the price while it is for sale.
 Item {
     id: root
 
     property point tagAt
+    property point lotAt
     property int number
     property string price
     property bool bought: false
@@ -44,46 +45,46 @@ Item {
         }
 
         Sprite {
-            x: 26
+            x: 16
             y: root.bob - 52
-            width: 82
+            width: 76
             visible: root.trading && root.affordable
             sprite: "icons/arrow-up"
         }
+    }
 
-        Item {
-            Script.name: "MapMarker"
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: root.affordable ? root.bob : 0
-            width: priceTag.visible ? priceTag.width : 0
-            height: priceTag.height
+    Item {
+        Script.name: "MapMarker"
+        x: root.lotAt.x * 0.6 - width / 2
+        y: root.lotAt.y - 30 + (root.affordable ? root.bob : 0)
+        width: priceTag.visible ? priceTag.width : 0
+        height: priceTag.height
 
-            Slab {
-                id: priceTag
+        Slab {
+            id: priceTag
 
-                width: priceLabel.width + 64
-                height: 88
-                visible: !root.bought && (root.affordable || root.nextToBuy)
-                radius: 26
-                lip: 8
-                color: root.affordable ? Theme.green : Theme.gold
+            width: priceLabel.width + 64
+            height: 88
+            visible: !root.bought && (root.affordable || root.nextToBuy)
+            radius: 26
+            lip: 8
+            color: root.affordable ? Theme.green : Theme.gold
 
-                Amount {
-                    id: priceLabel
+            Amount {
+                id: priceLabel
 
-                    anchors.centerIn: parent
-                    icon: "icons/cash"
-                    size: 42
-                    text: root.price
-                }
+                anchors.centerIn: parent
+                icon: "icons/cash"
+                size: 42
+                text: root.price
+            }
 
-                Sprite {
-                    x: parent.width - 34
-                    y: -50
-                    width: 78
-                    rotation: 10
-                    sprite: root.affordable ? "icons/unlock" : "icons/lock"
-                }
+            Sprite {
+                x: parent.width - 34
+                y: -50
+                width: 78
+                rotation: 10
+                sprite: root.affordable ? "icons/unlock" : "icons/lock"
             }
         }
     }

@@ -58,6 +58,7 @@ MapBuilding {
                 required property var modelData
 
                 part: modelData
+                placement: modelData.placement
                 saturation: root.saturation
                 playing: root.open
             }

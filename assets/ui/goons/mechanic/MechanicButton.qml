@@ -5,7 +5,7 @@ import Kit
 IconButton {
     Script.name: "MechanicButton"
     x: 22
-    y: 664
+    y: 528
     icon: "icons/wrench"
 
     Sprite {

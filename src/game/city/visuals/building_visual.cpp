@@ -43,6 +43,7 @@ void BuildingVisual::Place(const DataNode& entry, CityBuildingsScript& city) {
     indicators = AddMarker("BuildingIndicators", site.indicator);
     indicators.SetName(fmt::format("indicators{}", building->workplaceId));
     indicators.Set("tagAt", site.namePlate - site.indicator);
+    indicators.Set("lotAt", site.at - site.indicator);
     collectButton = indicators.GetComponentInChildren<CollectButtonScript>();
     collectButton->buildingScript = building;
 }
