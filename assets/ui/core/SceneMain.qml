@@ -4,6 +4,7 @@ import "../city/hud"
 import "../city/managers"
 import "../city/map"
 import "../city/panel"
+import "../fights/hub"
 import "../goons/lists"
 import "../goons/screens"
 import "../goons/teams"
@@ -25,6 +26,7 @@ Item {
     Item { Script.name: "RandomEventSystem PoliceManager" }
     Item { Script.name: "AdsManager GDPRScript" }
     Item { Script.name: "BatteryUsage" }
+    Item { Script.name: "PVEFightManager GoonSideHustlesController" }
 
     // The town.
     Item {
@@ -55,6 +57,7 @@ Item {
                 anchors.fill: parent
             }
 
+            FightPanel {}
             GoonsMenu {}
             GoonScreen {}
             ItemScreen {}

@@ -45,7 +45,9 @@ Item {
             Script.name: "BottomUIButtonScript PulseAnimation FightButtonVisualQueue"
             text: "FIGHTS"
             icon: "icons/fights"
-            toOpen: ["fightPanel"]
+            toOpen: ["fightPanel", "fightMenu"]
+            toClose: ["matchmakingMenu"]
+            closeOnSelect: ["matchmakingMenu", "TrophyRoadMenu", "RankListMenu", "GoonSideHustlesMenu", "TeamsMenu"]
             analyticsEventName: "fightsOpened"
 
             Cue {}

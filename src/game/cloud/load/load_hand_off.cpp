@@ -9,6 +9,8 @@
 #include "game/core/scene/game_manager.h"
 #include "game/core/scene/reference_manager.h"
 #include "game/core/wallet/money_manager.h"
+#include "game/fights/pve/pve_fight_manager.h"
+#include "game/fights/side_hustles/goon_side_hustles_controller.h"
 #include "game/goons/mechanic/mechanic.h"
 #include "game/goons/model/addressables_manager.h"
 #include "game/goons/screens/essence_button.h"
@@ -63,6 +65,8 @@ void LoadManager::HandOverCoreState() {
     if (const Snapshot level = state.Child("logicalMissionLevel"); level.Exists()) {
         profile->LoadLogicalMissionLevel(level.Int());
     }
+    PVEFightManager::instance->LoadData(
+        FromJson<PVEFightManagerLoad>(state.RawJson(), BadValue::Throw));
     TimeManager::instance->LoadData(clock);
     MoneyManager::instance->LoadData(wallet);
     Advance();
@@ -99,6 +103,7 @@ void LoadManager::HandOverCity() {
 
 // The daily ladders, the trophy road and the missions.
 void LoadManager::HandOverProgress() {
+    GoonSideHustlesController::instance->LoadData(savedGame.Child("goonSideHustles"));
     Advance(4);
 }
 
@@ -110,7 +115,6 @@ void LoadManager::KeepForLaterReaders() {
     purchaseHistorySnapshot = savedGame.Child("purchaseHistory");
     dailyMissionsSnapshot = savedGame.Child("dailyMissions");
     weeklyMissionsSnapshot = savedGame.Child("weeklyMissions");
-    goonSideHustlesSnapshot = savedGame.Child("goonSideHustles");
 
     if (savedGame.HasChild("boughtAnIapBefore")) {
         PlayerProfileManager::instance->SetBoughtAnIapBefore();

@@ -58,7 +58,6 @@ public:
     services::Snapshot purchaseHistorySnapshot;
     services::Snapshot dailyMissionsSnapshot;
     services::Snapshot weeklyMissionsSnapshot;
-    services::Snapshot goonSideHustlesSnapshot;
 
 private:
     // How a step of the load ends.

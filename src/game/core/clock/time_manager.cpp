@@ -7,6 +7,7 @@
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/wallet/money_manager.h"
+#include "game/fights/pve/pve_fight_manager.h"
 
 namespace game {
 namespace {
@@ -51,8 +52,8 @@ float TimeManager::ElapsedTime() const {
 }
 
 double TimeManager::TorchesPerMinute() const {
-    const PVEFightManagerLoad pve;
-    return pve.pveLevel * TORCHES_PER_PVE_LEVEL + pve.pveSublevel + 1;
+    const auto& pve = *PVEFightManager::instance;
+    return pve.PveLevel() * TORCHES_PER_PVE_LEVEL + pve.PveSublevel() + 1;
 }
 
 void TimeManager::SetUncollectedTorches(double torches) {

@@ -17,10 +17,12 @@
 #include "game/city/camera/camera_script.h"
 #include "game/city/events/random_event_system.h"
 #include "game/city/map/map_manager.h"
+#include "game/fights/pve/pve_fight_manager.h"
 
 namespace game {
 namespace {
 
+constexpr int FIRST_PVE_SUBLEVEL_AFTER_TUTORIAL = 5;
 constexpr int USER_ID_ATTEMPTS = 10;
 constexpr int USER_IDS_PER_MILLISECOND = 100;
 
@@ -48,6 +50,11 @@ void GameManager::Init() {
         profile.SetLogicalPlayerMissionLevel(profile.PlayerMissionLevel());
     }
     CameraScript::instance->SetCurrentActiveCity(MapManager::CurrentCityInt());
+    auto& pve = *PVEFightManager::instance;
+    if (profile.TutorialFinished() && pve.PveLevel() <= 1 &&
+        pve.PveSublevel() < FIRST_PVE_SUBLEVEL_AFTER_TUTORIAL) {
+        pve.SetPveSublevel(FIRST_PVE_SUBLEVEL_AFTER_TUTORIAL);
+    }
     MoneyManager::instance->RecalculateCPS();
     MoneyManager::instance->AddCash(0);
     StartTimeAway();

@@ -59,7 +59,7 @@ public:
     Button TeamsButton() const { return Find<Button>("teamsButton"); }
     Button DefenseTeamButton() const { return Find<Button>("defenseTeamButton"); }
     Button FirstAttackTeamButton() const { return Find<Button>("firstAttackTeamButton"); }
-    Object FightPanel() const { return Find("FightPanel"); }
+    Object FightPanel() const { return Find("fightPanel"); }
     Object FightMenu() const { return Find("fightMenu"); }
     Object MatchmakingMenu() const { return Find("matchmakingMenu"); }
 
@@ -77,7 +77,6 @@ public:
     Object clubFightsMenu;
     Object clubShopMenu;
 
-    Object goonSideHustlesMenu;
     Button mechanicSellCardsButton;  // Only while the mechanic's menu is open.
 
     // Raised once, as the main scene goes.

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "game/city/buildings/workplace.h"
+#include "game/fights/side_hustles/goon_side_hustles_controller.h"
 #include "game/goons/model/goon_script.h"
 
 namespace game {
@@ -66,7 +67,7 @@ GoonScript::List GoonScript::GetUnlockedGoonsSortedByEmployedThenTypeThenRarityT
     BusinessType businessType) {
     List goons = instantiatedGoonScripts;
     std::ranges::stable_sort(goons, {}, [&](const auto& goon) {
-        const bool busy = goon->IsEmployed();
+        const bool busy = goon->IsEmployed() || GoonSideHustlesController::IsHustling(*goon);
         return std::tuple(goon->isArrested, busy, -goon->GetCashModifier(businessType),
                           -goon->data.baseRarity);
     });

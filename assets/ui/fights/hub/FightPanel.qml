@@ -1,0 +1,14 @@
+import QtQuick
+import Kit
+import "../matchmaking"
+
+// Everything behind the fights' tab. The hub adds its other screens when they are first opened.
+Item {
+    objectName: "fightPanel"
+    Script.name: "ContextUpdater"
+    anchors.fill: parent
+    visible: false
+
+    FightMenu {}
+    MatchmakingMenu {}
+}

@@ -1,0 +1,1 @@
+"""The PvE ladder and the trophy road."""
