@@ -13,6 +13,7 @@
 #include "game/core/text/kmb_helper.h"
 #include "game/core/text/strings.h"
 #include "game/core/wallet/money_manager.h"
+#include "game/fights/side_hustles/goon_side_hustles_controller.h"
 #include "game/goons/model/goon_script.h"
 
 namespace game {
@@ -41,7 +42,8 @@ double FundsOf(const Building& building) {
 
 // A goon goes back to his building only if both are still free.
 void ReturnToWork(const Handle<GoonScript>& goon, Building& building) {
-    const bool goonIsFree = !goon->IsEmployed() && !goon->isArrested && !goon->isHustling;
+    const bool goonIsFree =
+        !goon->IsEmployed() && !goon->isArrested && !GoonSideHustlesController::IsHustling(*goon);
     if (goonIsFree && !building.assignedGoon && !building.IsShutdown()) {
         building.SetGoon(goon, false);
     }

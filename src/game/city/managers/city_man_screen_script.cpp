@@ -4,11 +4,12 @@
 
 #include "engine/text/text_tools.h"
 #include "game/city/managers/city_script.h"
-#include "game/goons/lists/row_pool.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/text/kmb_helper.h"
 #include "game/core/text/strings.h"
+#include "game/fights/side_hustles/goon_side_hustles_controller.h"
+#include "game/goons/lists/row_pool.h"
 #include "game/goons/model/goon_script.h"
 
 namespace game {
@@ -23,7 +24,7 @@ GoonScript::List Candidates() {
     GoonScript::List goons = GoonScript::InstantiatedGoonScripts();
     std::erase_if(goons, std::not_fn(&GoonScript::CouldManageCities));
     std::ranges::stable_sort(goons, {}, [](const Handle<GoonScript>& goon) {
-        return std::pair(goon->isHustling, -Bonus(goon));
+        return std::pair(GoonSideHustlesController::IsHustling(*goon), -Bonus(goon));
     });
     return goons;
 }

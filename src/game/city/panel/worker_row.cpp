@@ -6,6 +6,7 @@
 #include "game/city/map/map_position.h"
 #include "game/city/police/police_manager.h"
 #include "game/core/text/strings.h"
+#include "game/fights/side_hustles/goon_side_hustles_controller.h"
 #include "game/goons/cards/goon_icon_controller.h"
 #include "game/goons/model/goon_script.h"
 #include "game/shell/popups/create_panel.h"
@@ -22,7 +23,7 @@ void WorkerRow::OnClick() {
     if (!goonScript) {
         return;
     }
-    if (goonScript->isHustling) {
+    if (GoonSideHustlesController::IsHustling(*goonScript)) {
         CreatePanel::CustomInfoPopup("THIS GOON IS CURRENTLY HUSTLING",
                                      "YOU CAN'T ASSIGN HIM TO A CITY WHILE HE IS HUSTLING");
     } else if (goonScript->isArrested) {
@@ -44,7 +45,7 @@ void WorkerRow::ShowGoon(Handle<GoonScript> goon) {
     const auto card = FindComponent<GoonIconController>("goonCard");
     const auto button = Find<Button>("actionButton");
     row.Set("vacant", !goon);
-    row.Set("hustling", goon && goon->isHustling);
+    row.Set("hustling", goon && GoonSideHustlesController::IsHustling(*goon));
     row.Set("arrested", goon && goon->isArrested);
     button.SetActive(bool(goon));
     ShowWorkplace();

@@ -112,7 +112,6 @@ public:
     const GoonData& data;
     Handle<Workplace> workplace;
     bool isArrested = false;
-    bool isHustling = false;  // On a side hustle, or back from one whose reward is not claimed.
 
 private:
     void SaveOpened() const override;
