@@ -29,14 +29,15 @@ Building::Building(Object object, int id, BusinessType type, Handle<CityBuilding
     : Workplace(std::move(object)), buildingData(BuildingData::Load(id, type)), visual(picture) {
     workplaceId = id;
     cityBuildingsScript = city;
+    // From the start, because the offline earnings are saved before Init.
+    TimeManager::instance->OnSave.Add(
+        this, [this] { RealtimeSaveManager::SaveUncollectedCash(uncollectedCash, workplaceId); });
 }
 
 void Building::Init() {
     RecalculateProductivityAndUpgradePrice();
     buyOutPrice = singleUpgradePrice * eventUpgradeCostMultiplier;
     visual->Refresh();
-    TimeManager::instance->OnSave.Add(
-        this, [this] { RealtimeSaveManager::SaveUncollectedCash(uncollectedCash, workplaceId); });
 }
 
 int Building::NumberInCity() const {
