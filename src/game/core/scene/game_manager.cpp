@@ -1,6 +1,9 @@
 #include "game/core/scene/game_manager.h"
 
 #include "engine/scene/scenes.h"
+#include "game/city/camera/camera_script.h"
+#include "game/city/events/random_event_system.h"
+#include "game/city/map/map_manager.h"
 #include "game/cloud/gateway/reads.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/cloud/offline/offline_cash_generation_manager.h"
@@ -14,9 +17,6 @@
 #include "game/core/text/language_manager.h"
 #include "game/core/wallet/money_manager.h"
 #include "game/fights/director/fight_manager.h"
-#include "game/city/camera/camera_script.h"
-#include "game/city/events/random_event_system.h"
-#include "game/city/map/map_manager.h"
 #include "game/fights/pve/pve_fight_manager.h"
 
 namespace game {
@@ -38,7 +38,9 @@ void GameManager::OnCreated() {
 }
 
 void GameManager::OnStart() {
-    SwitchToMainScene(true, true, false, false);
+    if (LoadManager::instance) {
+        SwitchToMainScene(true, true, false, false);
+    }
 }
 
 void GameManager::Init() {

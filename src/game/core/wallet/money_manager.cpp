@@ -1,17 +1,19 @@
 #include "game/core/wallet/money_manager.h"
 
+#include "game/city/buildings/building_manager.h"
 #include "game/cloud/gateway/player_saves.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/core/clock/time_manager.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/text/kmb_helper.h"
-#include "game/city/buildings/building_manager.h"
+#include "game/shop/achievements/cloud_once_service.h"
 
 namespace game {
 namespace {
 
 constexpr int SECONDS_IN_AN_HOUR = 3600;
 constexpr int MINUTES_IN_AN_HOUR = 60;
+constexpr double PASSIVE_INCOME_CPS = 1666.66667;  // 100,000 a minute.
 
 // By ConsumableType.
 constexpr std::array<std::string_view, CONSUMABLE_TYPE_COUNT> ANALYTICS_NAMES = {
@@ -31,6 +33,9 @@ void MoneyManager::LoadData(const MoneyManagerLoad& load) {
 void MoneyManager::AddCash(double amount) {
     if (amount != 0) {
         SetCash(Round(wallet.cash + amount, 2));
+    }
+    if (amount > 0) {
+        CloudOnceService::instanceCloudOnce.CashEarned(amount);
     }
     UpdateCurrenciesUI();
     BuildingManager::instance->OnCashChanged();
@@ -53,6 +58,7 @@ void MoneyManager::AddTorches(double amount) {
     wallet.torches += amount;
     RealtimeSaveManager::SaveTorches(wallet.torches);
     UpdateCurrenciesUI();
+    CloudOnceService::instanceCloudOnce.TorchesEarned(amount);
 }
 
 void MoneyManager::AddHoursOfTorches(int hours) {
@@ -67,6 +73,7 @@ void MoneyManager::AddDiamonds(double amount) {
         OnDiamondsSpent.Raise(ToInt(-amount));
     }
     UpdateCurrenciesUI();
+    CloudOnceService::instanceCloudOnce.DiamondsEarned(amount);
 }
 
 void MoneyManager::AddContributionPoints(int amount) {
@@ -98,6 +105,9 @@ void MoneyManager::AddConsumable(ConsumableType type, int amount) {
 
 void MoneyManager::RecalculateCPS() {
     cps = BuildingManager::instance->CashPerSecond();
+    if (cps >= PASSIVE_INCOME_CPS) {
+        CloudOnceService::instanceCloudOnce.UnlockPassiveIncome();
+    }
     cpsText.Set(KMBHelper::Create(cps, true) + "/s");
 }
 
