@@ -23,8 +23,15 @@ def trophy():
     return props.cup() + flat(star(51, 34, 15), c.WHITE, 3) + props.sparkle(86, 66, 11, c.YELLOW)
 
 
+def flame():
+    outer = "M50 94Q18 94 18 64Q18 48 30 34Q32 46 39 47Q36 22 58 6Q55 26 70 42Q82 54 82 66Q82 94 50 94Z"
+    inner = "M50 88Q33 88 33 72Q33 63 39 57Q42 64 47 63Q46 49 55 41Q56 53 63 60Q67 65 67 73Q67 88 50 88Z"
+    return solid(outer, c.ORANGE, 4.5) + flat(inner, c.YELLOW)
+
+
 def values():
     return {
+        "flame": flame(),
         "rating": props.cup(),
         "trophy": trophy(),
         "crown": props.crown(),

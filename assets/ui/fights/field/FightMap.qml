@@ -1,0 +1,51 @@
+import QtQuick
+import Kit3D
+
+// The scenery around the battlefield. Its name is that of three models: "<name>.floor", the ".end"
+// that the fight is seen against, and the ".side" behind the defenders' line-up.
+Node {
+    id: map
+
+    // From the top of the screen down to the horizon.
+    property var sky: []
+    property color haze: "transparent"
+    property vector3d crowdPosition
+    property bool cheering: false
+
+    // Models are drawn at twice the size of the stage, like the figures.
+    component Scenery: Prop {
+        detail: 0.4
+        outline: 1.6
+        scale: Qt.vector3d(0.5, 0.5, 0.5)
+        hazeFrom: 2.6
+        hazeTo: 6
+    }
+
+    visible: false
+
+    Scenery { look: map.objectName + ".floor" }
+    Scenery {
+        look: map.objectName + ".end"
+        hazeColor: map.haze
+    }
+    Scenery {
+        look: map.objectName + ".side"
+        position: Qt.vector3d(0.45, 0, -0.2)
+        eulerRotation.y: -60
+    }
+    Scenery {
+        property real beat
+
+        look: "crowd"
+        position: map.crowdPosition.plus(Qt.vector3d(0, 0.06 * Math.sin(beat), 0))
+        hazeColor: map.haze
+
+        NumberAnimation on beat {
+            running: map.visible && map.cheering
+            loops: Animation.Infinite
+            from: 0
+            to: Math.PI
+            duration: 480
+        }
+    }
+}
