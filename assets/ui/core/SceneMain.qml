@@ -8,6 +8,7 @@ import "../fights/hub"
 import "../goons/lists"
 import "../goons/screens"
 import "../goons/teams"
+import "../progression/missions"
 import "../shell/bars"
 import "../shell/popups"
 import "effects"
@@ -48,10 +49,16 @@ Item {
             anchors.fill: parent
 
             // Over the town: missions, side buttons and the selected building.
+            MissionChain {}
             RewardShortcuts {}
             CityHud {}
 
             // Full-screen menus.
+            Item {
+                objectName: "dailyMissionsHolder"
+                anchors.fill: parent
+            }
+
             Item {
                 objectName: "mechanicHolder"
                 anchors.fill: parent

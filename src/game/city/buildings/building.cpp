@@ -14,6 +14,7 @@
 #include "game/core/text/kmb_helper.h"
 #include "game/core/wallet/money_manager.h"
 #include "game/goons/model/goon_script.h"
+#include "game/progression/missions/mission_manager.h"
 #include "game/shop/achievements/cloud_once_service.h"
 
 namespace game {
@@ -150,6 +151,8 @@ void Building::UpgradeTheBuilding() {
         SetUncollectedCash(0);
         BuildingManager::instance->BoughtABuilding(*this);
     }
+    MissionManager::instance->MakeProgress(MissionType::BuildingUpgrade, levels, workplaceId);
+    MissionManager::instance->MakeProgress(MissionType::TotalBuildingLevel, levels);
     OnLevelledUp.Raise(levels);
     CloudOnceService::instanceCloudOnce.BuildingsUpgraded(levels);
 

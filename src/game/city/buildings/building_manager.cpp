@@ -15,6 +15,7 @@
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/goons/model/goon_script.h"
+#include "game/progression/missions/mission_manager.h"
 
 namespace game {
 namespace {
@@ -137,6 +138,7 @@ void BuildingManager::BoughtABuilding(Building& building) {
         "buildingBought",
         {{"buildingId", building.workplaceId},
          {"currentPlayerMissionLevel", PlayerProfileManager::instance->PlayerMissionLevel()}});
+    MissionManager::instance->MakeProgress(MissionType::BuyBuilding, 1, building.workplaceId);
     OnBuildingBought.Raise();
 }
 

@@ -16,6 +16,7 @@
 #include "game/goons/screens/essence_button.h"
 #include "game/goons/screens/star_up_button.h"
 #include "game/goons/teams/team_manager.h"
+#include "game/progression/missions/mission_manager.h"
 
 // The order matters: buildings are staffed by goons, goons wear items, and prices depend on the
 // profile. It all happens within one frame, so no manager ever runs half loaded. Both ways through
@@ -104,6 +105,8 @@ void LoadManager::HandOverCity() {
 // The daily ladders, the trophy road and the missions.
 void LoadManager::HandOverProgress() {
     GoonSideHustlesController::instance->LoadData(savedGame.Child("goonSideHustles"));
+    MissionManager::instance->LoadData(savedGame.Child("missions"));
+    MissionManager::instance->LoadSafeMissionCounter(savedGame.Child("safeMissionCounter"));
     Advance(4);
 }
 

@@ -1,9 +1,10 @@
 #include "game/core/scene/reference_manager.h"
 
+#include "game/city/managers/city_man_script.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/scene/game_manager.h"
+#include "game/progression/missions/mission_manager.h"
 #include "game/shell/context/prefabs_ui.h"
-#include "game/city/managers/city_man_script.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void ReferenceManager::Init() {
     if (!PlayerProfileManager::instance->TutorialFinished()) {
         return;
     }
+    CreateSideButton(dailyMissionsButton, PrefabsUI::DailyMissionsButtonPrefab);
     CreateSideButton(mechanicButton, PrefabsUI::MechanicButtonPrefab);
     CreateSideButton(managementQualitySlider, PrefabsUI::ManagementQualitySliderPrefab);
 }
@@ -57,6 +59,7 @@ Task<> ReferenceManager::OpenDailyDiamondsAds() {
 
 void ReferenceManager::BuildingSelected(bool active) const {
     const bool shown = !active;
+    MissionManager::instance->ActivateMissions(shown);
     CityManScript::instance->SetShown(shown);
     AdsButtonsSetActive(shown);
     for (const Object& button : {dailyMissionsButton, mechanicButton, clubChatButton}) {

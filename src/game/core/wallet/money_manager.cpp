@@ -7,6 +7,7 @@
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/text/kmb_helper.h"
 #include "game/shop/achievements/cloud_once_service.h"
+#include "game/progression/missions/mission_manager.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,7 @@ void MoneyManager::AddCash(double amount) {
     }
     if (amount > 0) {
         CloudOnceService::instanceCloudOnce.CashEarned(amount);
+        MissionManager::instance->MakeProgress(MissionType::Cash, amount);
     }
     UpdateCurrenciesUI();
     BuildingManager::instance->OnCashChanged();
@@ -59,6 +61,9 @@ void MoneyManager::AddTorches(double amount) {
     RealtimeSaveManager::SaveTorches(wallet.torches);
     UpdateCurrenciesUI();
     CloudOnceService::instanceCloudOnce.TorchesEarned(amount);
+    MissionManager::instance->MakeProgress(
+        amount < 0 ? MissionType::SpendTorches : MissionType::EarnTorches, std::abs(amount));
+    MissionManager::instance->ActivateMissions(true);
 }
 
 void MoneyManager::AddHoursOfTorches(int hours) {

@@ -1,0 +1,7 @@
+import QtQuick
+import "../../shell/popups"
+
+InfoPopup {
+    title: "MISSION INFO"
+    picture: "icons/mission"
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Kit
+
+MissionBanner {
+    anchors.horizontalCenter: parent.horizontalCenter
+    y: 10 + 200 * eased
+    color: Theme.shaded(Theme.green, 0.15)
+    heading: "MISSION COMPLETE!"
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "game/prelude.h"
+#include "game/progression/missions/mission_rules.h"
+
+// Paying and showing what a mission is worth.
+namespace game {
+
+void AddReward(const MissionReward& reward);
+
+// Sprays its icons from `origin` to where it is kept.
+void SprayReward(const MissionReward& reward, const Object& origin);
+
+std::string RewardText(const MissionReward& reward);  // "1.5K TORCHES"
+std::string RewardIcon(MissionRewardType type);
+Color RewardColor(MissionRewardType type);
+
+}  // namespace game
