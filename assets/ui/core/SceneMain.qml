@@ -42,6 +42,8 @@ Item {
         Script.name: "ContextManager UIScalerScript"
         anchors.fill: parent
 
+        Item { Script.name: "PvpTrophyRewardsManager" }
+
         TopShade {}
 
         Item {

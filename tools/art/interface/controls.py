@@ -46,7 +46,7 @@ def symbols():
 
 def signs():
     empty_box = flat(box(14, 14, 72, 72, 15), c.DUSK, 6) + flat(box(22, 27, 56, 52, 9), c.SLATE)
-    tick, cross = place(hand_drawn("tick"), scale=0.6), place(hand_drawn("close"), scale=0.56)
+    tick, pending = place(hand_drawn("tick"), scale=0.6), flat(disc(50, 50, 15), c.DUSK, 4)
     return {
         "info": props.button(c.BLUE) + flat(disc(50, 29, 8) + box(42, 44, 16, 34, 4), c.WHITE, 4),
         "question": props.button(c.BLUE) + text("?", 50, 51, 72),
@@ -58,9 +58,9 @@ def signs():
         "checkbox-off": empty_box,
         "checkbox-on": empty_box + place(props.CHECK, 56, 44, 0.88),
         "fight-passed": props.plate(c.GREEN) + tick,
-        "fight-not-passed": props.plate(c.RED) + cross,
+        "fight-not-passed": props.plate(c.SLATE) + pending,
         "fight-passed-round": props.button(c.GREEN) + tick,
-        "fight-not-passed-round": props.button(c.RED) + cross,
+        "fight-not-passed-round": props.button(c.SLATE) + pending,
         "shut-down": props.NO_ENTRY,
         "new": place(solid(box(6, 29, 88, 42, 16), c.RED)
                      + text("NEW", 50, 50, 30, line=6), turn=10),

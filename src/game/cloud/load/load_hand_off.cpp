@@ -11,6 +11,7 @@
 #include "game/core/wallet/money_manager.h"
 #include "game/fights/pve/pve_fight_manager.h"
 #include "game/fights/side_hustles/goon_side_hustles_controller.h"
+#include "game/fights/trophy_road/pvp_trophy_rewards_manager.h"
 #include "game/goons/mechanic/mechanic.h"
 #include "game/goons/model/addressables_manager.h"
 #include "game/goons/screens/essence_button.h"
@@ -104,6 +105,7 @@ void LoadManager::HandOverCity() {
 
 // The daily ladders, the trophy road and the missions.
 void LoadManager::HandOverProgress() {
+    PvpTrophyRewardsManager::instance->LoadClaimed(savedGame.Child("trophyRoadRewardClaimed"));
     GoonSideHustlesController::instance->LoadData(savedGame.Child("goonSideHustles"));
     MissionManager::instance->LoadData(savedGame.Child("missions"));
     MissionManager::instance->LoadSafeMissionCounter(savedGame.Child("safeMissionCounter"));

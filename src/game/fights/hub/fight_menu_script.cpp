@@ -43,7 +43,12 @@ void FightMenuScript::OpensScreen(std::string_view button, std::string address) 
     OnTap(button, [this, address] {
         const Object panel = Self().Parent();
         if (!panel.Child(address)) {
-            Object::Instantiate(address, panel).SetName(address);
+            const Object screen = Object::Instantiate(address, panel);
+            screen.SetName(address);
+            screen.Find<Button>("closeButton").OnClick(this, [screen] {
+                AudioController::PlaySound(Sound::BackClick);
+                screen.SetActive(false);
+            });
         }
         panel.Child(address).SetActive(true);
     });

@@ -1,0 +1,1 @@
+"""The players and clubs that a new embedded database starts with."""
