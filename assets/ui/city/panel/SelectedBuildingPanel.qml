@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../progression/daily_missions"
 import "../../goons/cards"
 import "../../shell/animations"
 
@@ -229,6 +230,8 @@ Item {
                     rotation: 8
                     text: "-20%"
                 }
+
+                MissionIndicator { missionType: "LevelUpAnyBuilding" }
             }
         }
     }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kit
+import "../../progression/daily_missions"
 import "../../shop/adverts"
 
 // The rating, the charges and the ways to get more, and the way to the opponents.
@@ -88,6 +89,8 @@ Item {
             color: Theme.gold
             icon: "icons/versus"
             text: "RIVALS"
+
+            MissionIndicator { missionType: "WinFightsPveOrPvp" }
         }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../progression/daily_missions"
 
 // The player's level of the ladder, the torches that it earns, and the next fight. A taller screen
 // shows more of the picture.
@@ -121,6 +122,8 @@ Panel {
             anchors.right: parent.right
             width: 360
             text: "FIGHT!"
+
+            MissionIndicator { missionType: "WinFightsPveOrPvp" }
         }
     }
 }

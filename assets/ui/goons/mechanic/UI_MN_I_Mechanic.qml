@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../progression/daily_missions"
 import "../cards"
 
 // The mechanic's workshop.
@@ -77,6 +78,8 @@ Menu {
             icon: "icons/meld"
             text: "MELD"
             selected: meldPage.visible
+
+            MissionIndicator { missionType: "MeldCards" }
         }
 
         Tab {
@@ -85,6 +88,8 @@ Menu {
             icon: "icons/sell"
             text: "SELL"
             selected: !meldPage.visible
+
+            MissionIndicator { missionType: "SellCards" }
         }
     }
 }

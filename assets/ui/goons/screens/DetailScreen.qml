@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../progression/daily_missions"
 import "../../shell/animations"
 
 // What the screens of a goon and of an item share: a stage above a sheet of stats.
@@ -14,6 +15,7 @@ Item {
     property alias sideContent: side.data
     property alias actionContent: action.data
     property string upgradeName
+    property string upgradeMission: "LevelUpAnyGoon"
 
     property int rarity
     property int stars
@@ -251,6 +253,8 @@ Item {
                 ButtonGlassAnimation {
                     visible: upgrade.shining
                 }
+
+                MissionIndicator { missionType: screen.upgradeMission }
             }
 
             HoldButton {

@@ -10,6 +10,7 @@ DetailScreen {
     objectName: "ItemScreen"
     Script.name: "ItemScreenScript RenderAreaFullScreener ContextUpdater"
     upgradeName: "upgradeItemButton"
+    upgradeMission: "LevelUpAnyItem"
 
     stageContent: TapArea {
         objectName: "equippedButton"

@@ -74,13 +74,13 @@ Tile {
     Amount {
         id: reward
 
+        readonly property bool beside: root.finished || chat.visible
+
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: beside ? 32 : 0
         x: beside ? 552 : 850 - width / 2
         icon: "icons/diamond"
         size: beside ? 40 : 60
-
-        readonly property bool beside: root.finished || chat.visible
     }
 
     GameButton {

@@ -12,8 +12,12 @@ Item {
     property alias share: bar.value
     property alias progressText: bar.text
     property alias rewardIcon: reward.sprite
-    property alias rewardColor: stage.floorColor
     property alias rewardText: amount.text
+
+    // Cash, torches, bronze safe, silver safe, diamonds, gold safe, diamond safe.
+    property int rewardType: 0
+    readonly property var stageColors: [Theme.green, Theme.red, Theme.orange, Theme.blue,
+        Theme.navy, Theme.purple, Theme.plum]
 
     Script.name: "MissionPopUpPanel"
     anchors.fill: parent
@@ -30,11 +34,12 @@ Item {
 
         Item {
             width: popup.contentWidth
-            height: 200
+            height: root.claim ? 230 : 200
 
             Well {
-                width: height
-                height: parent.height
+                anchors.bottom: parent.bottom
+                width: 200
+                height: 200
 
                 Sprite {
                     id: task
@@ -47,6 +52,8 @@ Item {
             BodyText {
                 id: title
 
+                anchors.bottom: bar.top
+                anchors.bottomMargin: 12
                 x: 228
                 width: parent.width - x
                 height: 128
@@ -68,11 +75,9 @@ Item {
         }
 
         Well {
-            id: stage
-
             width: popup.contentWidth
             height: 400
-            floorColor: Theme.blue
+            floorColor: root.stageColors[root.rewardType]
             border.width: 5
 
             Item {
@@ -91,7 +96,7 @@ Item {
             Badge {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -20
-                color: Theme.navy
+                color: Theme.gold
                 text: "REWARD"
             }
 

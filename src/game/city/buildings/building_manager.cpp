@@ -46,8 +46,8 @@ void BuildingManager::Init() {
 
 void BuildingManager::LoadCities() {
     auto& profile = *PlayerProfileManager::instance;
-    if (profile.PlayerMissionLevel() == FIRST_CITY_LEVEL) {
-        profile.SetLogicalPlayerMissionLevel(FIRST_CITY_LEVEL);
+    if (profile.PlayerMissionLevel() <= LAST_LEVEL_OF_FIRST_COUNTRY) {
+        profile.SetLogicalPlayerMissionLevel(profile.PlayerMissionLevel());
     }
     const int reached = profile.LogicalPlayerMissionLevel() - FIRST_CITY_LEVEL;
     if (reached < 0) {

@@ -14,6 +14,7 @@
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/text/kmb_helper.h"
 #include "game/core/wallet/money_manager.h"
+#include "game/fights/pve/pve_fight_manager.h"
 #include "game/progression/missions/mission_rewards.h"
 #include "game/shell/popups/create_panel.h"
 
@@ -46,7 +47,9 @@ void Pay(int diamonds, MissionRewardType safe) {
 void SendMoveAnalytics(std::string_view eventName, std::string_view placeName) {
     AnalyticsManager::SendGoogleAnalytics(
         eventName, {{"cityName", placeName},
-                    {"torchesPerMinute", ToInt(TimeManager::instance->TorchesPerMinute())}});
+                    {"torchesPerMinute", ToInt(TimeManager::instance->TorchesPerMinute())},
+                    {"pveLevel", PVEFightManager::instance->PveLevel()},
+                    {"pveSubLevel", PVEFightManager::instance->PveSublevel()}});
 }
 
 void NameCountyOnNextLoad() {

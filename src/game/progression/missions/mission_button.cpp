@@ -14,6 +14,7 @@
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/text/kmb_helper.h"
 #include "game/core/text/strings.h"
+#include "game/fights/pve/pve_fight_manager.h"
 #include "game/progression/missions/mission_done_overlay.h"
 #include "game/progression/missions/mission_manager.h"
 #include "game/progression/missions/mission_pop_up_panel.h"
@@ -67,7 +68,15 @@ double HeadStart(const MissionData& mission) {
     if (mission.missionType == MissionType::TotalBuildingLevel) {
         return BuildingManager::instance->CurrentTotalBuildingLevel();
     }
-    return 0;
+    if (mission.missionType != MissionType::PVE || !mission.tutorialMission) {
+        return 0;
+    }
+    // A beginner who has run ahead on the ladder may have no fight left that they can win.
+    const auto& ladder = *PVEFightManager::instance;
+    if (ladder.PveLevel() > 0) {
+        return mission.missionGoal;
+    }
+    return MissionLevel() < FIRST_CITY_LEVEL ? ladder.PveSublevel() : 0;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/telemetry/exception_manager.h"
+#include "game/fights/pve/pve_fight_manager.h"
 #include "game/progression/map_progress/map_progress_popups.h"
 #include "game/progression/missions/mission_button.h"
 #include "game/progression/missions/mission_choice.h"
@@ -23,6 +24,7 @@ namespace game {
 namespace {
 
 constexpr int TUTORIAL_LEVEL = 1;
+constexpr int LAST_PVE_LEVEL = 1499;
 constexpr int TORCHES_TO_COLLECT_IN_FIRST_CITY = 1000;
 constexpr std::string_view NO_CANDIDATE = "No mission fits: the mission templates need mending";
 
@@ -291,6 +293,7 @@ MissionData MissionManager::ChooseMission(MissionType missionFinished) {
         .missionLevel = Profile().PlayerMissionLevel(),
         .sublevel = Profile().PlayerMissionSublevel(),
         .stadiumIsDue = PassedLevels() && BoughtBuildings() && !HasWinStadiumMission(),
+        .pveAvailable = PVEFightManager::instance->PveLevel() < LAST_PVE_LEVEL,
         .pvpAvailable = Profile().PVPUnlocked(),
         .safeMissionCounter = safeMissionCounter,
     };

@@ -53,7 +53,7 @@ void MissionPopUpPanel::SetUpPanel(Handle<MissionButton> caller) {
     Self().Set("share", claim ? 1 : record.missionProgress / record.missionGoal);
     Self().Set("progressText", caller->ProgressText());
     Self().Set("rewardIcon", RewardIcon(reward.type));
-    Self().Set("rewardColor", RewardColor(reward.type));
+    Self().Set("rewardType", reward.type);
     Self().Set("rewardText", RewardText(reward));
     missionPopUpButton.SetText(claim ? Strings::Claim() : Strings::TakeMeThere());
     SetActive(true);

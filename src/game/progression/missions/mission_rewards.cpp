@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "game/core/art/color_manager.h"
 #include "game/core/content/content_helper.h"
 #include "game/core/particles/particle_system_manager.h"
 #include "game/core/telemetry/exception_manager.h"
@@ -71,10 +70,6 @@ std::string RewardText(const MissionReward& reward) {
 
 std::string RewardIcon(MissionRewardType type) {
     return ContentHelper::GetContentTypeAndBackgroundSprites(KindOf(type).content).sprite;
-}
-
-Color RewardColor(MissionRewardType type) {
-    return ColorManager::FindColorOfContentType(KindOf(type).content);
 }
 
 }  // namespace game

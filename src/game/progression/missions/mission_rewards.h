@@ -15,6 +15,5 @@ void SprayReward(const MissionReward& reward, const Object& origin);
 
 std::string RewardText(const MissionReward& reward);  // "1.5K TORCHES"
 std::string RewardIcon(MissionRewardType type);
-Color RewardColor(MissionRewardType type);
 
 }  // namespace game
