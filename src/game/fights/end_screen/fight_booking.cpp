@@ -12,6 +12,7 @@
 #include "game/fights/end_screen/fight_rewards.h"
 #include "game/fights/pve/pve_fight_manager.h"
 #include "game/goons/model/goon_script.h"
+#include "game/progression/missions/mission_manager.h"
 #include "game/shop/safes/safe_manager.h"
 
 namespace game {
@@ -52,6 +53,7 @@ void BookLadderFight(FightReport& report) {
             PaySafe(report, safe->tier, safe->spriteWithRibbon);
         }
         ladder.PveLevelUp();
+        MissionManager::instance->MakeProgress(MissionType::PVE, 1);
     } else if (report.result == FightResult::Defeat) {
         AnalyticsManager::SendGoogleAnalytics(
             "pveFightLost",
@@ -66,6 +68,7 @@ void BookStadiumFight(FightReport& report) {
     if (const Handle<Building> stadium = Building::FindByBuildingID(STADIUM_BUILDING_ID)) {
         stadium->SetStadiumTaken(false);
     }
+    MissionManager::instance->MakeProgress(MissionType::WinStadium, 1);
     PaySafe(report, SafeTier::Gold, SpriteManager::Get().goldSafeWithRibbon);
 }
 
@@ -90,6 +93,9 @@ void TellTheOpponent(FightResult result, const User& opponent, bool isClubFight)
 
 void BookPlayerFight(FightReport& report, const FightManager& director, const User& opponent) {
     TellTheOpponent(report.result, opponent, director.isClubFight);
+    if (report.result == FightResult::Victory && !director.isClubFight) {
+        MissionManager::instance->MakeProgress(MissionType::PVP, 1);
+    }
 
     auto& profile = *PlayerProfileManager::instance;
     if (director.isClubFight && report.result == FightResult::Victory && profile.IsInClub()) {
