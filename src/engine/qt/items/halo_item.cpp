@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <numbers>
 
+#include "engine/qt/items/coverage.h"
+
 namespace engine {
 namespace {
 
@@ -46,6 +48,7 @@ Picture HaloItem::Paint(qreal scale) const {
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(halo.image.rect(), color);
     painter.end();
+    halo.coverage = CoveringTriangles(halo.image);
     return halo;
 }
 

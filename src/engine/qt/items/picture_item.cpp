@@ -20,7 +20,7 @@ constexpr int SCALE_CHECK_MS = 120;
 
 struct SharedTexture {
     std::unique_ptr<QSGTexture> texture;
-    QRectF area;
+    Picture picture;  // Without its image.
 };
 
 // Textures live while a node shows them; the pictures behind them are kept for a while longer.
@@ -42,7 +42,7 @@ public:
         const std::shared_ptr<SharedTexture> shared(
             new SharedTexture{std::unique_ptr<QSGTexture>(window.createTextureFromImage(
                                   picture.image, QQuickWindow::TextureCanUseAtlas)),
-                              picture.area},
+                              {{}, picture.area, picture.coverage}},
             [this, textureKey](SharedTexture* unused) {
                 textures.remove(textureKey);
                 delete unused;
@@ -102,7 +102,7 @@ Picture Picture::Blank(const QRectF& area, qreal scale) {
     QImage image(std::max(1, qCeil(area.width() * scale)),
                  std::max(1, qCeil(area.height() * scale)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    return {image, QRectF(area.topLeft(), QSizeF(image.size()) / scale)};
+    return {image, QRectF(area.topLeft(), QSizeF(image.size()) / scale), {}};
 }
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -113,9 +113,9 @@ PictureItem::~PictureItem() {
     drawnItems.erase(this);
 }
 
-std::vector<PictureItem::Vertex> PictureItem::Triangles(const QRectF& area) const {
+std::vector<PictureItem::Vertex> PictureItem::Triangles(const Picture& picture) const {
     std::vector<Vertex> triangles;
-    AddQuad(triangles, area, QRectF(0, 0, 1, 1));
+    AddQuad(triangles, picture.area, QRectF(0, 0, 1, 1));
     return triangles;
 }
 
@@ -162,7 +162,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     }
     const auto shared = TextureStore::OfThisThread().Get(
         *window(), QString::number(paintedScale) + key, [this] { return Paint(paintedScale); });
-    const std::vector<Vertex> triangles = Triangles(shared->area);
+    const std::vector<Vertex> triangles = Triangles(shared->picture);
 
     auto* node = oldNode ? static_cast<PictureNode*>(oldNode) : new PictureNode;
     node->SetTexture(shared);

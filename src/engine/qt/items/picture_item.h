@@ -11,6 +11,9 @@ struct Picture {
     QImage image;
     QRectF area;
 
+    // If given, the triangles over the unit square outside which the image is transparent.
+    std::vector<QPointF> coverage;
+
     // A transparent picture of at least `area`, at `scale` pixels a unit.
     static Picture Blank(const QRectF& area, qreal scale);
 };
@@ -34,8 +37,8 @@ protected:
     virtual QString PictureKey() const = 0;
     virtual Picture Paint(qreal scale) const = 0;
 
-    // The triangles that show the picture; by default all of it, over `area`.
-    virtual std::vector<Vertex> Triangles(const QRectF& area) const;
+    // The triangles that show the picture; by default all of it, over its area.
+    virtual std::vector<Vertex> Triangles(const Picture& picture) const;
     static void AddQuad(std::vector<Vertex>& triangles, const QRectF& area, const QRectF& source);
 
     void geometryChange(const QRectF& now, const QRectF& before) override;

@@ -97,7 +97,8 @@ Picture SlabItem::Paint(qreal scale) const {
     return picture;
 }
 
-std::vector<PictureItem::Vertex> SlabItem::Triangles(const QRectF& area) const {
+std::vector<PictureItem::Vertex> SlabItem::Triangles(const Picture& picture) const {
+    const QRectF& area = picture.area;
     const qreal half = area.width() / 2;
     const qreal stretch = width() - PaintedWidth();
     std::vector<Vertex> triangles;

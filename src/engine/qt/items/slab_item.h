@@ -30,7 +30,7 @@ signals:
 protected:
     QString PictureKey() const override;
     Picture Paint(qreal scale) const override;
-    std::vector<Vertex> Triangles(const QRectF& area) const override;
+    std::vector<Vertex> Triangles(const Picture& picture) const override;
 
 private:
     qreal CornerRadius() const;

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/qt/items/art.h"
+#include "engine/qt/items/coverage.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ QPointF EdgePoint(qreal turns) {
 
 // Triangles over the part of the unit square that a fill of `amount` shows.
 std::vector<QPointF> FilledPart(SpriteItem::FillMethod method, qreal amount) {
-    if (method == SpriteItem::Radial && amount < 1) {
+    if (method == SpriteItem::Radial) {
         constexpr int OCTANTS = 8;
         std::vector<QPointF> fan;
         for (qreal from = 0; from < amount; from += 1.0 / OCTANTS) {
@@ -139,12 +140,14 @@ Picture SpriteItem::Paint(qreal scale) const {
     }
     painter.end();
     Recolor(picture.image, tint, std::clamp(saturation, 0.0, 1.0));
+    picture.coverage = CoveringTriangles(picture.image);
     return picture;
 }
 
-std::vector<PictureItem::Vertex> SpriteItem::Triangles(const QRectF& area) const {
+std::vector<PictureItem::Vertex> SpriteItem::Triangles(const Picture& picture) const {
+    const QRectF& area = picture.area;
     std::vector<Vertex> triangles;
-    for (const QPointF source : FilledPart(fillMethod, std::min(fill, 1.0))) {
+    for (const QPointF source : fill < 1 ? FilledPart(fillMethod, fill) : picture.coverage) {
         const qreal x = area.x() + source.x() * area.width();
         triangles.push_back(
             {{mirror ? width() - x : x, area.y() + source.y() * area.height()}, source});
