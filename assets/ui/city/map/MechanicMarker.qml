@@ -9,7 +9,7 @@ Item {
     MapPin {
         Script.name: "MapMarker"
         scale: 0.8
-        icon: root.locked ? "icons/lock" : "icons/wrench"
+        icon: root.locked ? "icons/lock" : "icons/meld"
         ringColor: root.locked ? Theme.steel : Theme.blue
     }
 }

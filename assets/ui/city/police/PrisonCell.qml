@@ -25,14 +25,14 @@ Tile {
     }
 
     Repeater {
-        model: 4
+        model: 2
 
         Slab {
             required property int index
 
-            x: card.x + 8 + index * 48
+            x: card.x + 24 + index * 112
             y: 8
-            width: 18
+            width: 16
             height: 296
             radius: 9
             outline: 4

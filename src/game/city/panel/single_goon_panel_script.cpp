@@ -13,11 +13,6 @@
 
 namespace game {
 
-void SingleGoonPanelScript::OnCreated() {
-    WorkerRow::OnCreated();
-    Find<Button>("cardButton").OnClick(this, [this] { OnClickOpenGoonPanel(); });
-}
-
 void SingleGoonPanelScript::SetGoonScript(Handle<GoonScript> goon) {
     ShowGoon(goon);
     if (!goon) {
@@ -43,7 +38,7 @@ void SingleGoonPanelScript::Recall() {
     GoonsPanelScript::instance->UpdateHolders();
 }
 
-void SingleGoonPanelScript::OnClickOpenGoonPanel() {
+void SingleGoonPanelScript::OnCardClick() {
     if (!goonScript || !PlayerProfileManager::instance->TutorialFinished()) {
         return;
     }

@@ -12,10 +12,9 @@ public:
     void SetGoonScript(Handle<GoonScript> goon);
 
 private:
-    void OnCreated() override;
     void Assign() override;
     void Recall() override;
-    void OnClickOpenGoonPanel();
+    void OnCardClick() override;  // Opens the goon's own screen.
 };
 
 }  // namespace game

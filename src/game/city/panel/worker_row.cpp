@@ -17,6 +17,7 @@ void WorkerRow::OnCreated() {
     for (const Button& button : {Self<Button>(), Find<Button>("actionButton")}) {
         button.OnClick(this, [this] { OnClick(); });
     }
+    Find<Button>("cardButton").OnClick(this, [this] { OnCardClick(); });
 }
 
 void WorkerRow::OnClick() {

@@ -24,10 +24,10 @@ protected:
     virtual void Assign() = 0;
     virtual void Recall() = 0;
     virtual void Bailout();
-
-    void OnCreated() override;
+    virtual void OnCardClick() { OnClick(); }
 
 private:
+    void OnCreated() override;
     void ShowWorkplace() const;
 };
 

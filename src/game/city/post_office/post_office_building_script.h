@@ -7,9 +7,6 @@ namespace game {
 // Raises its flag while the day's free rewards are waiting, and leads to them.
 class PostOfficeBuildingScript : public MapBuilding {
 public:
-    // Empty in the tutorial, whose cities have none.
-    static inline Handle<PostOfficeBuildingScript> instance;
-
     using MapBuilding::MapBuilding;
 
     void Place(const DataNode& entry, CityBuildingsScript& city) override;

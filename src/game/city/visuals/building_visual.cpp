@@ -10,6 +10,8 @@
 #include "game/goons/figures/goon_visual.h"
 #include "game/goons/model/goon_script.h"
 #include "game/shell/popups/create_panel.h"
+#include "game/city/stadium/stadium_fight_popup_view.h"
+#include "game/core/audio/audio_controller.h"
 
 namespace game {
 namespace {
@@ -56,6 +58,7 @@ void BuildingVisual::ClickUp() {
 
 void BuildingVisual::Click() {
     if (building->StadiumTaken()) {
+        AudioController::PlaySound(Sound::DefaultClick);
         CreatePanel::OnlyInfoPopup(InfoPopupType::StadiumFightPopup);
     } else if (building->IsShutdown()) {
         clickDelegate();
@@ -78,6 +81,9 @@ void BuildingVisual::Refresh() {
     collectButton->SetActive(open && !building->StadiumTaken());
     indicators.Find("shutdownIndicator").SetActive(building->IsShutdown());
     indicators.Find("fightIndicator").SetActive(building->StadiumTaken());
+    if (building->StadiumTaken()) {
+        indicators.Set("opponent", StadiumDefenders().front()->icon);
+    }
     UpdateCollectUI();
 }
 
