@@ -14,11 +14,16 @@
 #include "game/cloud/load/load_manager.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/telemetry/analytics_manager.h"
+#include "game/fights/pve/pve_fight_manager.h"
 #include "game/goons/model/goon_script.h"
 #include "game/progression/missions/mission_manager.h"
 
 namespace game {
 namespace {
+
+// The tutorial starts a few steps up the PvE ladder.
+constexpr int LAST_SKIPPED_PVE_SUBLEVEL = 2;
+constexpr int TUTORIAL_PVE_SUBLEVEL = 4;
 
 void Restore(Building& building, const services::Snapshot& saved) {
     building.level = saved.Child("level").Int();
@@ -51,6 +56,9 @@ void BuildingManager::LoadCities() {
     }
     const int reached = profile.LogicalPlayerMissionLevel() - FIRST_CITY_LEVEL;
     if (reached < 0) {
+        if (PVEFightManager::instance->PveSublevel() <= LAST_SKIPPED_PVE_SUBLEVEL) {
+            PVEFightManager::instance->SetPveSublevel(TUTORIAL_PVE_SUBLEVEL);
+        }
         for (const std::string& file : MapManager::TutorialCities()) {
             PlaceCity(file);
         }
