@@ -9,6 +9,7 @@ Item {
     default property alias content: body.data
     readonly property Item container: body
     property alias header: bar.content
+    readonly property bool fillsScreen: true
 
     property alias title: heading.text
     property alias icon: emblem.sprite

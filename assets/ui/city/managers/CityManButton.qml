@@ -16,28 +16,15 @@ TapArea {
 
     Script.name: "CityScript CityManButtonScript"
     width: 108
-    height: 108
+    height: manager ? 160 : 108
     visible: false
     bounces: true
 
-    GameButton {
-        objectName: "cityCaption"
-        x: parent.width + 8
-        y: 16
-        width: 216
-        height: 78
-        size: 34
-        icon: "icons/cash"
-
-        CashPuff {
-            id: cashPuff
-
-            anchors.centerIn: parent
-        }
-    }
-
     Slab {
-        anchors.fill: parent
+        id: disc
+
+        width: 108
+        height: 108
         radius: width / 2
         lip: 0
         color: Theme.track
@@ -45,7 +32,7 @@ TapArea {
     }
 
     Sprite {
-        anchors.centerIn: parent
+        anchors.centerIn: disc
         width: 106
         sprite: "ui/ring"
         tint: Theme.gold
@@ -54,7 +41,7 @@ TapArea {
     }
 
     Sprite {
-        anchors.centerIn: parent
+        anchors.centerIn: disc
         width: root.manager ? 78 : 56
         sprite: root.manager || "icons/plus"
     }
@@ -65,5 +52,20 @@ TapArea {
         size: 26
         color: Theme.navy
         text: root.workplaceId + 1
+    }
+
+    GameButton {
+        objectName: "cityCaption"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 94
+        width: 148
+        height: 68
+        size: 28
+
+        CashPuff {
+            id: cashPuff
+
+            anchors.centerIn: parent
+        }
     }
 }

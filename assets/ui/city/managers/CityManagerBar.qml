@@ -50,6 +50,7 @@ Item {
         id: posts
 
         y: crown.height + 14
+        width: parent.width
         spacing: 14
         visible: root.barExpanded
 

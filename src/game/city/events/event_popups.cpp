@@ -18,10 +18,11 @@ struct Remedy {
     ConsumableType consumable;
     std::string_view analyticsEvent;
     std::string_view paidAction;
+    bool staysWithoutConsumable;
 };
 
-constexpr Remedy BAILOUT{ConsumableType::GoonJailBailouts, "goonArestedPanel", "spentConsumable"};
-constexpr Remedy RESUME{ConsumableType::BuildingResumes, "buildingShutdownPanel", "spentDiamonds"};
+constexpr Remedy BAILOUT{ConsumableType::GoonJailBailouts, "goonArestedPanel", "spentConsumable", true};
+constexpr Remedy RESUME{ConsumableType::BuildingResumes, "buildingShutdownPanel", "spentDiamonds", false};
 
 Task<PopUp> OpenNews(std::string address, Sound news, Handle<Building> building) {
     const PopUp popup = co_await OpenEvent(address, news);
@@ -51,12 +52,12 @@ Task<PopUp> OpenSetback(std::string address, Remedy remedy, Handle<Building> bui
     popup->Self().Set("owned", MoneyManager::instance->FindAmountOfConsumables(remedy.consumable));
     popup->CloseOnBack([report] { report("closed"); });
 
-    // It closes either way, so that it does not cover the store.
     popup->confirmButton.OnClick(popup.Get(), [=] {
         if (EarlyEnd::WithConsumable(remedy.consumable, endEarly)) {
             report(remedy.paidAction);
+        } else if (!remedy.staysWithoutConsumable) {
+            popup->Close();
         }
-        popup->Close();
     });
     popup->watchAdButton.OnClick(popup.Get(), [report] {
         AudioController::PlaySound(Sound::DefaultClick);

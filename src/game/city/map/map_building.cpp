@@ -7,6 +7,9 @@
 namespace game {
 namespace {
 
+// Plates are wide, so they move towards the middle, clear of the side buttons.
+constexpr float NAME_PLATE_INSET = 0.72f;
+
 const Camera2D& Camera() {
     return CameraScript::instance->mainCamera;
 }
@@ -17,7 +20,7 @@ void MapBuilding::Place(const DataNode& entry, CityBuildingsScript& inCity) {
     city = &inCity;
     site = BuildingSite::Read(entry);
     Self().Set("placement", site.Placement());
-    namePlate = AddMarker("NamePlate", site.namePlate);
+    namePlate = AddMarker("NamePlate", {site.namePlate.x * NAME_PLATE_INSET, site.namePlate.y});
     namePlate.Set("name", ToUpper(site.screenName));
     namePlate.Set("icon", Property<std::string>("icon"));
 }

@@ -26,8 +26,9 @@ protected:
     virtual void Bailout();
     virtual void OnCardClick() { OnClick(); }
 
-private:
     void OnCreated() override;
+
+private:
     void ShowWorkplace() const;
 };
 

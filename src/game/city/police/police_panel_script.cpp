@@ -33,9 +33,7 @@ void PrisonCell::Bind(PoliceManager::Arrest held) {
     Find<Text>("goonName").SetPlain(ToUpper(arrest->goon->Name()));
     FindComponent<GoonIconController>("goonCard")->LoadAsSlotGoon(arrest->goon);
     Find<Button>("bailOutButton").OnClick(this, [this] {
-        if (!EarlyEnd::WithConsumable(ConsumableType::GoonJailBailouts, arrest->ExitAction())) {
-            PolicePanelScript::instance->Release();
-        }
+        EarlyEnd::WithConsumable(ConsumableType::GoonJailBailouts, arrest->ExitAction());
     });
     EarlyEnd::OfferAdvert(Find<Button>("watchAdButton"), arrest->ExitAction());
     OnFrame();

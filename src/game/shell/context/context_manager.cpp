@@ -19,15 +19,25 @@ bool IsNamedIn(const Object& menu, const std::vector<std::string>& names) {
     return std::ranges::find(names, menu.Name()) != names.end();
 }
 
+// The town is the dearest thing to draw, so it rests while a menu hides all of it.
+void CullCity() {
+    if (CameraScript::instance) {
+        CameraScript::instance->SetCityVisible(std::ranges::none_of(
+            currentContext, [](const Object& menu) { return menu && menu.Has("fillsScreen"); }));
+    }
+}
+
 }  // namespace
 
 void ContextUpdater::OnEnabled() {
     currentContext.push_back(Self());
+    CullCity();
 }
 
 // A menu that is hidden with an ancestor stays closed when that ancestor comes back.
 void ContextUpdater::OnDisabled() {
     std::erase(currentContext, Self());
+    CullCity();
     SetActive(false);
 }
 
@@ -63,10 +73,6 @@ void ContextManager::ChangeContext(const std::vector<std::string>& contextToEnab
         }
         menu->second.SetActive(true);
     }
-}
-
-void ContextManager::CullCity() {
-    CameraScript::instance->SetCityVisible(false);
 }
 
 }  // namespace game

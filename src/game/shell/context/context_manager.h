@@ -28,9 +28,6 @@ public:
     // Makes exactly these menus open.
     static void ChangeContext(const std::vector<std::string>& contextToEnable);
 
-    // Stops drawing the town.
-    static void CullCity();
-
 private:
     void OnCreated() override;
 };
