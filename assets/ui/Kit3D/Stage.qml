@@ -12,6 +12,7 @@ Item {
     property alias camera: view.camera
     // Multisampling, which is dear without a graphics card.
     property bool smoothEdges: true
+    readonly property alias accelerated: hand.accelerated
 
     View3D {
         id: view

@@ -14,7 +14,7 @@ Item {
 
         objectName: "slotIndicator"
         look: next ? "plate+team=00ff00+floor=58c42c" : "plate+team=ffffff+floor=b9b4cc"
-        scale: Qt.vector3d(0.5, 0.3, 0.5)
+        scale: Qt.vector3d(0.625, 0.4, 0.625)
     }
 
     Script.name: "Battlefield RandomMapChooser"
@@ -35,6 +35,7 @@ Item {
 
         objectName: "stage"
         anchors.fill: parent
+        smoothEdges: accelerated
 
         StageCamera {
             // For a 9:16 screen. A taller one sees more above and below, not less at the sides.
@@ -50,6 +51,8 @@ Item {
 
         Node {
             objectName: "maps"
+            // Roomier than the models are drawn, so that two brawlers fit on neighbouring cells.
+            scale: Qt.vector3d(1.25, 1.25, 1.25)
 
             FightMap {
                 objectName: "stadiumGate"

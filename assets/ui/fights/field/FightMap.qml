@@ -12,15 +12,15 @@ Node {
     property vector3d crowdPosition
     property bool cheering: false
 
-    // Models are drawn at twice the size of the stage, like the figures.
     component Scenery: Prop {
         detail: 0.4
         outline: 1.6
         scale: Qt.vector3d(0.5, 0.5, 0.5)
-        hazeFrom: 2.6
-        hazeTo: 6
+        hazeFrom: 3.2
+        hazeTo: 7.5
     }
 
+    objectName: "stadiumGate"
     visible: false
 
     Scenery { look: map.objectName + ".floor" }

@@ -9,7 +9,7 @@ Node {
     Prop {
         objectName: "plate"
         look: "plate"
-        scale: Qt.vector3d(0.5, 0.5, 0.5)
+        scale: Qt.vector3d(0.625, 0.625, 0.625)
     }
     Node { objectName: "body" }
 }

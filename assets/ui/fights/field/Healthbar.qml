@@ -27,8 +27,8 @@ Rectangle {
         radius: bar.radius - bar.rim
     }
 
-    implicitWidth: 116
-    implicitHeight: 22
+    implicitWidth: 96
+    implicitHeight: 20
     radius: height * 0.4
     color: Theme.ink
     opacity: vanishes && previousHealthPercent === 0 ? 0 : 1

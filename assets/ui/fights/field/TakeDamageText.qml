@@ -15,7 +15,7 @@ Item {
 
     Sprite {
         anchors.centerIn: parent
-        width: blow.critical ? 220 : 110
+        width: blow.critical ? 200 : 84
         visible: blow.flash < 1
         sprite: "image://figure/icon/impact"
         scale: 0.4 + 0.8 * Math.sqrt(blow.flash)
@@ -31,13 +31,13 @@ Item {
 
         Sprite {
             objectName: "criticalIcon"
-            width: 64
+            width: 56
             visible: blow.critical
             sprite: "icons/critical"
         }
         Label {
             text: blow.amount
-            size: blow.critical ? 76 : 56
+            size: blow.critical ? 68 : 46
             color: blow.amount === 0 ? Theme.white : blow.critical ? blow.purple : blow.sideColor
         }
     }

@@ -9,6 +9,8 @@ class StageHand : public QQuickItem {
     Q_OBJECT
     // False under the software renderer, which runs where there is no display and has no 3D.
     Q_PROPERTY(bool canDraw MEMBER canDraw NOTIFY canDrawChanged)
+    // False where the processor stands in for a graphics card.
+    Q_PROPERTY(bool accelerated MEMBER accelerated NOTIFY canDrawChanged)
 
 public:
     Q_INVOKABLE void prepareNextFrame() { polish(); }
@@ -22,6 +24,7 @@ protected:
 
 private:
     bool canDraw = false;
+    bool accelerated = false;
 };
 
 }  // namespace engine

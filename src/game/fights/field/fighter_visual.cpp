@@ -12,8 +12,8 @@ namespace game {
 namespace {
 
 // These match the paving in assets/models/scenery/battlefield.json.
-constexpr Vec3 NEXT_CELL{0.35f, 0, 0.606f};
-constexpr Vec3 NEXT_ROW{0.525f, 0, -0.303f};
+constexpr Vec3 NEXT_CELL{0.4375f, 0, 0.758f};
+constexpr Vec3 NEXT_ROW{0.656f, 0, -0.379f};
 
 constexpr float FIGURE_SCALE = 0.5f;
 constexpr float OUTLINE_WIDTH = 5;
