@@ -11,6 +11,8 @@ Node {
     property alias outline: mesh.outline
     // Shows an item by itself: turned to its best side, centred, and scaled to a radius of 1.
     property alias exhibit: mesh.exhibit
+    // No rim light and no gloss, which is quicker to draw.
+    property bool matte: false
 
     // Fades towards `hazeColor`, by up to its alpha, between two distances along the world's -Z.
     property color hazeColor: "transparent"
@@ -28,6 +30,7 @@ Node {
         // Qt cannot measure a geometry that is still empty.
         geometry: mesh.ready ? mesh : null
         materials: ToonMaterial {
+            fragmentShader: prop.matte ? "../../shaders/toon_matte.frag" : "../../shaders/toon.frag"
             hazeTint: Qt.vector3d(prop.hazeColor.r, prop.hazeColor.g, prop.hazeColor.b)
             hazeAmount: prop.hazeColor.a
             hazeFrom: prop.hazeFrom

@@ -25,7 +25,7 @@ Item {
         objectName: "card"
         x: 14
         width: 150
-        opacity: dead.visible ? 0.6 : 1
+        opacity: dead.visible ? 0.7 : 1
     }
     Item {
         objectName: "glassAnimation"
@@ -39,9 +39,9 @@ Item {
 
         objectName: "deadIcon"
         anchors.horizontalCenter: card.horizontalCenter
-        y: 66
+        y: 76
         rotation: -14
-        size: 60
+        size: 48
         color: Theme.red
         text: "K.O."
     }

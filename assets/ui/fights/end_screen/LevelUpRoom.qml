@@ -11,7 +11,7 @@ Rectangle {
     }
     property Component levelLabel: Label {
         objectName: "levelLabel"
-        size: 30
+        size: 28
     }
 
     Script.name: "GoonLevelUpHandler"

@@ -17,16 +17,21 @@ Item {
         scale: Qt.vector3d(0.625, 0.4, 0.625)
     }
 
+    component Place: FightMap {
+        cheering: stage.visible
+        showsSide: view.eulerRotation.y < -1 || stage.width > Theme.screenWidth
+    }
+
     Script.name: "Battlefield RandomMapChooser"
     anchors.fill: parent
 
     Rectangle {
         width: parent.width
-        height: parent.height / 2
+        height: parent.height * 0.4
         gradient: Gradient {
-            GradientStop { position: 0.1; color: field.sky[0] }
-            GradientStop { position: 0.35; color: field.sky[1] }
-            GradientStop { position: 0.6; color: field.sky[2] }
+            GradientStop { position: 0.12; color: field.sky[0] }
+            GradientStop { position: 0.4; color: field.sky[1] }
+            GradientStop { position: 0.7; color: field.sky[2] }
         }
     }
 
@@ -38,6 +43,8 @@ Item {
         smoothEdges: accelerated
 
         StageCamera {
+            id: view
+
             // For a 9:16 screen. A taller one sees more above and below, not less at the sides.
             property real designedFieldOfView: 40
             readonly property real stretch: Math.max(1, stage.height / Theme.screenHeight)
@@ -46,7 +53,6 @@ Item {
             Script.name: "FightCamera"
             fieldOfView: Math.atan(Math.tan(designedFieldOfView * Math.PI / 360) * stretch) * 360 / Math.PI
             clipNear: 2
-            frustumCullingEnabled: true
         }
 
         Node {
@@ -54,35 +60,32 @@ Item {
             // Roomier than the models are drawn, so that two brawlers fit on neighbouring cells.
             scale: Qt.vector3d(1.25, 1.25, 1.25)
 
-            FightMap {
+            Place {
                 objectName: "stadiumGate"
                 sky: ["#6a4a9c", "#e8788a", "#ffc47a"]
                 haze: "#489e618c"
                 crowdPosition: Qt.vector3d(0, 0.06, -3.95)
-                cheering: stage.visible
 
                 LampGlow { position: Qt.vector3d(-0.94, 1.35, -2.9) }
                 LampGlow { position: Qt.vector3d(0.94, 1.35, -2.9) }
                 LampGlow { position: Qt.vector3d(-1.34, 1.62, -7.1); radius: 0.7 }
                 LampGlow { position: Qt.vector3d(1.34, 1.62, -7.1); radius: 0.7 }
             }
-            FightMap {
+            Place {
                 objectName: "docks"
                 sky: ["#191a4a", "#35418f", "#8a78c8"]
                 haze: "#403a4a9c"
                 crowdPosition: Qt.vector3d(0, 0.08, -3)
-                cheering: stage.visible
 
                 LampGlow { position: Qt.vector3d(-0.94, 1.35, -2.9) }
                 LampGlow { position: Qt.vector3d(0.94, 1.35, -2.9) }
                 LampGlow { position: Qt.vector3d(2.03, 1.15, -6.4); radius: 0.8 }
             }
-            FightMap {
+            Place {
                 objectName: "park"
                 sky: ["#3d9cf0", "#7fd0fa", "#e0f6ff"]
                 haze: "#40c8ecff"
                 crowdPosition: Qt.vector3d(0, 0, -3.9)
-                cheering: stage.visible
             }
         }
 

@@ -11,9 +11,12 @@ Node {
     property color haze: "transparent"
     property vector3d crowdPosition
     property bool cheering: false
+    // It is not worth drawing while the camera looks the other way.
+    property bool showsSide: true
 
     component Scenery: Prop {
         detail: 0.4
+        matte: true
         outline: 1.6
         scale: Qt.vector3d(0.5, 0.5, 0.5)
         hazeFrom: 3.2
@@ -30,6 +33,7 @@ Node {
     }
     Scenery {
         look: map.objectName + ".side"
+        visible: map.showsSide
         position: Qt.vector3d(0.45, 0, -0.2)
         eulerRotation.y: -60
     }

@@ -10,7 +10,7 @@ Item {
 
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 50
-        width: 164
+        width: 170
         size: 28
         minSize: 20
     }

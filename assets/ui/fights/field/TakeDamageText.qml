@@ -27,7 +27,7 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -90 - 90 * blow.age
         spacing: 2
-        opacity: 1 - blow.age
+        opacity: 1 - blow.age * blow.age
 
         Sprite {
             objectName: "criticalIcon"
