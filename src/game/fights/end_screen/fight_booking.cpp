@@ -18,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr int STADIUM_BUILDING_ID = 1014;
 constexpr std::int64_t MILLISECONDS_BETWEEN_BEATEN_NOTICES = 86'400'000;
 
 int TorchValueOfTheBeaten(const FightManager& director) {
@@ -65,10 +64,10 @@ void BookStadiumFight(FightReport& report) {
     if (report.result != FightResult::Victory) {
         return;
     }
-    if (const Handle<Building> stadium = Building::FindByBuildingID(STADIUM_BUILDING_ID)) {
+    MissionManager::instance->MakeProgress(MissionType::WinStadium, 1);
+    if (const auto stadium = Building::FindByBuildingID(Building::STADIUM_BUILDING_ID)) {
         stadium->SetStadiumTaken(false);
     }
-    MissionManager::instance->MakeProgress(MissionType::WinStadium, 1);
     PaySafe(report, SafeTier::Gold, SpriteManager::Get().goldSafeWithRibbon);
 }
 
