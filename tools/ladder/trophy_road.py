@@ -17,6 +17,10 @@ GROWTH = {"Torches": 1.0}
 USUAL_GROWTH = 0.1
 
 
+def tidy(amount):
+    return round(amount) if amount < 20 else 5 * round(amount / 5)
+
+
 def nodes():
     for index in range(NODES):
         thousands, place = divmod(index, NODES_PER_THOUSAND)
@@ -25,5 +29,5 @@ def nodes():
         yield {
             "mmr": (index + 1) * RATING_PER_NODE,
             "contentType": kind,
-            "amount": round(amount * (1 + thousands * GROWTH.get(kind, USUAL_GROWTH))),
+            "amount": tidy(amount * (1 + thousands * GROWTH.get(kind, USUAL_GROWTH))),
         }

@@ -12,6 +12,8 @@ TapArea {
     height: 372
 
     Rectangle {
+        id: highlight
+
         anchors.fill: parent
         anchors.topMargin: 8
         anchors.bottomMargin: 2
@@ -26,6 +28,15 @@ TapArea {
             NumberAnimation { from: 0.25; to: 0.7; duration: 700; easing.type: Easing.InOutSine }
             NumberAnimation { from: 0.7; to: 0.25; duration: 700; easing.type: Easing.InOutSine }
         }
+    }
+
+    Rectangle {
+        anchors.fill: highlight
+        radius: highlight.radius
+        visible: step.current
+        color: "transparent"
+        border.width: 6
+        border.color: Theme.white
     }
 
     Sprite {

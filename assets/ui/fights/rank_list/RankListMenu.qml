@@ -63,7 +63,7 @@ Menu {
             id: you
 
             property int youInList: -1
-            readonly property real lowest: list.height - height - list.padding
+            readonly property real lowest: list.height - height
             readonly property real rowY: list.padding + youInList * (height + list.spacing) - list.offset
 
             objectName: "youInRankList"

@@ -7,5 +7,5 @@ Label {
     Script.name: "WonDrewLostLoader"
     visible: false
     maxWidth: 220
-    size: 36
+    size: 42
 }

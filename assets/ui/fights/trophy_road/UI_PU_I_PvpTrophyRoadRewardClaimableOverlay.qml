@@ -14,7 +14,7 @@ Slab {
     width: 820
     height: 200
     opacity: shown
-    color: Theme.orange
+    color: Theme.purple
 
     Portrait {
         x: 12

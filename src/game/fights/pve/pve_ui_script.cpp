@@ -46,6 +46,11 @@ REGISTER_COMPONENT(PVEUIScript);
 
 void PVEUIScript::OnCreated() {
     pveFightButton.OnClick(this, [] { FightButtonScript::PVEOnClick(false); });
+    PVEFightManager::instance->OnPveProgress.Add(this, [this] {
+        if (IsActiveInHierarchy()) {
+            UpdateUI();
+        }
+    });
 }
 
 void PVEUIScript::CreateSteps() {

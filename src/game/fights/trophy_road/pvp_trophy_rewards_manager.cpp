@@ -26,8 +26,7 @@ std::vector<TrophyRoadReward> ReadRoad() {
 void ShowClaimableOverlay(const Content& content) {
     const Object banner = Object::Instantiate("UI_PU_I_PvpTrophyRoadRewardClaimableOverlay",
                                               GameManager::instance->SafeArea());
-    const auto sprites =
-        ContentHelper::GetContentTypeAndBackgroundSpritesWithRibbon(content.contentType);
+    const auto sprites = ContentHelper::GetContentTypeAndBackgroundSprites(content.contentType);
     banner.Find<Image>("icon").SetSprite(sprites.sprite);
     banner.Find<Image>("background").SetSprite(sprites.backgroundSprite);
     banner.Find<Text>("text").Set(
