@@ -11,6 +11,8 @@ import "../goons/teams"
 import "../progression/missions"
 import "../shell/bars"
 import "../shell/popups"
+import "../shop"
+import "../shop/safes"
 import "effects"
 import "hud"
 
@@ -25,7 +27,7 @@ Item {
     Item { Script.name: "AudioController" }
     Item { Script.name: "BuildingManager" }
     Item { Script.name: "RandomEventSystem PoliceManager" }
-    Item { Script.name: "AdsManager GDPRScript" }
+    Item { Script.name: "AdsManager GDPRScript IAPShop MonetizationManager" }
     Item { Script.name: "BatteryUsage" }
     Item { Script.name: "PVEFightManager GoonSideHustlesController" }
 
@@ -67,6 +69,7 @@ Item {
             }
 
             FightPanel {}
+            ShopMenu {}
             GoonsMenu {}
             GoonScreen {}
             ItemScreen {}
@@ -79,6 +82,7 @@ Item {
             // Menus that cover the bars.
             GoonPicker {}
             CityManScreen {}
+            OpenSafeAnimation {}
 
             // Popups.
             Item {

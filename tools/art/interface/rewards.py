@@ -5,7 +5,7 @@ from . import props
 from .drawing import (box, disc, faded, flat, folder, mirrored, oval, place, shine, solid, star,
                       stroke, sunburst, text)
 from .icons import GOON_TYPES, ITEM_TYPES
-from .safes import SAFES, closed_safe, goon_card, open_safe
+from .safes import SAFES, closed_safe, goon_card, loose_lock, open_safe
 
 PORTRAIT_SIZE = (240, 260)
 BACKDROPS = {"common": "#7fb8b0", "uncommon": "#3fc8f5", "epic": "#e055d8", "legendary": c.ORANGE}
@@ -118,6 +118,13 @@ def tiles():
 def pictures():
     shut = {name: closed_safe(safe) for name, safe in SAFES.items()}
     opened = {f"{name}-open": open_safe(safe) for name, safe in SAFES.items()}
-    return (folder("safes", with_ribbons(shut) | opened) | folder("piles", with_ribbons(piles()))
+    parts = {}
+    for name, safe in SAFES.items():
+        # Goon safes are only ever pictured, never cracked.
+        if not name.endswith("-goon"):
+            parts[f"{name}-cabinet"] = closed_safe(safe, with_lock=False)
+            parts[f"{name}-lock"] = loose_lock(safe)
+    return (folder("safes", with_ribbons(shut) | opened | parts)
+            | folder("piles", with_ribbons(piles()))
             | folder("consumables", with_ribbons(consumables())) | cards()
             | folder("tiles", tiles()))

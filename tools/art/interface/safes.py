@@ -67,11 +67,20 @@ def glints(safe):
     return "".join(props.sparkle(*spot) for spot in spots)
 
 
-def closed_safe(safe):
-    lock = wheel(safe.trim)
-    if safe.emblem:
-        lock = (solid(disc(228, 214, 76), safe.trim, 8) + flat(disc(228, 214, 62), c.DUSK, 5)
-                + place(safe.emblem, 228, 216, 1.3))
+def lock_of(safe):
+    if not safe.emblem:
+        return wheel(safe.trim)
+    return (solid(disc(228, 214, 76), safe.trim, 8) + flat(disc(228, 214, 62), c.DUSK, 5)
+            + place(safe.emblem, 228, 216, 1.3))
+
+
+def loose_lock(safe):
+    """Centred, so that it can spin on a safe that is drawn without one."""
+    return place(lock_of(safe), scale=0.28, centre=(228, 214))
+
+
+def closed_safe(safe, with_lock=True):
+    lock = lock_of(safe) if with_lock else ""
     hinges = "".join(solid(box(112, y, 22, 40, 6), safe.trim, 7) for y in (150, 238))
     rivets = "".join(disc(x, y, 6) for x in (148, 304) for y in (134, 294))
     door = (flat(box(126, 119, 202, 202, 18), c.shaded(safe.body, 0.45))

@@ -18,6 +18,10 @@
 #include "game/goons/screens/star_up_button.h"
 #include "game/goons/teams/team_manager.h"
 #include "game/progression/missions/mission_manager.h"
+#include "game/shop/daily/daily_ads_manager.h"
+#include "game/shop/daily/daily_safes_manager.h"
+#include "game/shop/monetization/monetization_manager.h"
+#include "game/shop/safes/safe_manager.h"
 
 // The order matters: buildings are staffed by goons, goons wear items, and prices depend on the
 // profile. It all happens within one frame, so no manager ever runs half loaded. Both ways through
@@ -80,6 +84,7 @@ void LoadManager::HandOverCoreState() {
 // Teams, safes, goons, items and duplicate cards.
 void LoadManager::HandOverCollection() {
     TeamManager::instance->LoadData(savedGame.Child("teams"), user.defenseTeam);
+    SafeManager::instance->LoadData(savedGame.Child("safes"));
     AddressablesManager::LoadAndInstantiateGoons(savedGame.Child("goons"));
     AddressablesManager::LoadAndInstantiateItems(savedGame.Child("items"));
     Mechanic::LoadData(savedGame.Child("duplicates"));
@@ -106,6 +111,10 @@ void LoadManager::HandOverCity() {
 // The daily ladders, the trophy road and the missions.
 void LoadManager::HandOverProgress() {
     PvpTrophyRewardsManager::instance->LoadClaimed(savedGame.Child("trophyRoadRewardClaimed"));
+    DailyAdsManager::instance->LoadData(savedGame.Child("dailyAds"));
+    DailySafesManager::instance->LoadData(savedGame.Child("dailySafes"));
+    MonetizationManager::instance->LoadData(savedGame.Child("monetizationManager"),
+                                            savedGame.Child("purchaseHistory"));
     GoonSideHustlesController::instance->LoadData(savedGame.Child("goonSideHustles"));
     MissionManager::instance->LoadData(savedGame.Child("missions"));
     MissionManager::instance->LoadSafeMissionCounter(savedGame.Child("safeMissionCounter"));
@@ -117,7 +126,6 @@ void LoadManager::KeepForLaterReaders() {
     randomEventsSnapshot = savedGame.Child("randomEvents");
     tutorialSnapshot = savedGame.Child("tutorial");
     purchasedOffersSnapshot = savedGame.Child("purchasedOffers");
-    purchaseHistorySnapshot = savedGame.Child("purchaseHistory");
     dailyMissionsSnapshot = savedGame.Child("dailyMissions");
     weeklyMissionsSnapshot = savedGame.Child("weeklyMissions");
 
@@ -134,6 +142,7 @@ void LoadManager::InvokeGameLoaded() {
     loadedTheGame = true;
 
     GameManager::instance->Init();
+    SafeManager::instance->Init();
     OnGameLoaded.Raise();
     ReferenceManager::instance->Init();
 

@@ -12,6 +12,7 @@
 #include "game/core/scene/game_manager.h"
 #include "game/goons/model/addressables_manager.h"
 #include "game/shop/adverts/ads_manager.h"
+#include "game/shop/store/iap_shop.h"
 #include "services/services.h"
 
 namespace game {
@@ -48,7 +49,7 @@ void LoadManager::OnPauseChanged(bool paused) {
     if (!loadedTheGame || !PlayerProfileManager::instance->TutorialFinished()) {
         return;
     }
-    if (AdsManager::instance->AdBeingShown()) {
+    if (AdsManager::instance->AdBeingShown() || IAPShop::instance->IapInProgress()) {
         return;
     }
     if (paused) {

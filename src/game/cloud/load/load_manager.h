@@ -55,7 +55,6 @@ public:
     services::Snapshot randomEventCandidatesSnapshot;
     services::Snapshot randomEventsSnapshot;
     services::Snapshot purchasedOffersSnapshot;
-    services::Snapshot purchaseHistorySnapshot;
     services::Snapshot dailyMissionsSnapshot;
     services::Snapshot weeklyMissionsSnapshot;
 

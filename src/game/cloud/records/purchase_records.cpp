@@ -19,7 +19,7 @@ std::string NewGuid() {
 
 PurchaseData PurchaseData::Create(std::vector<Content> content, std::int64_t timestamp, float price,
                                   bool shownDoubleOffer) {
-    return {NewGuid(), std::move(content), timestamp, price, shownDoubleOffer};
+    return {NewGuid(), std::move(content), timestamp, price, shownDoubleOffer, {}};
 }
 
 void MapFields(FieldMapper& map, PurchaseData& purchase) {
@@ -28,6 +28,7 @@ void MapFields(FieldMapper& map, PurchaseData& purchase) {
     map("timestamp", purchase.timestamp);
     map("price", purchase.price);
     map("shownDoubleOffer", purchase.shownDoubleOffer);
+    map("orderId", purchase.orderId);
 }
 
 void MapFields(FieldMapper& map, Purchase& purchase) {

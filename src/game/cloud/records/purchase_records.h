@@ -20,6 +20,7 @@ struct PurchaseData {
     std::int64_t timestamp = 0;
     float price = 0;
     bool shownDoubleOffer = false;
+    std::string orderId;  // The store's, by which a second delivery is recognised.
 };
 
 // The operator's receipt of a store purchase.

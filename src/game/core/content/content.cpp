@@ -5,6 +5,7 @@
 #include "game/core/scene/game_manager.h"
 #include "game/core/wallet/money_manager.h"
 #include "game/goons/mechanic/mechanic.h"
+#include "game/shop/safes/safe_manager.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,10 @@ Credit ToWallet(void (MoneyManager::*add)(Amount)) {
 
 Credit Consumables(ConsumableType type) {
     return [type](int amount) { MoneyManager::instance->AddConsumable(type, amount); };
+}
+
+Credit Safes(ContentType kind) {
+    return [kind](int amount) { SafeManager::instance->SafeOf(kind)->AddSafes(amount); };
 }
 
 Credit Cards(CardKind kind, int rarity) {
@@ -55,6 +60,16 @@ const std::map<ContentType, RewardRule>& RewardRules() {
         {BuildingResumeConsumables, {Consumables(Kind::BuildingResumes), Effect::BuyOut}},
         {GoonabolicConsumables, {Consumables(Kind::Goonabolic), Effect::Broccoli}},
         {PVETakebackConsumables, {Consumables(Kind::PVETakebacks), Effect::PVETakeback}},
+
+        {BronzeSafes, {Safes(BronzeSafes), Effect::BronzeSafe}},
+        {SilverSafes, {Safes(SilverSafes), Effect::SilverSafe}},
+        {GoldSafes, {Safes(GoldSafes), Effect::GoldSafe}},
+        {DiamondSafes, {Safes(DiamondSafes), Effect::DiamondSafe}},
+        {LesserItemSafes, {Safes(LesserItemSafes), Effect::LesserItemSafe}},
+        {BetterItemSafes, {Safes(BetterItemSafes), Effect::GreaterItemSafe}},
+        {ConsumableSafes, {Safes(ConsumableSafes), Effect::LesserConsumableSafe}},
+        {LesserConsumableSafes, {Safes(LesserConsumableSafes), Effect::LesserConsumableSafe}},
+        {GreaterConsumableSafes, {Safes(GreaterConsumableSafes), Effect::GreaterConsumableSafe}},
 
         {CommonGoonCards, {Cards(CardKind::Goon, 0), Effect::CommonCard}},
         {UncommonGoonCards, {Cards(CardKind::Goon, 1), Effect::UncommonCard}},

@@ -10,8 +10,7 @@ public:
 
 private:
     void OnCreated() override {
-        safeRewardsButton.OnClick(this,
-                                  [] { ReferenceManager::instance->OpenShopSpecialOffers(); });
+        safeRewardsButton.OnClick(this, [] { ReferenceManager::instance->OpenShopSafes(); });
         diamondsRewardsButton.OnClick(this,
                                       [] { ReferenceManager::instance->OpenDailyDiamondsAds(); });
     }

@@ -5,6 +5,7 @@
 #include "game/core/scene/game_manager.h"
 #include "game/progression/missions/mission_manager.h"
 #include "game/shell/context/prefabs_ui.h"
+#include "game/shop/offers/special_offers_manager.h"
 
 namespace game {
 
@@ -51,6 +52,7 @@ void ReferenceManager::OpenShopSpecialOffers() const {
 
 Task<> ReferenceManager::OpenDailyDiamondsAds() {
     OpenShopSpecialOffers();
+    co_await SpecialOffersManager::instance->Loading().Settled();
     co_await EndOfFrame();
     const auto offers = Find<ScrollView>("specialOffersScrollBar");
     offers.LayOutNow();

@@ -6,8 +6,8 @@
 #include "game/core/clock/time_manager.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/text/kmb_helper.h"
-#include "game/shop/achievements/cloud_once_service.h"
 #include "game/progression/missions/mission_manager.h"
+#include "game/shop/achievements/cloud_once_service.h"
 
 namespace game {
 namespace {
@@ -94,18 +94,20 @@ int MoneyManager::FindAmountOfConsumables(ConsumableType type) const {
 
 void MoneyManager::AddConsumable(ConsumableType type, int amount) {
     const auto index = static_cast<std::size_t>(type);
-    int& held = wallet.consumables.at(index);
-    held += amount;
-    OnConsumableChanged.Raise(type);
-    if (amount != 0) {
-        RealtimeSaveManager::SaveConsumable(type, held);
-    }
+    SetConsumable(type, FindAmountOfConsumables(type) + amount);
     AnalyticsManager::SendGoogleAnalytics(
         "receivedConsumable",
         {{"consumableName", ANALYTICS_NAMES[index]}, {"consumableAmount", amount}});
     if (amount < 0) {
         OnConsumablesSpent.Raise(-amount);
     }
+}
+
+void MoneyManager::SetConsumable(ConsumableType type, int count) {
+    if (std::exchange(wallet.consumables.at(static_cast<std::size_t>(type)), count) != count) {
+        RealtimeSaveManager::SaveConsumable(type, count);
+    }
+    OnConsumableChanged.Raise(type);
 }
 
 void MoneyManager::RecalculateCPS() {

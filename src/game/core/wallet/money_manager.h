@@ -37,6 +37,8 @@ public:
 
     int FindAmountOfConsumables(ConsumableType type) const;
     void AddConsumable(ConsumableType type, int amount);
+    // Only stores, saves and shows: no mission counts it.
+    void SetConsumable(ConsumableType type, int count);
 
     // Cash per second of all staffed buildings.
     double Cps() const { return cps; }

@@ -1,7 +1,7 @@
 #include "game/shell/popups/shortage_popups.h"
 
-#include "game/core/scene/reference_manager.h"
 #include "game/shell/popups/create_panel.h"
+#include "game/shop/safes/safe_manager.h"
 
 namespace game::CreatePanel {
 namespace {
@@ -9,13 +9,13 @@ namespace {
 Task<> OfferDiamonds(std::string address, Object parent) {
     const PopUp popup = co_await Open(address, parent);
     popup->CloseOnBack();
-    popup->CloseOnConfirm([] { ReferenceManager::instance->ShopButton().Click(); });
+    popup->CloseOnConfirm([] { SafeManager::instance->OpenDiamonds(); });
 }
 
 Task<> OfferConsumables(std::string address) {
     const PopUp popup = co_await Open(address);
     popup->CloseOnBack();
-    popup->CloseOnConfirm([] { ReferenceManager::instance->ShopButton().Click(); });
+    popup->CloseOnConfirm([] { SafeManager::instance->OpenStore(); });
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ public:
     const std::vector<Handle<SafeScript>> safes = Self().GetComponentsInChildren<SafeScript>();
 
 private:
+    void OnCreated() override;
     void OpenTab(std::string_view tab) const;
 };
 

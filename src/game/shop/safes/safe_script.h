@@ -68,7 +68,7 @@ private:
 
     std::string sprite;
     int numberOfSafes = 0;
-    Object badge = Find("numberOfSafes");
+    Object badge = Find("count");
 };
 
 // A safe of consumables, which has no main prize and no torches.

@@ -1,0 +1,5 @@
+import Kit
+
+DailyOfferHolder {
+    color: Theme.orange
+}

@@ -1,0 +1,42 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kit
+
+// One package of a consumable safe, and its chance.
+Well {
+    id: root
+
+    // Of { icon, count }.
+    property var goods: []
+    property string chance
+
+    width: 388
+    height: 118
+
+    Row {
+        x: 8
+        y: 14
+
+        Repeater {
+            model: root.goods
+
+            Sprite {
+                id: picture
+
+                required property var modelData
+
+                width: 86
+                sprite: modelData.icon
+
+                Label { x: 30; y: 70; size: 28; text: "X" + picture.modelData.count }
+            }
+        }
+    }
+
+    Label {
+        x: 268
+        anchors.verticalCenter: parent.verticalCenter
+        width: 114
+        text: root.chance
+    }
+}
