@@ -10,6 +10,7 @@ import "../goons/screens"
 import "../goons/teams"
 import "../progression/missions"
 import "../shell/bars"
+import "../shell/cheats"
 import "../shell/popups"
 import "../shop"
 import "../shop/safes"
@@ -56,6 +57,7 @@ Item {
             MissionChain {}
             RewardShortcuts {}
             CityHud {}
+            CheatsButton {}
 
             // Full-screen menus.
             Item {

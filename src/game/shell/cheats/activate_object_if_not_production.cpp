@@ -1,10 +1,11 @@
 #include "game/core/utilities/game_version.h"
 #include "game/prelude.h"
+#include "game/shell/popups/create_panel.h"
 
 namespace game {
 namespace {
 
-// Removes a developer's tool, such as the cheats button, from the players' game.
+// The button that opens the cheats menu. It removes itself from the players' game.
 class ActivateObjectIfNotProduction : public Component {
 public:
     using Component::Component;
@@ -13,7 +14,9 @@ private:
     void OnCreated() override {
         if (GameVersion::IsProduction()) {
             Release();
+            return;
         }
+        Self<Button>().OnClick(this, [] { CreatePanel::Show("UI_PU_CheatsMenu"); });
     }
 };
 

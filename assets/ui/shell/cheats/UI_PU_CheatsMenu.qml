@@ -1,0 +1,55 @@
+import QtQuick
+import Kit
+import "../../progression/missions"
+
+Popup {
+    Script.name: "InGameCheatsMenu"
+    title: "UNDER THE COUNTER"
+    color: Theme.purple
+    closeName: "closeButton"
+
+    component Cheat: GameButton {
+        width: 248
+        height: 116
+        size: 44
+        color: Theme.blue
+    }
+
+    InputField {
+        objectName: "amountInput"
+        width: 784
+        placeholder: "How much?"
+        text: "1000"
+    }
+
+    Grid {
+        columns: 3
+        spacing: 20
+
+        Cheat { objectName: "addCash"; text: "+"; icon: "icons/cash" }
+        Cheat { objectName: "addTorches"; text: "+"; icon: "icons/torch" }
+        Cheat { objectName: "addDiamonds"; text: "+"; icon: "icons/diamond" }
+        Cheat { objectName: "addBatteries"; text: "+"; icon: "consumables/recharge" }
+        Cheat { objectName: "addBailOut"; text: "+"; icon: "consumables/bailout" }
+        Cheat { objectName: "addBuildingUp"; text: "+"; icon: "consumables/building-resume" }
+
+        Repeater {
+            model: 3
+
+            Cheat {
+                required property int index
+
+                objectName: "solveMission"
+                color: Theme.gold
+                text: "SOLVE " + (index + 1)
+            }
+        }
+
+        Cheat { objectName: "raiseSublevel"; color: Theme.gold; text: "+1 STEP" }
+        Cheat { objectName: "giveAllGoons"; text: "ALL"; icon: "icons/goons" }
+        Cheat { objectName: "giveAllItems"; text: "ALL"; icon: "icons/bat" }
+    }
+
+    TutorialMissionsSwitch { width: 784; height: 116; size: 44 }
+    GameButton { objectName: "finishLevel"; width: 784; text: "FINISH THE CITY" }
+}
