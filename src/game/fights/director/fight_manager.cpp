@@ -158,10 +158,10 @@ void FightManager::LandNextBlow() {
 
 Task<> FightManager::Conclude(FightResult result) {
     phase = Phase::Settling;
-    if (const auto offers = MonetizationManager::instance; offers && result == FightResult::Victory) {
-        offers->ResetConsecutiveLosses();
-    } else if (offers && result == FightResult::Defeat) {
-        offers->IncreaseConsecutiveLosses();
+    if (result == FightResult::Victory) {
+        MonetizationManager::instance->ResetConsecutiveLosses();
+    } else if (result == FightResult::Defeat) {
+        MonetizationManager::instance->IncreaseConsecutiveLosses();
     }
 
     if (autoResolving) {
