@@ -12,11 +12,16 @@ Item {
     property alias titleName: heading.objectName
     property real headerHeight: title || titleName ? 116 : 0
 
+    // Off for a panel that is the look of a button.
+    property bool blocks: true
+
     // What the frame adds to the sheet's size.
     readonly property real frameWidth: 48
     readonly property real frameHeight: 62 + headerHeight
 
-    Blocker {}
+    Blocker {
+        enabled: root.blocks
+    }
 
     Slab {
         anchors.fill: parent

@@ -30,6 +30,7 @@ Item {
     Item { Script.name: "RandomEventSystem PoliceManager" }
     Item { Script.name: "AdsManager GDPRScript IAPShop MonetizationManager" }
     Item { Script.name: "BatteryUsage" }
+    Item { Script.name: "ClubMissionManager" }
     Item { Script.name: "PVEFightManager GoonSideHustlesController" }
 
     // The town.

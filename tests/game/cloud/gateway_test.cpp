@@ -145,7 +145,8 @@ TEST_F(Gateway, ClubNewsReachesTheRightMembers) {
     EXPECT_EQ(Stored(userNotificationsPath).size(), 1u);
 
     backend.Set("UserNotifications", nullptr);
-    Await(SendClubMissionFinishedNotifications(7, ClubMissionRewardType::GoldSafes));
+    SendClubMissionFinishedNotifications(Await(ReadClubMembers(7)),
+                                         ClubMissionRewardType::GoldSafes);
     for (const std::string& member : {PLAYER_ID, std::string("deputy"), std::string("rookie")}) {
         EXPECT_EQ(Inbox(member)["clubMissionRewardType"], 5) << member;
     }

@@ -76,16 +76,16 @@ void DeleteClubJoinRequestNotification(std::int64_t clubId, std::string_view not
     }
 }
 
-void SaveClubMission(const ClubFirebasePart& ownClub, const ClubMissionFirebasePart& mission,
-                     int missionId) {
-    if (CheckClub("SaveClubMission", ownClub)) {
-        SaveRawJsonWithoutPlayerId(clubMissionsPath / ownClub.clubId / missionId, ToJson(mission));
+engine::Task<> SaveClubMission(std::int64_t clubId, int missionId,
+                               ClubMissionFirebasePart mission) {
+    if (CheckClubId("SaveClubMission", clubId)) {
+        co_await SaveRawJsonWithoutPlayerId(clubMissionsPath / clubId / missionId, ToJson(mission));
     }
 }
 
-void SaveClubMissionProgress(const ClubFirebasePart& ownClub, int missionId, double progress) {
-    if (CheckClub("SaveClubMissionProgress", ownClub)) {
-        SaveValueWithoutPlayerId(clubMissionsPath / ownClub.clubId / missionId / "missionProgress",
+void SaveClubMissionProgress(std::int64_t clubId, int missionId, int progress) {
+    if (CheckClubId("SaveClubMissionProgress", clubId)) {
+        SaveValueWithoutPlayerId(clubMissionsPath / clubId / missionId / "missionProgress",
                                  progress);
     }
 }
@@ -98,9 +98,10 @@ void SaveClubChatMessageSeen(std::int64_t clubId, std::string_view messageId) {
     SaveValueWithoutPlayerId(clubChatsPath / clubId / "seen" / PLAYER_ID, messageId);
 }
 
-void SaveClubShopMail(std::int64_t clubId, MailLoad mail) {
+engine::Task<> SaveClubShopMail(std::int64_t clubId, MailLoad mail) {
     mail.playerId = PLAYER_ID;
-    SaveRawJsonWithoutPlayerId(clubShopPurchasesPath / clubId / NewKey(), ToJson(std::move(mail)));
+    return SaveRawJsonWithoutPlayerId(clubShopPurchasesPath / clubId / NewKey(),
+                                      ToJson(std::move(mail)));
 }
 
 void SaveClubFightNodeClub1Possession(std::string_view clubFightId, int nodeId, int possession) {

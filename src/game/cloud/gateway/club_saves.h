@@ -30,15 +30,14 @@ engine::Task<> SaveUserClubRole(const User& user);
 void SaveClubJoinRequest(std::int64_t clubId, const ClubNotification& notification);
 void DeleteClubJoinRequestNotification(std::int64_t clubId, std::string_view notificationId);
 
-void SaveClubMission(const ClubFirebasePart& ownClub, const ClubMissionFirebasePart& mission,
-                     int missionId);
-void SaveClubMissionProgress(const ClubFirebasePart& ownClub, int missionId, double progress);
+engine::Task<> SaveClubMission(std::int64_t clubId, int missionId, ClubMissionFirebasePart mission);
+void SaveClubMissionProgress(std::int64_t clubId, int missionId, int progress);
 
 // Club id 1 is the global room. Yields the message's key.
 engine::Task<std::string> SaveClubChatMessage(std::int64_t clubId, std::string messageJson);
 void SaveClubChatMessageSeen(std::int64_t clubId, std::string_view messageId);
 // The player is filled in as the sender.
-void SaveClubShopMail(std::int64_t clubId, MailLoad mail);
+engine::Task<> SaveClubShopMail(std::int64_t clubId, MailLoad mail);
 
 void SaveClubFightNodeClub1Possession(std::string_view clubFightId, int nodeId, int possession);
 void SaveClubFightNodeNeutralPossession(std::string_view clubFightId, int nodeId, int possession);

@@ -87,13 +87,12 @@ engine::Task<> SendSomeoneJoinedYourClubNotifications(std::int64_t clubId) {
     }
 }
 
-engine::Task<> SendClubMissionFinishedNotifications(std::int64_t clubId,
-                                                    ClubMissionRewardType rewardType) {
+void SendClubMissionFinishedNotifications(const std::vector<ClubMember>& members,
+                                          ClubMissionRewardType rewardType) {
     ClubNotification news = ClubNews(MissionFinished, Positive,
                                      "CONGRATULATIONS ON FINISHING YOUR CLUB MISSION!\nYOU GOT " +
                                          ClubMissionRewardTypeToString(rewardType));
     news.clubMissionRewardType = rewardType;
-    const std::vector<ClubMember> members = co_await ReadClubMembers(clubId);
     for (const ClubMember& member : members) {
         Send(member.firebaseId, news);
     }

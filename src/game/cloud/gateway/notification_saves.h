@@ -20,10 +20,10 @@ void SendRequestAcceptedNotification(std::string_view playerId, const std::strin
 void SendLeaderChangedNotification(std::string_view playerId, const std::string& leaderUsername);
 engine::Task<> SendDisbandedNotification(std::string_view playerId);
 
-// These two read the club's member list themselves. The first tells its leader and co-leaders.
+// Reads the club's member list, and tells its leader and co-leaders.
 engine::Task<> SendSomeoneJoinedYourClubNotifications(std::int64_t clubId);
-engine::Task<> SendClubMissionFinishedNotifications(std::int64_t clubId,
-                                                    ClubMissionRewardType rewardType);
+void SendClubMissionFinishedNotifications(const std::vector<ClubMember>& members,
+                                          ClubMissionRewardType rewardType);
 
 // Tells the opponent of an attack. `fightResult` is the player's own.
 void SaveFightNotification(FightResult fightResult, std::string_view opponentId);

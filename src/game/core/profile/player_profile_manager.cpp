@@ -1,11 +1,11 @@
 #include "game/core/profile/player_profile_manager.h"
 
+#include "game/city/map/map_manager.h"
 #include "game/cloud/gateway/realtime_save_manager.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/core/clock/time_manager.h"
 #include "game/core/profile/mission_levels.h"
-#include "game/city/map/map_manager.h"
 
 namespace game {
 namespace {
@@ -118,13 +118,12 @@ void PlayerProfileManager::SetPlayerGoonPower(float power) {
 }
 
 void PlayerProfileManager::SetClubId(std::int64_t clubId) {
-    const std::int64_t previous = user.clubId;
     user.clubId = clubId;
     RealtimeSaveManager::SavePlayerClubId(clubId);
     OnAppearanceChanged.Raise();
+    OnClubIdSet.Raise();
     if (IsInClub()) {
         OnClubJoined.Raise(1);
-        OnClubJoinedWithIds.Raise(previous, clubId);
     }
 }
 
@@ -171,7 +170,6 @@ std::string PlayerProfileManager::GetClubRankIcon() const {
 
 void PlayerProfileManager::OnDestroyed() {
     OnClubJoined.Clear();
-    OnClubJoinedWithIds.Clear();
 }
 
 REGISTER_COMPONENT(PlayerProfileManager);

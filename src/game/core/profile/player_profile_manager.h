@@ -98,9 +98,10 @@ public:
     Event<> OnMissionProgress;
     // The picture, the level or the club role has changed.
     Event<> OnAppearanceChanged;
-    // Raised whenever a club id other than 0 is set: with 1, and with the previous and the new id.
+    // Raised whenever the club id is set: also to 0, and again to the same id by the load.
+    Event<> OnClubIdSet;
+    // Raised with 1 whenever a club id other than 0 is set.
     static inline Event<int> OnClubJoined;
-    static inline Event<std::int64_t, std::int64_t> OnClubJoinedWithIds;
 
 private:
     void OnDestroyed() override;

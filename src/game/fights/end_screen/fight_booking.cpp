@@ -2,6 +2,7 @@
 
 #include "game/city/buildings/building.h"
 #include "game/cloud/gateway/realtime_save_manager.h"
+#include "game/clubs/missions/club_mission_manager.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/core/clock/time_manager.h"
 #include "game/core/profile/player_profile_manager.h"
@@ -53,6 +54,7 @@ void BookLadderFight(FightReport& report) {
         }
         ladder.PveLevelUp();
         MissionManager::instance->MakeProgress(MissionType::PVE, 1);
+        ClubMissionManager::instance->MakeProgress(ClubMissionType::CleaningTheStreets, 1);
     } else if (report.result == FightResult::Defeat) {
         AnalyticsManager::SendGoogleAnalytics(
             "pveFightLost",
@@ -94,6 +96,9 @@ void BookPlayerFight(FightReport& report, const FightManager& director, const Us
     TellTheOpponent(report.result, opponent, director.isClubFight);
     if (report.result == FightResult::Victory && !director.isClubFight) {
         MissionManager::instance->MakeProgress(MissionType::PVP, 1);
+        if (!director.isClubFight) {
+            ClubMissionManager::instance->MakeProgress(ClubMissionType::FightClub, 1);
+        }
     }
 
     auto& profile = *PlayerProfileManager::instance;

@@ -1,6 +1,7 @@
 #include "game/shop/safes/safe_script.h"
 
 #include "game/cloud/gateway/shop_saves.h"
+#include "game/clubs/missions/club_mission_manager.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/content/content_helper.h"
@@ -114,6 +115,7 @@ void SafeScript::AddSafes(int amount) {
 void SafeScript::ReportOpened(int amount) const {
     CloudOnceService::instanceCloudOnce.SafesOpen(amount, Tier());
     MissionManager::instance->MakeProgress(MissionType::Safe, amount);
+    ClubMissionManager::instance->MakeProgress(ClubMissionType::OpenSafes, amount);
 }
 
 void SafeScript::UpdateBadge() const {
