@@ -12,7 +12,7 @@ ShopPage {
         objectName: `Buy${torches ? "Torches" : "Cash"}${hours}Hours`
         Script.name: "BuyCurrencyButton"
         title: hours + " HOURS"
-        tone: torches ? Theme.red : Theme.green
+        tone: torches ? Theme.purple : Theme.blue
         amountIcon: torches ? "icons/torch" : "icons/cash"
         priceText: "<sprite=11>" + price
     }

@@ -10,6 +10,7 @@ LadderPanel {
     objectName: "DailyDiamonds"
     Script.name: "DailyAdsManager"
     title: "FREE DAILY DIAMONDS"
+    missionType: "WatchFreeDiamondsAds"
     color: Theme.blue
     height: 560
 

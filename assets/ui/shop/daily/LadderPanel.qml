@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../progression/daily_missions"
 import "../adverts"
 
 // A day's ladder of rewards. Its steps go on the sheet, above the buttons.
@@ -8,6 +9,8 @@ Panel {
 
     property int step: 0
     property var rewards: []
+    // The daily mission that its adverts serve.
+    property string missionType: "WatchFreeSafeAds"
 
     width: 1032
     headerHeight: 84
@@ -29,6 +32,8 @@ Panel {
             width: 620
             height: 112
             visible: false
+
+            MissionIndicator { missionType: root.missionType }
         }
 
         CurrencyPill {

@@ -38,6 +38,8 @@ Item {
 
     Glow { anchors.centerIn: stage; width: 1400 }
     Rays { anchors.centerIn: stage; width: 1500; tint: root.light }
+    Glow { anchors.centerIn: stage; width: 1000 }
+    Sprite { anchors.centerIn: stage; width: 760; sprite: "ui/glow-core" }
     Confetti { anchors.horizontalCenter: parent.horizontalCenter; count: 48 }
 
     Sprite {

@@ -52,9 +52,8 @@ RewardScreen {
                 }
 
                 Label {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 14
-                    y: parent.height - 130
+                    x: 12
+                    y: 20
                     size: 56
                     color: Theme.lime
                     text: cell.modelData.count

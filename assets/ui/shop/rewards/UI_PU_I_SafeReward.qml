@@ -7,6 +7,7 @@ RewardScreen {
 
     property int rarity: 0
     property bool moreToCome: false
+    property string prizeName
     // Empty for a duplicate.
     property string numCards
 
@@ -80,7 +81,7 @@ RewardScreen {
             width: 900
             size: 30
             text: root.numCards ? "New to the firm, and waiting in the GOONS tab."
-                                : "You had this one already. Duplicate cards pay for stars."
+                                : `Another ${root.prizeName}! Duplicate cards pay for stars.`
         }
 
         Grid {

@@ -14,6 +14,7 @@ Item {
     SafeClip {
         objectName: "animationVideo"
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: heap.length > 0 ? 160 : 0
     }
 
     TapArea {

@@ -15,7 +15,7 @@ Well {
 
     Row {
         x: 8
-        y: 14
+        y: 20
 
         Repeater {
             model: root.goods
@@ -28,7 +28,7 @@ Well {
                 width: 86
                 sprite: modelData.icon
 
-                Label { x: 30; y: 70; size: 28; text: "X" + picture.modelData.count }
+                Label { y: -4; size: 28; color: Theme.lime; text: "X" + picture.modelData.count }
             }
         }
     }

@@ -27,11 +27,11 @@ Item {
         VStack {
             anchors.centerIn: parent
             visible: root.packages.length === 0
-            spacing: 16
+            spacing: 26
 
-            Label { size: 44; text: "GOONS" }
+            Label { size: 44; text: "CHANCE OF A GOON" }
             RarityChances { kind: "goon"; chances: root.goonChances }
-            Label { size: 44; text: "GEAR" }
+            Label { size: 44; text: "CHANCE OF GEAR" }
             RarityChances { kind: "item"; chances: root.itemChances }
         }
 

@@ -72,6 +72,12 @@ Item {
         period: 9000
     }
 
+    Glow {
+        anchors.centerIn: parent
+        width: 1500
+        opacity: 0.25 + 0.75 * film.light
+    }
+
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 250
@@ -157,7 +163,7 @@ Item {
             { sprite: "icons/wrench", x: -290, y: -10, reachX: -20, reachY: -30, turn: 0, swing: 40 },
             { sprite: "icons/finger", x: -140, y: 50, reachX: 70, reachY: 110, turn: -14, swing: -14 },
             { sprite: "icons/torch", x: -440, y: 40, reachX: -90, reachY: 90, turn: 10, swing: -24 },
-            { sprite: "icons/bat", x: 60, y: -330, reachX: 110, reachY: -110, turn: -110, swing: 110 }
+            { sprite: "icons/bat", x: 0, y: -250, reachX: 160, reachY: -150, turn: -125, swing: 115 }
         ][film.cracker]
 
         x: tool.x + tool.reachX * away
@@ -178,7 +184,7 @@ Item {
             readonly property real flight: Math.min(1, film.sinceKnock / 0.4)
             readonly property real angle: film.attempts > 0 ? index * 2.4 + film.attempts
                                                             : index % 2 * Math.PI + 0.05 * (index - 6)
-            readonly property real reach: (300 + 90 * (index % 4)) * Math.sqrt(flight)
+            readonly property real reach: (300 + 90 * (index % 4)) * Math.sqrt(0.1 + flight)
 
             x: reach * Math.cos(angle) - width / 2
             y: reach * Math.sin(angle) - height / 2 + (film.attempts > 0 ? 0 : 290)

@@ -127,6 +127,8 @@ void DailyMissionsManager::CountGameEvents() {
     count(WinFightsPveOrPvp, FightManager::OnAnyFightWon);
     count(ProgressToNextCity, MissionManager::OnNewCityUnlocked);
     count(FinishMissions, MissionButton::OnMissionCompleted);
+    count(WatchFreeSafeAds, DailySafesManager::instance->OnAdWatched);
+    count(WatchFreeDiamondsAds, DailyAdsManager::instance->OnAdWatched);
     count(JoinOurDiscord, OpenUrlScript::OnOpenDiscord);
 }
 

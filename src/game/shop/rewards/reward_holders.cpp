@@ -48,6 +48,7 @@ std::string StatText(float value, int decimals) {
 
 void SingleSafeRewardHolder::Init(const Winnings& winnings) const {
     Self().Set("rarity", winnings.main.prize.Definition().baseRarity);
+    Self().Set("prizeName", winnings.main.prize.Definition().name);
     Self().Set("moreToCome", winnings.openingTen);
     torchesText.Set(fmt::format("+{}", winnings.mainTorches));
     if (winnings.main.isNew) {
