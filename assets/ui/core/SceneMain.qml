@@ -4,6 +4,7 @@ import "../city/hud"
 import "../city/managers"
 import "../city/map"
 import "../city/panel"
+import "../clubs/views"
 import "../fights/hub"
 import "../goons/lists"
 import "../goons/screens"
@@ -77,6 +78,7 @@ Item {
             GoonScreen {}
             ItemScreen {}
             TeamsMenu {}
+            ClubsMenu {}
 
             // The bars.
             TopBar {}

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../clubs/emblem"
 
 Popup {
     id: root
@@ -45,14 +46,12 @@ Popup {
             tint: Theme.red
         }
 
-        Sprite {
+        ClubEmblem {
             id: emblem
 
-            objectName: "clubEmblem"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 28
-            width: 270
-            sprite: "icons/clubs"
+            y: 14
+            width: 330
         }
 
         Ribbon {

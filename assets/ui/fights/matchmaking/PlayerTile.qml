@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../clubs/emblem"
 import "../scores"
 
 // A player in a list. `leftInset` and `rightInset` leave room for what the list adds.
@@ -62,6 +63,7 @@ Tile {
             y: 64
             spacing: 8
 
+            ClubEmblem { y: -2; width: 44 }
             BodyText { objectName: "clubNameText"; width: details.width - 60; height: 40; size: 30 }
         }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../clubs/emblem"
 import "../field"
 
 // One side of a fight. The opponent's is the mirror image of the player's.
@@ -54,7 +55,7 @@ Slab {
             Line {
                 LayoutMirroring.enabled: !header.isPlayer
 
-                Sprite { objectName: "clubEmblem"; width: 38; visible: false; sprite: "icons/clubs" }
+                ClubEmblem { y: -3; width: 44; visible: false }
                 Label {
                     objectName: "clubEmblemText"
                     height: 36

@@ -2,6 +2,7 @@
 
 #include "engine/text/text_tools.h"
 #include "game/city/map/map_manager.h"
+#include "game/clubs/emblem/set_index_as_uv.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/fights/hub/fight_button_script.h"
 #include "game/fights/pve/pve_fight_manager.h"
@@ -34,6 +35,8 @@ void StadiumFightPopupView::OnCreated() {
         goonRanks[i].SetSprite(SpriteManager::Get().clubRankIcons[ranks[i]]);
     }
 
+    FindComponent<SetIndexAsUV>("clubEmblem")
+        ->UpdateUI(MapManager::CurrentCountry().stadiumFightClubEmblem);
     const std::string club = ToUpper(MapManager::CurrentCountry().clubName);
     Find<Text>("clubEmblemText").Set(club);
     Find<Text>("fightText")

@@ -24,12 +24,6 @@ struct Replacement {
     services::Value value;
 };
 
-Task<> AllSucceed(std::vector<Task<>> writes) {
-    for (const Task<>& write : writes) {
-        co_await write;
-    }
-}
-
 // The running game is kept out of the node from now on, unless this fails.
 Task<> Replace(Replacement replacement) {
     WriteFence::Raise(replacement.node);
@@ -48,22 +42,6 @@ Task<> Reset(const std::vector<Replacement>& replacements) {
         writes.push_back(Replace(replacement));
     }
     return AllSucceed(writes);
-}
-
-Task<> DisbandClub(std::int64_t clubId) {
-    const std::vector<ClubMember> members = co_await ReadClubMembers(clubId);
-    co_await DeleteClub(clubId);
-
-    std::vector<Task<>> writes;
-    for (const ClubMember& member : members) {
-        if (member.firebaseId != PLAYER_ID) {
-            const User freed{.firebaseId = member.firebaseId, .clubRole = ClubMemberRole::Member};
-            writes.push_back(SaveUserClubId(freed));
-            writes.push_back(SaveUserClubRole(freed));
-            writes.push_back(SendDisbandedNotification(member.firebaseId));
-        }
-    }
-    co_await AllSucceed(writes);
 }
 
 Task<> RestartTutorial() {

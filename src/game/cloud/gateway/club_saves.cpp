@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "game/cloud/gateway/notification_saves.h"
 #include "game/cloud/gateway/primitives.h"
+#include "game/cloud/gateway/reads.h"
 #include "game/core/telemetry/exception_manager.h"
 
 namespace game::RealtimeSaveManager {
@@ -28,10 +30,40 @@ DatabasePath NodePath(std::string_view clubFightId, int nodeId) {
 
 }  // namespace
 
-void SaveClub(const ClubFirebasePart& club, const ClubFirebasePart& ownClub) {
-    if (CheckClub("SaveClub", ownClub)) {
-        SaveRawJsonWithoutPlayerId(clubsPath / club.clubId, ToJson(club));
+engine::Task<> SaveClub(const ClubFirebasePart& club, const ClubFirebasePart& ownClub) {
+    if (!CheckClub("SaveClub", ownClub)) {
+        return {};
     }
+    return SaveRawJsonWithoutPlayerId(clubsPath / club.clubId, ToJson(club));
+}
+
+engine::Task<> SaveClubEdit(ClubFirebasePart club) {
+    const DatabasePath record = clubsPath / club.clubId;
+    return AllSucceed({
+        SaveValueWithoutPlayerId(record / "clubName", club.clubName),
+        SaveValueWithoutPlayerId(record / "clubMessage", club.clubMessage),
+        SaveValueWithoutPlayerId(record / "minMMR", club.minMMR),
+        SaveValueWithoutPlayerId(record / "clubAvailability", club.clubAvailability),
+        SaveRawJsonWithoutPlayerId(record / "clubEmblemIndexes", ToJson(club.clubEmblemIndexes)),
+        SaveValueWithoutPlayerId(record / "clubMemberCount", 0),
+        SaveValueWithoutPlayerId(record / "localRank", 0),
+        SaveValueWithoutPlayerId(record / "globalRank", 0),
+    });
+}
+
+engine::Task<> DisbandClub(std::int64_t clubId) {
+    const std::vector<User> members =
+        co_await ReadClubProfiles(clubId, co_await ReadClubMembers(clubId));
+    co_await DeleteClub(clubId);
+
+    std::vector<engine::Task<>> writes;
+    for (const User& member : members) {
+        if (member.firebaseId != PLAYER_ID) {
+            writes.push_back(ReleaseFromClub(member.firebaseId));
+            writes.push_back(SendDisbandedNotification(member.firebaseId));
+        }
+    }
+    co_await AllSucceed(writes);
 }
 
 engine::Task<> DeleteClub(std::int64_t clubId) {
@@ -44,10 +76,12 @@ void IncreaseClubRating(std::int64_t clubId, float ratingGained) {
     }
 }
 
-void SaveClubMember(std::int64_t clubId, std::string_view memberUid, ClubMemberRole role) {
-    if (CheckClubId("SaveClubMember", clubId)) {
-        SaveValueWithoutPlayerId(clubMembersPath / clubId / memberUid, role);
+engine::Task<> SaveClubMember(std::int64_t clubId, std::string_view memberUid,
+                              ClubMemberRole role) {
+    if (!CheckClubId("SaveClubMember", clubId)) {
+        return {};
     }
+    return SaveValueWithoutPlayerId(clubMembersPath / clubId / memberUid, role);
 }
 
 engine::Task<> DeleteClubMember(std::int64_t clubId, std::string memberUid) {
@@ -62,6 +96,11 @@ engine::Task<> SaveUserClubId(const User& user) {
 
 engine::Task<> SaveUserClubRole(const User& user) {
     return SaveOtherPlayerValue(userProfilesPath, user.clubRole, "clubRole", user.firebaseId);
+}
+
+engine::Task<> ReleaseFromClub(std::string memberUid) {
+    const User freed{.firebaseId = std::move(memberUid), .clubRole = ClubMemberRole::Member};
+    return AllSucceed({SaveUserClubId(freed), SaveUserClubRole(freed)});
 }
 
 void SaveClubJoinRequest(std::int64_t clubId, const ClubNotification& notification) {

@@ -16,16 +16,22 @@
 // player's own club view.
 namespace game::RealtimeSaveManager {
 
-void SaveClub(const ClubFirebasePart& club, const ClubFirebasePart& ownClub);
+engine::Task<> SaveClub(const ClubFirebasePart& club, const ClubFirebasePart& ownClub);
+// Writes what the leader can edit and takes the ranks away. The rating is left to the members.
+engine::Task<> SaveClubEdit(ClubFirebasePart club);
+// Marks the club as disbanded, and releases and tells every member but the player.
+engine::Task<> DisbandClub(std::int64_t clubId);
 // Marks the club as disbanded. Its record and its member list stay.
 engine::Task<> DeleteClub(std::int64_t clubId);
 void IncreaseClubRating(std::int64_t clubId, float ratingGained);
 
-void SaveClubMember(std::int64_t clubId, std::string_view memberUid, ClubMemberRole role);
+engine::Task<> SaveClubMember(std::int64_t clubId, std::string_view memberUid, ClubMemberRole role);
 engine::Task<> DeleteClubMember(std::int64_t clubId, std::string memberUid);
 // Write the club id or role of `user` into that player's profile.
 engine::Task<> SaveUserClubId(const User& user);
 engine::Task<> SaveUserClubRole(const User& user);
+// Both at once, to say that the player is in no club.
+engine::Task<> ReleaseFromClub(std::string memberUid);
 
 void SaveClubJoinRequest(std::int64_t clubId, const ClubNotification& notification);
 void DeleteClubJoinRequestNotification(std::int64_t clubId, std::string_view notificationId);

@@ -40,6 +40,9 @@ inline const DatabasePath takenUsernamesPath{"TakenUsernames"};
 inline const DatabasePath takenClubNamesPath{"TakenClubNames"};
 inline const DatabasePath takenPromoCodesPath{"TakenPromoCodes"};
 
+inline const DatabasePath playerReportsPath{"PlayerReports"};
+inline const DatabasePath clubReportsPath{"ClubReports"};
+
 inline const DatabasePath transactionsPath{"Transactions"};
 inline const DatabasePath affiliatesPath{"Affiliates"};
 inline const DatabasePath specialOffersPath{"SpecialOffers"};

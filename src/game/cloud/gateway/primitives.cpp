@@ -93,4 +93,10 @@ engine::Task<> UpdateClubRating(const DatabasePath& location, float ratingGained
     return Issue(location, [&](const Reference& rating) { return rating.Add(ratingGained); });
 }
 
+engine::Task<> AllSucceed(std::vector<engine::Task<>> writes) {
+    for (const engine::Task<>& write : writes) {
+        co_await write;
+    }
+}
+
 }  // namespace game::RealtimeSaveManager

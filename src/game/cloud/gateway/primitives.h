@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/tasks/task.h"
 #include "game/cloud/gateway/paths.h"
@@ -37,5 +38,8 @@ std::string NewKey();
 // Counters that several players raise. The addition is atomic, and a missing counter is 0.
 engine::Task<> UpdateIntegerValue(const DatabasePath& location, int amountToAdd);
 engine::Task<> UpdateClubRating(const DatabasePath& location, float ratingGained);
+
+// Fails with the first of the writes that does.
+engine::Task<> AllSucceed(std::vector<engine::Task<>> writes);
 
 }  // namespace game::RealtimeSaveManager

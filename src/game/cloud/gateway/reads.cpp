@@ -1,6 +1,9 @@
 #include "game/cloud/gateway/reads.h"
 
+#include <fmt/format.h>
+
 #include "game/cloud/gateway/paths.h"
+#include "game/core/telemetry/exception_manager.h"
 
 namespace game::RealtimeSaveManager {
 
@@ -22,6 +25,14 @@ engine::Task<std::optional<ClubFirebasePart>> ReadClub(std::int64_t clubId) {
     co_return FromJson<ClubFirebasePart>(club.RawJson());
 }
 
+engine::Task<std::optional<ClubFirebasePart>> ReadLiveClub(std::int64_t clubId) {
+    const Snapshot club = co_await (clubsPath / clubId).Read();
+    if (!club.HasChild("clubId") || club.HasChild("DELETED")) {
+        co_return std::nullopt;
+    }
+    co_return FromJson<ClubFirebasePart>(club.RawJson());
+}
+
 engine::Task<std::vector<ClubMember>> ReadClubMembers(std::int64_t clubId) {
     const Snapshot list = co_await (clubMembersPath / clubId).Read();
     std::vector<ClubMember> members;
@@ -29,6 +40,28 @@ engine::Task<std::vector<ClubMember>> ReadClubMembers(std::int64_t clubId) {
         members.push_back({entry.Key(), static_cast<ClubMemberRole>(entry.Int())});
     }
     co_return members;
+}
+
+engine::Task<std::vector<User>> ReadClubProfiles(std::int64_t clubId,
+                                                 std::vector<ClubMember> members) {
+    std::vector<engine::Task<Snapshot>> reads;
+    for (const ClubMember& member : members) {
+        reads.push_back((userProfilesPath / member.firebaseId).Read());
+    }
+    std::vector<User> users;
+    for (const auto& read : reads) {
+        const Snapshot profile = co_await read;
+        try {
+            if (User user = User::FromSnapshot(profile); user.clubId == clubId) {
+                users.push_back(std::move(user));
+            }
+        } catch (const std::exception&) {
+            ExceptionManager::SendPurpleError(
+                "Failed to load a player in the club member list",
+                fmt::format("club id: {}\n\nmember id: {}", clubId, profile.Key()));
+        }
+    }
+    co_return users;
 }
 
 engine::Task<std::string> ReadUsernameHolder(std::string username) {

@@ -16,9 +16,13 @@ namespace game::RealtimeSaveManager {
 
 engine::Task<std::optional<User>> ReadUser(std::string playerId);
 
-// A disbanded club keeps its record, and is found too.
+// A disbanded club keeps its record, which only the first of these two finds.
 engine::Task<std::optional<ClubFirebasePart>> ReadClub(std::int64_t clubId);
+engine::Task<std::optional<ClubFirebasePart>> ReadLiveClub(std::int64_t clubId);
 engine::Task<std::vector<ClubMember>> ReadClubMembers(std::int64_t clubId);
+// In the list's order, without those who have no profile or whose profile names another club.
+engine::Task<std::vector<User>> ReadClubProfiles(std::int64_t clubId,
+                                                 std::vector<ClubMember> members);
 
 // The account id that holds a name or a numeric id; empty when it is free.
 engine::Task<std::string> ReadUsernameHolder(std::string username);

@@ -7,6 +7,7 @@
 #include "game/cloud/gateway/reads.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/cloud/offline/offline_cash_generation_manager.h"
+#include "game/clubs/views/club_script.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/clock/time_manager.h"
@@ -29,6 +30,7 @@ constexpr int USER_IDS_PER_MILLISECOND = 100;
 }  // namespace
 
 void GameManager::OnCreated() {
+    yourClub = FindComponent<ClubScript>("yourClub");
     if (!LoadManager::instance) {
         Log::Error("LoadManager not found. Make sure it's in the scene.");
         Scenes::Load("LoginScene");

@@ -1,6 +1,7 @@
 #include "game/fights/matchmaking/player_row.h"
 
 #include "game/cloud/gateway/reads.h"
+#include "game/clubs/emblem/set_index_as_uv.h"
 #include "game/core/art/country_data.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/telemetry/exception_manager.h"
@@ -44,6 +45,7 @@ Task<> PlayerRow::LoadUserClub() {
     }
     clubFirebasePart = *read.Result();
     clubNameText.SetPlain(clubFirebasePart.clubName);
+    club.GetComponentInChildren<SetIndexAsUV>()->ShowClub(clubFirebasePart);
     club.SetActive(true);
 }
 

@@ -1,5 +1,6 @@
 #include "game/fights/rank_list/rank_list_player_script.h"
 
+#include "game/clubs/members/player_info_script.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/scene/reference_manager.h"
 
@@ -31,6 +32,8 @@ void RankListPlayerScript::SetUser(const User& shown, int rank) {
 void RankListPlayerScript::OnClick() const {
     if (user.firebaseId == PlayerProfileManager::instance->FirebaseId()) {
         ReferenceManager::instance->PlayerProfileButton().Click();
+    } else {
+        CreatePanel::PlayerCard(user, clubFirebasePart);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/fights/screen/user_ui_script.h"
 
 #include "game/cloud/gateway/reads.h"
+#include "game/clubs/emblem/set_index_as_uv.h"
 #include "game/core/art/country_data.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/text/kmb_helper.h"
@@ -75,6 +76,9 @@ void UserUIScript::UpdateClubUI(const std::optional<ClubFirebasePart>& club) con
     clubEmblem.SetActive(inAClub);
     noClubEmblem.SetActive(!inAClub);
     clubEmblemText.SetPlain(inAClub ? club->clubName : "");
+    if (inAClub) {
+        clubEmblem.RequireComponent<SetIndexAsUV>()->UpdateUI(club->clubEmblemIndexes);
+    }
 }
 
 void UserUIScript::UpdateMaxHealth() {

@@ -1,0 +1,11 @@
+import QtQuick
+import Kit
+
+// Copies the id beside it.
+IconButton {
+    property string toast: "Copied club id"
+
+    Script.name: "CopyToClipboard DefaultClickOnClick"
+    width: 76
+    icon: "icons/copy"
+}

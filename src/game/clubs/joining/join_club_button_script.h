@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/cloud/records/club_records.h"
+#include "game/prelude.h"
+
+namespace game {
+
+// The button on another club's page that joins the club or asks to.
+class JoinClubButtonScript : public Component {
+public:
+    using Component::Component;
+
+    // Makes the player a member in their own profile. The caller writes the member entry, first.
+    static void JoinTheClub(std::int64_t clubId, ClubMemberRole role);
+
+    void SetClub(ClubFirebasePart shown);
+
+private:
+    void OnCreated() override;
+
+    void UpdateUI() const;
+    bool Invited(std::int64_t clubId) const;
+
+    Task<> OnClick();
+    Task<> Apply(std::int64_t clubId);
+    Task<> Join(std::int64_t clubId);
+    void Request(std::int64_t clubId);
+
+    ClubFirebasePart club;
+    Task<> applying;
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/clubs/views/club_menus_opener_script.h"
+
+#include "game/clubs/views/join_club.h"
+#include "game/core/profile/player_profile_manager.h"
+#include "game/core/scene/reference_manager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(ClubMenusOpenerScript);
+
+ClubMenusOpenerScript::ClubMenusOpenerScript(Object object)
+    : Component(std::move(object)), joinClub(FindComponent<JoinClub>("joinClub")) {}
+
+void ClubMenusOpenerScript::OnCreated() {
+    PlayerProfileManager::instance->OnClubIdSet.Add(this, [this] { FollowClubId(); });
+    joinClubMenu.Find<Button>("closeButton").OnClick(this, [this] { ReturnToMenus(); });
+}
+
+void ClubMenusOpenerScript::OnEnabled() {
+    OpenMenus();
+}
+
+// The player may be let in or thrown out while they are looking.
+void ClubMenusOpenerScript::FollowClubId() {
+    const std::int64_t clubId = PlayerProfileManager::instance->ClubId();
+    if (std::exchange(shownClubId, clubId) != clubId) {
+        OpenMenus();
+    }
+}
+
+void ClubMenusOpenerScript::OpenMenus() {
+    yourClubButton.Click();
+    ReturnToMenus();
+}
+
+void ClubMenusOpenerScript::OpenClub(std::int64_t clubId) {
+    ReferenceManager::instance->ClubsButton().Click();
+    if (clubId == PlayerProfileManager::instance->ClubId()) {
+        OpenMenus();
+        return;
+    }
+    ShowOnly(joinClubMenu);
+    joinClub->LoadClub(clubId);
+}
+
+void ClubMenusOpenerScript::ShowClub(const ClubFirebasePart& club) {
+    if (club.clubId == PlayerProfileManager::instance->ClubId()) {
+        OpenMenus();
+        return;
+    }
+    joinClub->SetClubFirebasePart(club);
+    ShowOnly(joinClubMenu);
+}
+
+void ClubMenusOpenerScript::ReturnToMenus() const {
+    ShowOnly(PlayerProfileManager::instance->IsInClub() ? clubMenus : noClubMenus);
+}
+
+void ClubMenusOpenerScript::ShowOnly(const Object& shown) const {
+    for (const Object& menu : {clubMenus, noClubMenus, joinClubMenu, createClubMenu}) {
+        if (menu) {
+            menu.SetActive(menu == shown);
+        }
+    }
+}
+
+}  // namespace game
