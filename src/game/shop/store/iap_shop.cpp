@@ -108,6 +108,7 @@ void IAPShop::Purchase(const std::string& productId) {
 void IAPShop::UnlockAppropriateContent(const Order& order) {
     CloseIAPInProgressPopup();
     if (MonetizationManager::instance->HasDelivered(order.id)) {
+        Log::Info("Order {} was delivered before", order.id);
         Store().Finish(order);
         return;
     }
