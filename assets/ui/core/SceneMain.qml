@@ -9,7 +9,9 @@ import "../fights/hub"
 import "../goons/lists"
 import "../goons/screens"
 import "../goons/teams"
+import "../progression/inbox"
 import "../progression/missions"
+import "../progression/profile"
 import "../shell/bars"
 import "../shell/cheats"
 import "../shell/popups"
@@ -31,6 +33,7 @@ Item {
     Item { Script.name: "RandomEventSystem PoliceManager" }
     Item { Script.name: "AdsManager GDPRScript IAPShop MonetizationManager" }
     Item { Script.name: "BatteryUsage" }
+    Item { Script.name: "MailManager" }
     Item { Script.name: "ClubMissionManager" }
     Item { Script.name: "PVEFightManager GoonSideHustlesController" }
 
@@ -57,6 +60,7 @@ Item {
 
             // Over the town: missions, side buttons and the selected building.
             MissionChain {}
+            InboxButton {}
             RewardShortcuts {}
             CityHud {}
             CheatsButton {}
@@ -79,6 +83,8 @@ Item {
             ItemScreen {}
             TeamsMenu {}
             ClubsMenu {}
+            Inbox {}
+            PlayerProfile {}
 
             // The bars.
             TopBar {}

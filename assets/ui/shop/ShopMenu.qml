@@ -8,32 +8,6 @@ import "store"
 
 // The shop and its five tabs.
 Menu {
-    component ShopTab: ScreenTab {
-        id: tab
-
-        property string title
-        property string picture
-
-        width: 200
-        height: 140
-
-        Sprite {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: tab.selected ? -14 : 0
-            width: tab.selected ? 104 : 88
-            sprite: tab.picture
-        }
-
-        Label {
-            x: 10
-            y: 88
-            width: parent.width - 2 * x
-            size: 32
-            text: tab.title
-            color: tab.textColor
-        }
-    }
-
     objectName: "ShopMenu"
     Script.name: "SafeManager ContextUpdater"
     visible: false
@@ -44,14 +18,14 @@ Menu {
         anchors.verticalCenterOffset: 16
         spacing: 10
 
-        ShopTab {
+        PictureTab {
             objectName: "storeButton"
             title: "STORE"
             picture: "icons/shop"
             toOpen: ["storePage"]
         }
 
-        ShopTab {
+        PictureTab {
             objectName: "safesButton"
             title: "HIDEOUT"
             picture: "safes/gold"
@@ -60,7 +34,7 @@ Menu {
             Cue { objectName: "safesIndicator" }
         }
 
-        ShopTab {
+        PictureTab {
             objectName: "specialOffersButton"
             title: "OFFERS"
             picture: "icons/gift"
@@ -69,14 +43,14 @@ Menu {
             Cue { objectName: "specialOffersIndicator" }
         }
 
-        ShopTab {
+        PictureTab {
             objectName: "currencyButton"
             title: "CURRENCY"
             picture: "piles/cash-2"
             toOpen: ["currencyPage"]
         }
 
-        ShopTab {
+        PictureTab {
             objectName: "diamondsButton"
             title: "DIAMONDS"
             picture: "icons/diamond"

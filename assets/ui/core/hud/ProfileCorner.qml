@@ -5,7 +5,7 @@ import "../../shell/bars"
 // The player's picture, level and club role. It opens the profile.
 TapArea {
     objectName: "playerProfileButton"
-    Script.name: "ProfileCorner PlayerProfileVisualQueue"
+    Script.name: "ProfileCorner PlayerProfileVisualQueue DefaultClickOnClick"
     x: 18
     y: 16
     width: 164

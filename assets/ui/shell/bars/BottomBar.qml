@@ -25,6 +25,8 @@ Item {
             objectName: "CityButton"
             text: "CITY"
             icon: "icons/city"
+            toClose: ["notificationPanel"]
+            closeOnSelect: ["notificationPanel"]
             selected: true
         }
 

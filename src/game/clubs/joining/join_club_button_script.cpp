@@ -8,6 +8,7 @@
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/text/strings.h"
+#include "game/progression/inbox/in_game_notifications_manager.h"
 #include "game/shell/popups/create_panel.h"
 
 namespace game {
@@ -84,8 +85,8 @@ void JoinClubButtonScript::UpdateUI() const {
     Self<Button>().SetInteractable(!pending);
 }
 
-bool JoinClubButtonScript::Invited(std::int64_t) const {
-    return false;
+bool JoinClubButtonScript::Invited(std::int64_t clubId) const {
+    return InGameNotificationsManager::instance->clubsYouWereInvitedTo.contains(clubId);
 }
 
 Task<> JoinClubButtonScript::OnClick() {

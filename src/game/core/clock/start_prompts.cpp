@@ -1,6 +1,8 @@
 #include "engine/platform/preferences.h"
 #include "game/core/clock/time_manager.h"
 #include "game/core/profile/player_profile_manager.h"
+#include "game/core/scene/reference_manager.h"
+#include "game/progression/login_rewards/login_reward_rules.h"
 #include "game/shell/account/account_popups.h"
 
 namespace game {
@@ -23,6 +25,10 @@ void AskForRatingWhenDue() {
 void TimeManager::CheckTimestamps() const {
     if (!PlayerProfileManager::instance->AllFeatureTutorialsFinished()) {
         return;
+    }
+    if (LoginRewardRules::WaitLeft(LoginRewardsTimestamp(), StartTimestamp()) == 0) {
+        ReferenceManager::instance->PlayerProfileButton().Click();
+        ReferenceManager::instance->DailyLoginButton().Click();
     }
     AskForRatingWhenDue();
 }

@@ -1,5 +1,6 @@
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/text/strings.h"
+#include "game/progression/profile/player_profile_script.h"
 
 namespace game {
 namespace {
@@ -11,6 +12,7 @@ public:
 
 private:
     void OnCreated() override {
+        Self<Button>().OnClick(this, [] { PlayerProfileScript::instance->Open(); });
         PlayerProfileManager::instance->OnAppearanceChanged.Add(this,
                                                                 [this] { UpdatePfpAndLevel(); });
     }

@@ -15,6 +15,7 @@
 #include "game/goons/model/goon_script.h"
 #include "game/goons/model/item_script.h"
 #include "game/goons/teams/team_manager.h"
+#include "game/progression/login_rewards/login_rewards.h"
 #include "game/progression/missions/mission_button.h"
 #include "game/progression/missions/mission_done_overlay.h"
 #include "game/progression/missions/mission_manager.h"
@@ -129,6 +130,7 @@ void DailyMissionsManager::CountGameEvents() {
     count(FinishMissions, MissionButton::OnMissionCompleted);
     count(WatchFreeSafeAds, DailySafesManager::instance->OnAdWatched);
     count(WatchFreeDiamondsAds, DailyAdsManager::instance->OnAdWatched);
+    count(CollectDailyLoginReward, LoginRewards::OnDailyLoginClaimedInt);
     count(JoinOurDiscord, OpenUrlScript::OnOpenDiscord);
 }
 

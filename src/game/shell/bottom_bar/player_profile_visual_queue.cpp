@@ -1,11 +1,15 @@
 #include "game/shell/bottom_bar/player_profile_visual_queue.h"
 
+#include "game/progression/login_rewards/login_rewards.h"
+
 namespace game {
 
 REGISTER_COMPONENT(PlayerProfileVisualQueue);
 
 void PlayerProfileVisualQueue::Init() {
-    Refresh();
+    ActivateDailyLoginIndicator(!LoginRewards::instance->Claimed());
+    LoginRewards::OnDailyLoginClaimed.Add(
+        this, [this](bool unclaimed) { ActivateDailyLoginIndicator(unclaimed); });
 }
 
 void PlayerProfileVisualQueue::ActivateDailyLoginIndicator(bool unclaimed) {

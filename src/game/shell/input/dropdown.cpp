@@ -28,6 +28,7 @@ void Dropdown::SetValue(int index) {
     Self().Set("value", value);
     Self().Set("image", options.empty() ? "" : options[value].image);
     SetValuesActive(false);
+    OnValueChanged.Raise();
 }
 
 void Dropdown::SetValuesActive(bool active) {

@@ -29,8 +29,12 @@ public:
     void SetValuesActive(bool active);
     void OnClick();
 
-private:
+    Event<> OnValueChanged;
+
+protected:
     void OnCreated() override;
+
+private:
     void OnDisabled() override { SetValuesActive(false); }
 
     void UpdateUI() const;
