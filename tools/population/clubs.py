@@ -8,14 +8,14 @@ LEADER, CO_LEADER, OFFICER, MEMBER = range(4)
 # From the strongest down: name, country, members, who may join, the lowest rating, message, and the
 # emblem's two colours in the club palette (assets/data/core/colors.json).
 CLUBS = [
-    ("CURVA NORD", "IT", 22, INVITE_ONLY, 3000, "We choose you. You do not choose us.", 19, 5),
+    ("CURVA NORD", "IT", 22, INVITE_ONLY, 3000, "We choose you. You do not choose us.", 19, 6),
     ("IRON TERRACE", "GB", 24, REQUEST_ONLY, 1000, "Fight every day and we will get along.", 1, 28),
-    ("YELLOW WALL", "DE", 20, OPEN, 1000, "Loud, loyal and on time for club fights.", 5, 31),
+    ("YELLOW WALL", "DE", 20, OPEN, 1000, "Loud, loyal and on time for club fights.", 6, 31),
     ("VIRAGE SUD", "FR", 19, OPEN, 500, "Tous ensemble! Everybody is welcome.", 15, 28),
     ("FURIA VERDE", "BR", 17, OPEN, 0, "Drums, flares and three points.", 9, 6),
     ("DOCKSIDE FIRM", "GB", 18, OPEN, 0, "Nobody likes us. Join anyway.", 18, 28),
     ("WHITE EAGLES", "PL", 15, REQUEST_ONLY, 0, "Say hello and we will let you in.", 28, 0),
-    ("LOS BOMBOS", "ES", 15, OPEN, 0, "Ninety minutes of noise.", 0, 5),
+    ("LOS BOMBOS", "ES", 15, OPEN, 0, "Ninety minutes of noise.", 0, 6),
     ("TAILGATE CREW", "US", 14, OPEN, 0, "Here for the safes, staying for the snacks.", 3, 19),
     ("LES COPAINS", "FR", 13, OPEN, 0, "No pressure, just missions and a good chat.", 21, 28),
     ("SUNDAY LEAGUE", "GB", 13, OPEN, 0, "Beginners wanted. Bring your own boots.", 8, 28),
@@ -23,7 +23,7 @@ CLUBS = [
 ]
 
 SHIELDS, SYMBOLS, BANNER, FLAG_SCHEMES = 4, 4, 2, 6
-WHITE, GOLD, INK = 28, 5, 31
+WHITE, GOLD, INK = 28, 6, 31
 
 # What being from abroad, and at most chance, add to a distance, as shares of the whole table.
 FOREIGN = 0.25

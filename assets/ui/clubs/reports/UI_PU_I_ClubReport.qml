@@ -8,7 +8,7 @@ Popup {
     closeName: "closeButton"
 
     Item {
-        Script.name: "ClubScript"
+        Script.name: "ClubInfoReportScript"
         width: 784
         height: 250
 

@@ -92,6 +92,9 @@ Item {
 
         VStack {
             visible: root.unknown
+            topPadding: 120
+            bottomPadding: 40
+            spacing: 36
 
             Sprite { width: 400; height: 300; sprite: "popups/no-connection" }
             Label { text: "WE CAN'T FIND YOUR CLUB RIGHT NOW"; size: 46 }
@@ -102,7 +105,9 @@ Item {
         VStack {
             objectName: "memberList"
             Script.name: "ClubMemberListScript"
+            spacing: 0
 
+            Item { width: 1024; height: 1 }
             Spinner { objectName: "loadingMembers" }
             LoadFailure { objectName: "membersFailed"; text: "THE MEMBERS DIDN'T TURN UP" }
             VStack { objectName: "members"; spacing: 10 }

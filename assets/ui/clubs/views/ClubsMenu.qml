@@ -2,7 +2,9 @@ import QtQuick
 import Kit
 import "../../fights/scores"
 import "../../shell/bars"
+import "../directory"
 import "../joining"
+import "../rank_lists"
 
 // The clubs screen.
 Item {
@@ -99,19 +101,23 @@ Item {
 
             PageButton { objectName: "inviteButton"; icon: "icons/add-member"; text: "INVITE" }
             PageButton { objectName: "editButton"; color: Theme.blue; icon: "icons/edit"; text: "EDIT" }
-            PageButton { objectName: "leaveButton"; color: Theme.red; icon: "icons/leave"; text: "LEAVE" }
+
+            PageButton {
+                objectName: "leaveButton"
+                Script.name: "LeaveClubButton DefaultClickOnClick"
+                color: Theme.red
+                icon: "icons/leave"
+                text: "LEAVE"
+            }
         }
 
         Page { objectName: "clubMissionsHolder" }
         Page { objectName: "clubFightsHolder" }
         Page { objectName: "clubShopHolder" }
-        Page { objectName: "clubRankLists" }
+        ClubRankLists {}
     }
 
-    Menu {
-        objectName: "noClubMenus"
-        visible: false
-    }
+    ClubDirectory {}
 
     Menu {
         objectName: "joinClubMenu"

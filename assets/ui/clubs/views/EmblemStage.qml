@@ -9,7 +9,7 @@ Well {
     property color tone: Theme.blue
     property real emblemSize: Math.min(width, height) - 30
 
-    floorColor: Theme.shaded(tone, 0.3)
+    floorColor: Qt.tint(tone, Qt.alpha(Theme.steel, 0.35))
     border.width: 5
 
     Item {

@@ -5,6 +5,7 @@
 namespace game::Emblem {
 namespace {
 
+constexpr int FLAG_SLOTS = 3;
 constexpr std::array<int, FLAG_SCHEMES> FLAG_COLORS = {1, 2, 2, 3, 2, 2};
 
 int Below(int count, int index) {
@@ -30,6 +31,10 @@ engine::Color PaletteColor(int colorIndex) {
 
 int FlagColors(int flagScheme) {
     return FLAG_COLORS[Below(FLAG_SCHEMES, flagScheme)];
+}
+
+bool UsesSlot(int flagScheme, int slot) {
+    return slot < FlagColors(flagScheme) || slot >= FLAG_SLOTS;
 }
 
 ClubEmblemIndexes Randomize(engine::Random& random) {

@@ -30,6 +30,8 @@ engine::Color PaletteColor(int colorIndex);
 
 // How many colours a flag scheme uses, from 1 to 3.
 int FlagColors(int flagScheme);
+// Whether the colour at that place in COLOR_SLOTS shows on an emblem with this flag scheme.
+bool UsesSlot(int flagScheme, int slot);
 
 ClubEmblemIndexes Randomize(engine::Random& random);
 

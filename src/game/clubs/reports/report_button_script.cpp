@@ -9,9 +9,15 @@
 
 namespace game {
 
-REGISTER_COMPONENT(ReportButtonScript);
-
 namespace {
+
+// The club that is being reported.
+class ClubInfoReportScript : public ClubScript {
+public:
+    using ClubScript::ClubScript;
+
+    void UpdateUI() override { DrawRecord(ToText(clubFirebasePart.clubRating)); }
+};
 
 // Not a member, so that it goes on when the screen is closed first.
 Task<> Submit(DatabasePath path, std::string json, PopUp screen) {
@@ -23,6 +29,9 @@ Task<> Submit(DatabasePath path, std::string json, PopUp screen) {
 }
 
 }  // namespace
+
+REGISTER_COMPONENT(ReportButtonScript);
+REGISTER_COMPONENT(ClubInfoReportScript);
 
 void ReportButtonScript::Setup(DatabasePath reportsOnTarget,
                                std::initializer_list<Strings::Entry> reasons) {

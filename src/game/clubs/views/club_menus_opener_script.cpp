@@ -1,5 +1,6 @@
 #include "game/clubs/views/club_menus_opener_script.h"
 
+#include "game/clubs/editing/create_club_script.h"
 #include "game/clubs/views/join_club.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/scene/reference_manager.h"
@@ -14,6 +15,8 @@ ClubMenusOpenerScript::ClubMenusOpenerScript(Object object)
 void ClubMenusOpenerScript::OnCreated() {
     PlayerProfileManager::instance->OnClubIdSet.Add(this, [this] { FollowClubId(); });
     joinClubMenu.Find<Button>("closeButton").OnClick(this, [this] { ReturnToMenus(); });
+    Find<Button>("openCreateClubButton").OnClick(this, [this] { OpenForm().OpenCreateClubMenu(); });
+    Find<Button>("yourClub/editButton").OnClick(this, [this] { OpenForm().EditClub(); });
 }
 
 void ClubMenusOpenerScript::OnEnabled() {
@@ -62,6 +65,14 @@ void ClubMenusOpenerScript::ShowOnly(const Object& shown) const {
             menu.SetActive(menu == shown);
         }
     }
+}
+
+CreateClubScript& ClubMenusOpenerScript::OpenForm() {
+    if (!createClubMenu) {
+        createClubMenu = Object::Instantiate("CreateClubMenu", Self());
+    }
+    ShowOnly(createClubMenu);
+    return *createClubMenu.RequireComponent<CreateClubScript>();
 }
 
 }  // namespace game

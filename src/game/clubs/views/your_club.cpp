@@ -2,6 +2,7 @@
 
 #include "game/cloud/gateway/reads.h"
 #include "game/clubs/emblem/emblem_rules.h"
+#include "game/clubs/search/search_player_script.h"
 #include "game/core/profile/player_profile_manager.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void YourClub::OnCreated() {
     auto& profile = *PlayerProfileManager::instance;
     profile.OnClubIdSet.Add(this, [this] { FollowClubId(); });
     profile.OnAppearanceChanged.Add(this, [this] { FollowRole(); });
+    inviteButton.OnClick(this, [] { SearchPlayerScript::Open(); });
 }
 
 void YourClub::OnEnabled() {

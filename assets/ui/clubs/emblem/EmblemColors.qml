@@ -1,0 +1,96 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kit
+
+// An emblem's five colours, and the palette for the one that is chosen.
+VStack {
+    id: root
+
+    property int picker: 0
+    property int colorIndex: 0
+
+    objectName: "colorLocker"
+    Script.name: "ColorLocker"
+    spacing: 10
+
+    Row {
+        spacing: 6
+
+        Repeater {
+            model: ["FIRST", "SECOND", "THIRD", "SYMBOL", "BANNER"]
+
+            TapArea {
+                id: slot
+
+                required property int index
+                required property string modelData
+                property color paint
+
+                objectName: "colorSlot"
+                Script.name: "DefaultClickOnClick"
+                width: 180
+                height: 124
+                bounces: true
+                text: modelData
+
+                Slab {
+                    anchors.fill: parent
+                    lip: 8
+                    glossy: false
+                    color: root.picker === slot.index ? Theme.gold : slot.interactable ? Theme.plum : Theme.steel
+
+                    Label { y: 6; width: parent.width; height: 38; size: 28; text: slot.text }
+
+                    Well {
+                        x: 16
+                        y: 46
+                        width: parent.width - 32
+                        height: 50
+                        radius: 16
+                        border.width: 4
+                        floorColor: slot.interactable ? slot.paint : Theme.night
+
+                        Sprite {
+                            anchors.centerIn: parent
+                            width: 58
+                            visible: !slot.interactable
+                            sprite: "icons/lock"
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Grid {
+        columns: 11
+        spacing: 4
+
+        Repeater {
+            model: 32
+
+            TapArea {
+                id: swatch
+
+                required property int index
+                property alias color: face.color
+
+                objectName: "swatch"
+                Script.name: "DefaultClickOnClick"
+                width: 80
+                height: 74
+                bounces: true
+
+                Slab { id: face; anchors.fill: parent; radius: 18; lip: 6; outline: 4 }
+
+                Sprite {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -4
+                    width: 58
+                    visible: root.colorIndex === swatch.index
+                    sprite: "icons/tick"
+                }
+            }
+        }
+    }
+}
