@@ -15,6 +15,7 @@ Well {
     property real size: 40
     property real rightPadding: 24
     readonly property alias editing: input.activeFocus
+    readonly property alias textHeight: input.contentHeight
 
     // `typed` comes first, and gives a filter the chance to correct the text.
     signal typed

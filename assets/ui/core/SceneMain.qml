@@ -34,7 +34,7 @@ Item {
     Item { Script.name: "AdsManager GDPRScript IAPShop MonetizationManager" }
     Item { Script.name: "BatteryUsage" }
     Item { Script.name: "MailManager" }
-    Item { Script.name: "ClubMissionManager" }
+    Item { Script.name: "ClubMissionManager ClubFightsController" }
     Item { Script.name: "PVEFightManager GoonSideHustlesController" }
 
     // The town.
@@ -73,6 +73,11 @@ Item {
 
             Item {
                 objectName: "mechanicHolder"
+                anchors.fill: parent
+            }
+
+            Item {
+                objectName: "clubChatHolder"
                 anchors.fill: parent
             }
 

@@ -48,9 +48,9 @@ Menu {
         anchors.centerIn: parent
         spacing: 56
 
-        Opponent { objectName: "strongOpponent"; title: "HARD CASE"; color: Theme.orange }
-        Opponent { objectName: "middleOpponent"; title: "REGULAR"; color: Theme.gold }
-        Opponent { objectName: "weakOpponent"; title: "SOFT TOUCH"; color: Theme.lime }
+        Opponent { title: "HARD CASE"; color: Theme.orange }
+        Opponent { title: "REGULAR"; color: Theme.gold }
+        Opponent { title: "SOFT TOUCH"; color: Theme.lime }
 
         Label { size: 32; color: Theme.cream; text: "YOUR CHARGE IS SPENT. MAKE IT COUNT." }
     }

@@ -17,7 +17,7 @@ Slab {
         property color color
         property bool away: false
 
-        anchors.left: away ? parent.horizontalCenter : parent.left
+        x: away ? width : 0
         width: parent.width / 2
         height: parent.height
         LayoutMirroring.enabled: away

@@ -57,7 +57,7 @@ Item {
             anchors.topMargin: 168
             clip: true
 
-            Rectangle { anchors.fill: parent; color: root.yourColor; opacity: 0.25 }
+            Backdrop { tone: Theme.shaded(root.yourColor, 0.45) }
 
             ClubFightStadium {
                 anchors.centerIn: parent

@@ -13,21 +13,6 @@ using namespace RealtimeSaveManager;
 
 constexpr Color NEUTRAL_COLOR{0.88f, 0.88f, 0.88f};
 
-// Leaves out members whose profile is gone or names another club.
-Task<std::vector<User>> ReadPlayers(std::int64_t clubId, std::vector<ClubMember> members) {
-    std::vector<Task<std::optional<User>>> reads;
-    for (const ClubMember& member : members) {
-        reads.push_back(ReadUser(member.firebaseId));
-    }
-    std::vector<User> players;
-    for (const auto& read : reads) {
-        if (const std::optional<User> player = co_await read; player && player->clubId == clubId) {
-            players.push_back(*player);
-        }
-    }
-    co_return players;
-}
-
 void Report(std::string_view title, std::string_view fightId) {
     ExceptionManager::SendPurpleError(
         title, fmt::format("{}\n\nclubFightId: {}", ExceptionManager::PlayerAndBuild(), fightId));
@@ -88,7 +73,7 @@ Task<> ClubFightsController::LoadFight(std::string fightId, std::vector<ClubMemb
         auto loaded = std::make_unique<ClubFight>(record, clubId);
         const auto opponent = ReadClub(loaded->OpponentClubId());
         opponentClubMembers = co_await ReadClubMembers(loaded->OpponentClubId());
-        allYourPlayers = co_await ReadPlayers(clubId, yourMembers);
+        allYourPlayers = co_await ReadClubProfiles(clubId, yourMembers);
 
         co_await opponent.Settled();
         if (opponent.Failed() || !opponent.Result()) {
@@ -123,8 +108,10 @@ Color ClubFightsController::GetColor(const ClubFightNode& stand) const {
 Task<std::vector<User>> ClubFightsController::MatchedPlayers() {
     if (allOpponentPlayers.empty()) {
         const Handle<ClubFight> searched = fight.get();
-        std::vector<User> roster = co_await ReadPlayers(opponentsClub.clubId, opponentClubMembers);
-        std::erase_if(roster, [](const User& user) { return user.defenseTeam.defenseTeam.empty(); });
+        std::vector<User> roster =
+            co_await ReadClubProfiles(opponentsClub.clubId, opponentClubMembers);
+        std::erase_if(roster,
+                      [](const User& user) { return user.defenseTeam.defenseTeam.empty(); });
         if (searched) {
             allOpponentPlayers = std::move(roster);
         }

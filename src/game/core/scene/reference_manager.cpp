@@ -16,7 +16,11 @@ void ReferenceManager::Init() {
     }
     CreateSideButton(dailyMissionsButton, PrefabsUI::DailyMissionsButtonPrefab);
     CreateSideButton(mechanicButton, PrefabsUI::MechanicButtonPrefab);
+    CreateSideButton(clubChatButton, PrefabsUI::ClubChatButtonPrefab);
     CreateSideButton(managementQualitySlider, PrefabsUI::ManagementQualitySliderPrefab);
+    CreateUnder("clubMissionsHolder", clubMissionsMenu, PrefabsUI::ClubMissionsMenu);
+    CreateUnder("clubFightsHolder", clubFightsMenu, PrefabsUI::ClubFightsMenu);
+    CreateUnder("clubShopHolder", clubShopMenu, PrefabsUI::ClubShopMenu);
 }
 
 void ReferenceManager::CreateUnder(std::string_view holder, Object& piece,

@@ -74,6 +74,7 @@ public:
     Object mechanicButton;
     Object clubChatButton;
     Object managementQualitySlider;
+    Object clubMissionsMenu;
     Object clubFightsMenu;
     Object clubShopMenu;
 

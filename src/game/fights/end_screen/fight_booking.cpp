@@ -2,6 +2,7 @@
 
 #include "game/city/buildings/building.h"
 #include "game/cloud/gateway/realtime_save_manager.h"
+#include "game/clubs/fights/club_fights_controller.h"
 #include "game/clubs/missions/club_mission_manager.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/core/clock/time_manager.h"
@@ -96,14 +97,13 @@ void BookPlayerFight(FightReport& report, const FightManager& director, const Us
     TellTheOpponent(report.result, opponent, director.isClubFight);
     if (report.result == FightResult::Victory && !director.isClubFight) {
         MissionManager::instance->MakeProgress(MissionType::PVP, 1);
-        if (!director.isClubFight) {
-            ClubMissionManager::instance->MakeProgress(ClubMissionType::FightClub, 1);
-        }
+        ClubMissionManager::instance->MakeProgress(ClubMissionType::FightClub, 1);
     }
 
     auto& profile = *PlayerProfileManager::instance;
     if (director.isClubFight && report.result == FightResult::Victory && profile.IsInClub()) {
         report.clubRatingGained = director.contributionPointsAmountChosen;
+        ClubFightsController::instance->BookVictory(*report.clubRatingGained);
         RealtimeSaveManager::IncreaseClubRating(profile.ClubId(),
                                                 static_cast<float>(*report.clubRatingGained));
         return;

@@ -8,6 +8,7 @@ constexpr const char* DailyMissionsButtonPrefab = "DailyMissionsButton";
 constexpr const char* MechanicButtonPrefab = "MechanicButton";
 constexpr const char* ClubChatButtonPrefab = "ClubChatButton";
 constexpr const char* ManagementQualitySliderPrefab = "ManagementQualitySlider";
+constexpr const char* ClubMissionsMenu = "ClubMissionsMenu";
 constexpr const char* ClubFightsMenu = "ClubFightsMenu";
 constexpr const char* ClubShopMenu = "ClubShopMenu";
 constexpr const char* GoonSideHustlesMenu = "GoonSideHustlesMenu";
