@@ -20,6 +20,8 @@ Item {
     property real time: 0
     readonly property real flightShare: 0.7
     property point goal
+    // Each picture has its own, so that sprays from one place don't hide each other.
+    readonly property real twist: Array.from(sprite).reduce((sum, letter) => sum + letter.charCodeAt(0), 0)
 
     signal finished
 
@@ -51,7 +53,7 @@ Item {
         Sprite {
             required property int index
             readonly property real share: index / Math.max(1, root.count)
-            readonly property real angle: index * 2.4
+            readonly property real angle: root.twist + index * 2.4
             readonly property real progress: Math.min(1, root.time / (root.flightShare + (1 - root.flightShare) * share))
             readonly property real scatter: root.spread * Math.sqrt(share + 0.1) * (1 - Math.pow(1 - progress, 6))
             readonly property real pull: Math.pow(progress, 4)

@@ -58,7 +58,7 @@ TapArea {
             objectName: "titleText"
             x: 204
             y: 12
-            width: actions.x - x - 14
+            width: (actions.visibleChildren.length > 0 ? actions.x : parent.width) - x - 14
             height: 108
             size: 34
             color: Theme.ink
