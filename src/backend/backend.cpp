@@ -8,6 +8,7 @@
 #include "backend/protocol/http_routes.h"
 #include "backend/protocol/player_session.h"
 #include "backend/storage/data_folder.h"
+#include "backend/storage/postgres_storage.h"
 #include "backend/storage/sqlite_storage.h"
 #include "backend/tree/database.h"
 
@@ -24,27 +25,40 @@ std::int64_t SystemTime() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+std::unique_ptr<Storage> OpenStorage(const Options& options, const DataFolder& folder) {
+    const bool durable = !options.skipDiskSync;
+    return options.databaseUrl.empty() ? OpenSqliteStorage(folder.PrepareDatabaseFile(), durable)
+                                       : OpenPostgresStorage(options.databaseUrl, durable);
+}
+
 }  // namespace
 
 struct Backend::Parts {
     Parts(Backend& backend, const Options& options)
         : populationFolder(options.seedFolder / "population"),
           folder(options.dataFolder, options.exclusive),
-          database(OpenSqliteStorage(folder.DatabaseFile(), !options.skipDiskSync),
-                   options.clock ? options.clock : SystemTime),
+          database(OpenStorage(options, folder), options.clock ? options.clock : SystemTime),
           secrets(database, options),
           accounts(database, secrets,
                    Mailer(options.outboxFolder.empty() ? folder.Outbox() : options.outboxFolder,
                           options.sendmailCommand),
-                   options.publicUrl),
+                   options),
           scheduler(backend, database, options.jobs) {
         database.onChanged = [this](const std::vector<Path>& paths) { listeners.Notify(paths); };
+    }
+
+    // A full disk fails every tick alike; once in the log is enough.
+    void LogUpkeepFailure(const std::exception& error) {
+        if (std::exchange(lastTickFailure, error.what()) != error.what()) {
+            spdlog::error("The backend's upkeep failed: {}", error.what());
+        }
     }
 
     std::filesystem::path populationFolder;
     DataFolder folder;
     Database database;
     Listeners listeners{database};
+    WriteGroup writeGroup{database};
     Secrets secrets;
     Accounts accounts;
     Scheduler scheduler;
@@ -67,13 +81,17 @@ Backend::Backend(Options options) : parts(std::make_unique<Parts>(*this, options
 Backend::~Backend() = default;
 
 std::unique_ptr<Session> Backend::Connect(Send send, std::string peer) {
-    const SessionContext context{*this, parts->database, parts->listeners, parts->accounts,
-                                 parts->secrets};
+    const SessionContext context{*this,           parts->database, parts->listeners,
+                                 parts->accounts, parts->secrets,  parts->writeGroup};
     return std::make_unique<PlayerSession>(context, std::move(send), std::move(peer));
 }
 
 HttpResponse Backend::HandleHttp(const HttpRequest& request) {
     return Route(parts->database, parts->accounts, request);
+}
+
+void Backend::Together(const std::function<void()>& deliveries) {
+    parts->writeGroup.Gather(deliveries);
 }
 
 Json Backend::Get(std::string_view path) {
@@ -105,10 +123,15 @@ void Backend::Tick() {
         }
         parts->lastTickFailure.clear();
     } catch (const std::exception& error) {
-        // A full disk fails every tick alike; once in the log is enough.
-        if (std::exchange(parts->lastTickFailure, error.what()) != error.what()) {
-            spdlog::error("The backend's upkeep failed: {}", error.what());
-        }
+        parts->LogUpkeepFailure(error);
+    }
+}
+
+void Backend::PassOnForeignChanges() {
+    try {
+        parts->database.PollForeignChanges();
+    } catch (const std::exception& error) {
+        parts->LogUpkeepFailure(error);
     }
 }
 
@@ -121,6 +144,14 @@ void Backend::Populate() {
         Reseed(parts->database, parts->populationFolder);
         parts->database.SetRecord("populated", true);
     });
+}
+
+bool Backend::IsAvailable() const {
+    return parts->database.IsConnected();
+}
+
+void Backend::Reconnect() {
+    parts->database.Reconnect();
 }
 
 }  // namespace backend

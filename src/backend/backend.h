@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 
@@ -19,8 +20,11 @@ class Session {
 public:
     virtual ~Session() = default;
 
-    // Handles one request and sends its answer before returning. Never throws.
+    // Handles one request and sends its answer before returning, or for a write inside
+    // `Backend::Together` before that returns. Never throws.
     virtual void Receive(std::string_view message) = 0;
+    // How long this client alone has kept the backend busy since the last call.
+    virtual std::chrono::nanoseconds TakeTimeSpent() = 0;
 };
 
 // The realtime database with its accounts, access rules and functions. It has no threads and no
@@ -28,7 +32,7 @@ public:
 class Backend {
 public:
     // Takes a message for a client. It may be called during any call on the backend or on any
-    // session, and must not call back into them.
+    // session, and must not call back into them, but for `IsAvailable`.
     using Send = std::function<void(std::string)>;
 
     explicit Backend(Options options);
@@ -37,6 +41,9 @@ public:
     // Players. `peer` is the client's address, for rate limits.
     std::unique_ptr<Session> Connect(Send send, std::string peer = {});
     HttpResponse HandleHttp(const HttpRequest& request);
+    // Lets the writes that sessions receive during `deliveries` share one commit. `deliveries` must
+    // neither throw nor end a session.
+    void Together(const std::function<void()>& deliveries);
 
     // The operator and the jobs, whom no rule binds. Setting null removes.
     nlohmann::json Get(std::string_view path);
@@ -48,9 +55,17 @@ public:
     // To be called a few times a second: passes on what other processes have changed, renews the
     // offers and starts the jobs that are due. Never throws.
     void Tick();
+    // Only the passing on, which is cheap enough for every few milliseconds. Never throws.
+    void PassOnForeignChanges();
     void RunJob(std::string_view name);
     // Adds the generated players and clubs, leaving alone whatever exists.
     void Populate();
+
+    // False from the moment that the line to the database server breaks. Whether the last commit
+    // was made is then unknown, so pass on no more messages and end every session: clients send
+    // their batches again, and each is applied once. `Reconnect` throws while it does not work.
+    bool IsAvailable() const;
+    void Reconnect();
 
 private:
     struct Parts;

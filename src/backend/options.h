@@ -25,6 +25,8 @@ struct Job {
 struct Options {
     // Holds the database and, unless another is named, the outbox. Empty: all is kept in memory.
     std::filesystem::path dataFolder;
+    // A postgresql:// address. With one the database is kept there, and not in the folder.
+    std::string databaseUrl;
     // Refuses to start while another exclusive backend (a second game) uses the same folder.
     bool exclusive = false;
     // Empty: the system's clock.
@@ -41,6 +43,8 @@ struct Options {
     std::string sendmailCommand;
     // What the links in those mails begin with.
     std::string publicUrl = "http://127.0.0.1:8470";
+    // A paragraph below the link, for a backend whose pages are not always served.
+    std::string linkAdvice;
 
     // For tests only: weak password hashes, no waiting for the disk, and repeatable ids and tokens.
     bool cheapPasswordHashing = false;

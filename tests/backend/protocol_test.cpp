@@ -1,6 +1,8 @@
-// Every case here runs against the backend in this process and against the real server.
+// Every case here runs against the backend in this process, and against the real server on SQLite
+// and on PostgreSQL.
 #include "backend/support/server_process.h"
 #include "backend/support/test_backend.h"
+#include "support/postgres_cluster.h"
 
 #include <gmock/gmock.h>
 
@@ -12,14 +14,24 @@ protected:
     Client Connect() { return Client(server ? server->Connect() : ConnectInProcess(backend)); }
     Client Player() { return std::move(Connect().SignInAsGuest()); }
 
+    std::string StoreArguments() const { return cluster ? "--database " + cluster->Url() : ""; }
+    Options StoreOptions() const {
+        Options options = QuickOptions(folder.path);
+        options.databaseUrl = cluster ? cluster->Url() : "";
+        return options;
+    }
+
     ScratchFolder folder;
-    Backend backend{QuickOptions(folder.path)};
+    std::unique_ptr<PostgresCluster> cluster =
+        GetParam() == "Postgres" ? std::make_unique<PostgresCluster>() : nullptr;
+    Backend backend{StoreOptions()};
     std::unique_ptr<ServerProcess> server =
-        GetParam() == "Served" ? std::make_unique<ServerProcess>(folder.path) : nullptr;
+        GetParam() == "InProcess" ? nullptr
+                                  : std::make_unique<ServerProcess>(folder.path, StoreArguments());
     Client me = Player();
 };
 
-INSTANTIATE_TEST_SUITE_P(, Protocol, testing::Values("InProcess", "Served"),
+INSTANTIATE_TEST_SUITE_P(, Protocol, testing::Values("InProcess", "Served", "Postgres"),
                          [](const auto& info) { return info.param; });
 
 Json Put(const std::string& path, const Json& value) {
@@ -92,6 +104,10 @@ TEST_P(Protocol, QueriesFollowTheIndexAsItChanges) {
     };
     EXPECT_EQ(keys(Json::object()), Json({"-2", "9", "10", "09", "A", "b"}));
     EXPECT_EQ(keys({{"last", 5}}), Json({"9", "10", "09", "A", "b"}));
+
+    backend.Set("UserProfiles", Json::array_t(1001, {{"MMR", 1}}));
+    EXPECT_EQ(me.Call("get", {{"path", "UserProfiles"}, {"query", {{"orderBy", "MMR"}}}}),
+              "invalid");
 }
 
 TEST_P(Protocol, ARefusedWriteFailsAloneAndABatchSentTwiceAppliesOnce) {
@@ -175,7 +191,9 @@ TEST_P(Protocol, AClubListenerIsLiveExactlyWhileThePlayerIsAMember) {
 TEST_P(Protocol, PlayersHearWhatTheOperatorsCommandsChange) {
     me.Listen(1, "value", "isUndergoingMaintenance");
     me.TakeEvents();
-    ASSERT_TRUE(RunServerCommand(folder.path, "db set isUndergoingMaintenance true").succeeded);
+    ASSERT_TRUE(
+        RunServerCommand(folder.path, StoreArguments() + " db set isUndergoingMaintenance true")
+            .succeeded);
     backend.Tick();
     EXPECT_EQ(Json::parse(me.wire->Receive()), R"({"listener":1,"value":true})"_json);
 }

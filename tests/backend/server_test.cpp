@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <future>
 
 namespace backend::test {
 namespace {
@@ -71,7 +72,38 @@ TEST(Server, AnswersHttpOutlivesAbuseAndStopsCleanly) {
     EXPECT_THAT(
         server.Exchange("GET /getClubs? HTTP/1.1\r\nAuthorization: Bearer " + token + "\r\n\r\n"),
         EndsWith("\r\n\r\n[]"));
-    EXPECT_EQ(server.Stop(SIGTERM), 0);
+    EXPECT_THAT(server.Exchange("GET /health HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 200"));
+
+    auto status = std::async(std::launch::async, [&] { return server.Stop(SIGTERM); });
+    EXPECT_THAT([&] { client.wire->Receive(); },
+                testing::ThrowsMessage<std::exception>(HasSubstr("gracefully closed")));
+    EXPECT_EQ(status.get(), 0);
+}
+
+TEST(Server, AFlooderIsSlowedAndOneWhoDoesNotReadIsDroppedWhileOthersPlayOn) {
+    ScratchFolder folder;
+    ServerProcess server(folder.path, "--rate 5");
+    Client flooder(server.Connect());
+    flooder.SignInAsGuest();
+    for (int seq = 1; seq <= 500; ++seq) {
+        flooder.wire->Send(Purchase(flooder, seq));
+    }
+    // A burst is ten seconds' worth, and what follows still gets its turn.
+    for (int seq = 1; seq <= 50; ++seq) {
+        ASSERT_EQ(Json::parse(flooder.wire->Receive()).at("id"), seq);
+    }
+    EXPECT_LT(Backend(QuickOptions(folder.path)).Get(flooder.Own("items")), 100);
+
+    Client deaf(server.Connect());
+    deaf.SignInAsGuest();
+    for (int listener = 0; listener < 40; ++listener) {
+        deaf.Listen(listener, "value", "ClubChats/1/messages");
+    }
+    Client talker(server.Connect());
+    const Json message = {{"userId", talker.SignInAsGuest().Uid()},
+                          {"text", std::string(400'000, 'x')}};
+    EXPECT_EQ(talker.Set("ClubChats/1/messages/m", message), "ok");
+    EXPECT_ANY_THROW(deaf.TakeEvents());
 }
 
 TEST(Server, TheOperatorsCommandsPrintJsonAndReportFailure) {

@@ -131,6 +131,23 @@ TEST_F(Upkeep, AFullDiskFailsTheWholeBatchAlsoWhenItIsSentAgain) {
     client.seq = 0;
     EXPECT_EQ(client.Write(writes), "unavailable");
     EXPECT_EQ(client.Get(client.Own("")), R"({"later":2})"_json);
+
+    // A batch that shares the commit does not share the failure.
+    Client other = Guest(backend);
+    const auto send = [](Client& sender, const Json& batch) {
+        sender.wire->Send(
+            Json{{"id", 1}, {"op", "write"}, {"stream", "s"}, {"seq", 1}, {"writes", batch}}
+                .dump());
+    };
+    setrlimit(RLIMIT_FSIZE, &tight);
+    backend.Together([&] {
+        send(client, writes);
+        send(other, Json::array({{{"path", other.Own("n")}, {"add", 1}}}));
+    });
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_THAT(client.wire->Receive(), HasSubstr("unavailable"));
+    EXPECT_THAT(other.wire->Receive(), HasSubstr(R"("refused":[])"));
+    EXPECT_EQ(other.Get(other.Own("n")), 1);
 }
 
 }  // namespace

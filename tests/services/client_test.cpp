@@ -12,6 +12,7 @@
 #include "services/connection/embedded_transport.h"
 #include "services/device_test.h"
 #include "services/qt/web_socket_transport.h"
+#include "support/postgres_cluster.h"
 
 namespace services {
 namespace {
@@ -33,14 +34,15 @@ protected:
         return std::make_unique<EmbeddedTransport>(options);
     }
 
-    void StartServer() {
+    void StartServer(const QStringList& arguments = {}) {
         if (port == 0) {
             QTcpServer probe;
             probe.listen(QHostAddress::LocalHost);
             port = probe.serverPort();
         }
-        server.start(TORCHTOWN_SERVER, {"--data", (folder / "backend").c_str(), "serve", "--port",
-                                        QString::number(port)});
+        server.start(TORCHTOWN_SERVER, QStringList{"--data", (folder / "backend").c_str(), "serve",
+                                                   "--port", QString::number(port)} +
+                                           arguments);
         ASSERT_TRUE(server.waitForStarted());
     }
 
@@ -223,6 +225,52 @@ TEST_F(HostedTest, TheGameRidesOutAServerThatIsKilled) {
     EXPECT_TRUE(IsReachable());
     EXPECT_EQ(Await(wins.Get()).Int(), 3);
     EXPECT_EQ(heard.back(), "wins=3");
+}
+
+TEST_F(HostedTest, TheGameRidesOutACrashOfTheServersDatabase) {
+    PostgresCluster cluster;
+    StartServer({"--database", cluster.Url().c_str()});
+    Join();
+    const Reference wins = SignIn().Child("wins");
+    wins.OnValue(this, Note());
+    Await(wins.Add(1));
+
+    cluster.Crash();
+    const engine::Task<> last = wins.Add(1);
+    RunUntil([] { return !IsReachable(); });
+    cluster.Start();
+    Await(last);
+    Settle();
+    EXPECT_EQ(heard.back(), "wins=2");
+}
+
+TEST_F(HostedTest, SecretsOnlyGoToThisMachineOrToAServerThatProvesItsName) {
+    const QString certificate = (folder / "certificate.pem").c_str();
+    const QString key = (folder / "key.pem").c_str();
+    ASSERT_EQ(QProcess::execute("openssl", {"req", "-x509", "-newkey", "ed25519", "-nodes", "-subj",
+                                            "/CN=test", "-addext", "subjectAltName=DNS:localhost",
+                                            "-keyout", key, "-out", certificate}),
+              0);
+    StartServer({"--certificate", certificate, "--key", key});
+    const auto address = [&](const char* host) { return fmt::format("wss://{}:{}", host, port); };
+    Launch(std::make_unique<WebSocketTransport>(address("localhost"), certificate.toStdString()));
+    Await(Database().Ref("TosAndPpVersions").Get());
+    Await(SignIn().Child("cash").Set(std::string(100'000, '9')));
+
+    WebSocketTransport unvouched(address("localhost"));
+    WebSocketTransport misnamed(address("127.0.0.1"), certificate.toStdString());
+    for (Transport* transport : {&unvouched, &misnamed}) {
+        std::vector<TransportEvent> events;
+        RunUntil([&] { return !events.empty() || !(events = transport->Poll()).empty(); });
+        EXPECT_EQ(events.at(0).kind, TransportEvent::Kind::Closed);
+    }
+
+    for (const char* open :
+         {"ws://192.0.2.1", "http://localhost.example", "ws://localhost@a.example"}) {
+        EXPECT_THROW(WebSocketTransport{open}, std::runtime_error) << open;
+    }
+    EXPECT_THAT(Await(Http().GetWithBearer("http://192.0.2.1/getClubs", "token")).error,
+                testing::HasSubstr("https"));
 }
 
 TEST_F(HostedTest, WebRequestsAreAnsweredAndTheirErrorsHideTheAddress) {

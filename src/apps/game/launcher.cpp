@@ -30,7 +30,8 @@ path UserFolder(QStandardPaths::StandardLocation location) {
 std::unique_ptr<services::Transport> ConnectToBackend(const services::SettingsFile& settings,
                                                       const path& dataFolder) {
     if (!settings.Text("server").empty()) {
-        return std::make_unique<services::WebSocketTransport>(settings.Text("server"));
+        return std::make_unique<services::WebSocketTransport>(settings.Text("server"),
+                                                              settings.Text("server.certificate"));
     }
     backend::Options options = services::EmbeddedOptions(settings, dataFolder);
     options.jobs = jobs::All();

@@ -18,8 +18,7 @@ using backend::Backend;
 
 struct Arguments {
     backend::Options options;
-    std::string address = "127.0.0.1";
-    std::uint16_t port = 8470;
+    backend::WebServer::Settings network;
     std::string publicUrl;
     std::string path;
     std::string json;
@@ -36,22 +35,36 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 void Serve(Arguments& arguments) {
-    backend::WebServer server(arguments.address, arguments.port);
-    const bool isIpv6 = arguments.address.find(':') != std::string::npos;
-    const std::string place = isIpv6 ? fmt::format("[{}]:{}", arguments.address, server.Port())
-                                     : fmt::format("{}:{}", arguments.address, server.Port());
-    arguments.options.publicUrl =
-        arguments.publicUrl.empty() ? "http://" + place : arguments.publicUrl;
-    Backend backend(arguments.options);
-    std::cout << "Serving " << arguments.options.dataFolder.string() << " on ws://" << place
-              << std::endl;
+    backend::WebServer server(arguments.network);
+    const std::string& address = arguments.network.address;
+    const bool isIpv6 = address.find(':') != std::string::npos;
+    // What follows "http" or "ws".
+    const std::string place =
+        fmt::format("{}://{}:{}", arguments.network.certificate.empty() ? "" : "s",
+                    isIpv6 ? "[" + address + "]" : address, server.Port());
+    backend::Options& options = arguments.options;
+    options.publicUrl = arguments.publicUrl.empty() ? "http" + place : arguments.publicUrl;
+    Backend backend(options);
+    // The database's address may hold a password.
+    std::cout << "Serving "
+              << (options.databaseUrl.empty() ? options.dataFolder.string() : "PostgreSQL")
+              << " on ws" << place << std::endl;
     std::move(server).Serve(backend);
 }
 
 void AddServe(CLI::App& app, Arguments& arguments) {
     CLI::App* serve = app.add_subcommand("serve", "Serve players until interrupted");
-    serve->add_option("--listen", arguments.address, "The IP address to listen on");
-    serve->add_option("--port", arguments.port, "The port; 0 takes any free one");
+    serve->add_option("--listen", arguments.network.address, "The IP address to listen on");
+    serve->add_option("--port", arguments.network.port, "The port; 0 takes any free one");
+    CLI::Option* certificate = serve->add_option("--certificate", arguments.network.certificate,
+                                                 "Speak TLS, with this certificate chain (PEM)");
+    CLI::Option* key = serve->add_option("--key", arguments.network.key, "Its private key (PEM)");
+    certificate->needs(key);
+    key->needs(certificate);
+    serve
+        ->add_option("--rate", arguments.network.requestsPerSecond,
+                     "The requests a second that one connection may keep up")
+        ->check(CLI::PositiveNumber);
     serve->add_flag("--populate", arguments.options.populate,
                     "Add the generated players and clubs, unless that has been done");
     serve->add_option("--public-url", arguments.publicUrl, "What links in mails begin with");
@@ -106,6 +119,10 @@ int main(int argc, char** argv) {
     CLI::App app("The Torchtown backend", "torchtown-server");
     app.require_subcommand(1)->fallthrough()->option_defaults()->always_capture_default();
     app.add_option("--data", arguments.options.dataFolder, "The folder that holds the database");
+    app.add_option("--database", arguments.options.databaseUrl,
+                   "A postgresql:// address to keep the database at instead");
+    app.set_config("--settings", "", "A file of options, as `name = value` lines");
+    app.allow_config_extras(CLI::config_extras_mode::error);
     app.add_option("--seed", arguments.options.seedFolder, "The folder of the starting content");
     AddServe(app, arguments);
     AddDb(app, arguments);

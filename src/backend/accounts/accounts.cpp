@@ -69,11 +69,12 @@ void CheckNewPassword(std::string_view password) {
 
 }  // namespace
 
-Accounts::Accounts(Database& database, Secrets& secrets, Mailer mailer, std::string publicUrl)
+Accounts::Accounts(Database& database, Secrets& secrets, Mailer mailer, const Options& options)
     : database(database),
       secrets(secrets),
       mailer(std::move(mailer)),
-      publicUrl(std::move(publicUrl)) {}
+      publicUrl(options.publicUrl),
+      linkAdvice(options.linkAdvice) {}
 
 Grant Accounts::CreateGuest(const std::string& peer) {
     attemptsByPeer.Attempt(peer, database.Now());
@@ -145,12 +146,16 @@ Grant Accounts::Refresh(const std::string& refreshToken) {
     return GrantFor(*uid, refreshToken);
 }
 
-bool Accounts::IsValid(const std::string& refreshToken) {
-    return OwnerOfToken(REFRESH, refreshToken).has_value();
+bool Accounts::IsValid(const std::string& uid, const std::string& refreshToken) {
+    return trusted.Check(uid, refreshToken,
+                         [&] { return OwnerOfToken(REFRESH, refreshToken) == uid; });
 }
 
-void Accounts::Revoke(const std::string& refreshToken) {
-    database.SetRecord(TokenKey(REFRESH, refreshToken), nullptr);
+void Accounts::Revoke(const std::string& uid, const std::string& refreshToken) {
+    database.Atomically([&] {
+        database.SetRecord(TokenKey(REFRESH, refreshToken), nullptr);
+        trusted.Doubt(uid);
+    });
 }
 
 std::optional<std::string> Accounts::OwnerOfIdToken(std::string_view idToken) {
@@ -189,11 +194,13 @@ void Accounts::SendVerification(const std::string& uid) {
 void Accounts::ResetPassword(std::string_view linkToken, std::string_view password) {
     CheckNewPassword(password);
     database.Atomically([&] {
-        const std::string key = AccountKey(UseLink(RESET_PASSWORD, linkToken));
+        const std::string uid = UseLink(RESET_PASSWORD, linkToken);
+        const std::string key = AccountKey(uid);
         Json account = database.Record(key);
         account["passwordHash"] = secrets.HashPassword(password);
         account["epoch"] = EpochOf(account) + 1;
         database.SetRecord(key, account);
+        trusted.Doubt(uid);
         failuresByEmail.Forgive(TextOf(account["email"]));
     });
 }
@@ -242,9 +249,10 @@ void Accounts::MailLink(const std::string& uid, std::string_view purpose,
         .name = fmt::format("{}-{}-{}", now, purpose, secrets.RandomText(MAIL_SUFFIX_LENGTH)),
         .to = TextOf(ChildOf(database.Record(AccountKey(uid)), "email")),
         .subject = subject,
-        .body = fmt::format("{} here:\n\n{}/{}?token={}\n\nThe link works once. If you did not ask "
-                            "for it, you can ignore this mail.",
-                            subject, publicUrl, purpose, token),
+        .body = fmt::format(
+            "{} here:\n\n{}/{}?token={}\n\n{}The link works once. If you did not ask "
+            "for it, you can ignore this mail.",
+            subject, publicUrl, purpose, token, linkAdvice.empty() ? "" : linkAdvice + "\n\n"),
     });
 }
 

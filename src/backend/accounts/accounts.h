@@ -2,7 +2,9 @@
 
 #include "backend/accounts/mailer.h"
 #include "backend/accounts/rate_limit.h"
+#include "backend/accounts/trusted_tokens.h"
 #include "backend/durations.h"
+#include "backend/options.h"
 #include "backend/tree/value.h"
 
 namespace backend {
@@ -24,7 +26,7 @@ class Accounts {
 public:
     static constexpr std::int64_t ID_TOKEN_LIFE_MS = HOUR_MS;
 
-    Accounts(Database& database, Secrets& secrets, Mailer mailer, std::string publicUrl);
+    Accounts(Database& database, Secrets& secrets, Mailer mailer, const Options& options);
 
     // Signing in
     Grant CreateGuest(const std::string& peer);
@@ -33,8 +35,8 @@ public:
 
     // Tokens
     Grant Refresh(const std::string& refreshToken);
-    bool IsValid(const std::string& refreshToken);
-    void Revoke(const std::string& refreshToken);
+    bool IsValid(const std::string& uid, const std::string& refreshToken);
+    void Revoke(const std::string& uid, const std::string& refreshToken);
     std::optional<std::string> OwnerOfIdToken(std::string_view idToken);
 
     // Mailed links. Each works once; a new password voids all of the account's tokens and links.
@@ -60,6 +62,8 @@ private:
     Secrets& secrets;
     Mailer mailer;
     std::string publicUrl;
+    std::string linkAdvice;
+    TrustedTokens trusted{database};
     RateLimit attemptsByPeer{60, MINUTE_MS};
     RateLimit failuresByEmail{10, 15 * MINUTE_MS};
     RateLimit mailsByEmail{5, HOUR_MS};

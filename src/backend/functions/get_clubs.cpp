@@ -35,18 +35,20 @@ double RatingOf(const Json& club) {
 }  // namespace
 
 Json GetClubs(Database& database, const ClubFilter& filter) {
-    const Path root("Clubs");
+    Json clubs = database.Get(Path("Clubs"));
     Json::array_t found;
-    for (const std::string& id : database.Keys(root)) {
-        if (Json club = database.Get(root / id); Passes(id, club, filter)) {
+    for (const auto& [id, club] : clubs.items()) {
+        if (club.is_object() && Passes(id, club, filter)) {
             found.push_back(ToPresented(std::move(club)));
         }
     }
-    std::ranges::stable_sort(found, std::greater(), RatingOf);
+    std::ranges::sort(found, {}, [](const Json& club) {
+        return std::pair(-RatingOf(club), IntegerOf(ChildOf(club, "clubId")));
+    });
     found.resize(std::min(found.size(), MAX_CLUBS));
     for (Json& club : found) {
         const Path members = Path("ClubMembers") / ClubKey(club["clubId"]);
-        club["clubMemberCount"] = database.Keys(members).size();
+        club["clubMemberCount"] = database.Get(members).size();
     }
     return found;
 }

@@ -99,6 +99,11 @@ Json ApplyWrites(Database& database, const std::string& uid, const Json& writes)
 
 }  // namespace
 
+std::string StreamLogKey(const std::string& uid, const Json& request) {
+    return fmt::format("stream/{}/{}", uid,
+                       TextOf(ChildOf(request, "stream")).substr(0, MAX_STREAM_BYTES));
+}
+
 Json ApplyBatch(Database& database, const std::string& uid, const Json& request) {
     const std::string stream = TextField(request, "stream");
     const std::int64_t seq = IntegerField(request, "seq");
@@ -113,7 +118,7 @@ Json ApplyBatch(Database& database, const std::string& uid, const Json& request)
 
     Json refused;
     database.Atomically([&] {
-        StreamLog log(database, fmt::format("stream/{}/{}", uid, stream));
+        StreamLog log(database, StreamLogKey(uid, request));
         if (seq <= log.LastSeq()) {
             refused = log.RefusalsOf(seq);
         } else {

@@ -10,4 +10,7 @@ class Database;
 // returns the list of the writes that were refused.
 Json ApplyBatch(Database& database, const std::string& uid, const Json& request);
 
+// The record that tells how far the stream of a `write` request has come.
+std::string StreamLogKey(const std::string& uid, const Json& request);
+
 }  // namespace backend

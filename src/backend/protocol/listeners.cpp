@@ -54,8 +54,7 @@ void Listener::RefreshValue() {
 }
 
 void Listener::RefreshAllChildren() {
-    const std::vector<std::string> keys =
-        registry.database.Keys(settings.read.path, settings.read.query.value_or(Query()));
+    const std::vector<std::string> keys = PickedKeys(registry.database, settings.read);
     const std::set<std::string_view> present(keys.begin(), keys.end());
     std::erase_if(heardChildren, [&](const auto& heard) { return !present.contains(heard.first); });
     for (const std::string& key : keys) {
@@ -67,7 +66,7 @@ void Listener::RefreshAllChildren() {
 }
 
 void Listener::RefreshChild(const std::string& key) {
-    Json value = registry.database.Get(settings.read.path / key);
+    Json value = registry.database.Get(settings.read.path / key, MAX_READ_LEAVES);
     if (value.is_null()) {
         heardChildren.erase(key);
         return;
@@ -96,14 +95,18 @@ void Listeners::Notify(const std::vector<Path>& changed) {
             entry.listener->Refresh(entry.whole ? nullptr : &entry.children);
         } catch (const std::exception& error) {
             spdlog::error("A listener could not be refreshed: {}", error.what());
+            if (!database.IsConnected()) {
+                return;
+            }
         }
     }
 }
 
 void Listeners::Collect(const Path& changed, std::map<std::uint64_t, Due>& due) const {
+    const std::string changedCode = changed.Code();
     for (std::size_t depth = 0; depth <= changed.Depth(); ++depth) {
         const bool above = depth < changed.Depth();
-        const std::string code = changed.Prefix(depth).Code();
+        const std::string code(CodePrefix(changedCode, depth));
         for (auto found = byCodeAndSerial.lower_bound({code, 0}); found != byCodeAndSerial.end();
              ++found) {
             const auto& [watched, serial] = found->first;

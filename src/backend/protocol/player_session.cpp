@@ -28,9 +28,16 @@ ListenerKind KindNamed(std::string_view name) {
     throw Error(ErrorCode::Invalid, "\"kind\" must be value, childAdded or childChanged.");
 }
 
-Json Describe(const Error& error) {
-    return {{"code", NameOf(error.code)}, {"message", error.what()}};
-}
+// Adds the time until its end to a total.
+class Stopwatch {
+public:
+    explicit Stopwatch(std::chrono::nanoseconds& total) : total(total) {}
+    ~Stopwatch() { total += std::chrono::steady_clock::now() - start; }
+
+private:
+    std::chrono::nanoseconds& total;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
 
 }  // namespace
 
@@ -38,25 +45,69 @@ PlayerSession::PlayerSession(SessionContext context, Backend::Send send, std::st
     : context(context), send(std::move(send)), peer(std::move(peer)) {}
 
 void PlayerSession::Receive(std::string_view message) {
-    Json answer = {{"id", nullptr}};
+    Json request;
     try {
+        const Stopwatch stopwatch(timeSpent);
         if (message.size() > MAX_MESSAGE_BYTES) {
             throw Error(ErrorCode::Invalid, "The message is too large.");
         }
-        const Json request = ParseJson(message);
-        answer["id"] = IntegerField(request, "id");
-        Json result = Handle(request);
-        answer["result"] = std::move(result);
-    } catch (const Error& error) {
-        if (error.code == ErrorCode::Unavailable) {
-            spdlog::error("{}", error.what());
-        }
-        answer["error"] = Describe(error);
+        request = ParseJson(message);
+        IntegerField(request, "id");
     } catch (const std::exception& error) {
-        spdlog::error("A request failed: {}", error.what());
-        answer["error"] = Describe(Error(ErrorCode::Unavailable, "The request failed."));
+        FinishWaitingBatches();
+        send(Failure(nullptr, error));
+        return;
     }
-    send(CompactText(answer));
+    if (TextOf(ChildOf(request, "op")) == "write") {
+        JoinWriteGroup(std::move(request));
+        return;
+    }
+    FinishWaitingBatches();
+    const Stopwatch stopwatch(timeSpent);
+    send(AnswerTo(request));
+}
+
+std::chrono::nanoseconds PlayerSession::TakeTimeSpent() {
+    return std::exchange(timeSpent, {});
+}
+
+void PlayerSession::JoinWriteGroup(Json request) {
+    ++waitingBatches;
+    std::string logKey = StreamLogKey(uid, request);
+    auto apply = [this, request = std::move(request)] { return AnswerTo(request); };
+    const auto answer = [this](std::string text) {
+        --waitingBatches;
+        send(std::move(text));
+    };
+    context.writeGroup.Add({std::move(logKey), std::move(apply), answer});
+}
+
+// Answers keep the order of their requests, and a read sees the writes before it.
+void PlayerSession::FinishWaitingBatches() {
+    if (waitingBatches > 0) {
+        context.writeGroup.Commit();
+    }
+}
+
+std::string PlayerSession::AnswerTo(const Json& request) {
+    const Json& id = ChildOf(request, "id");
+    try {
+        return fmt::format(R"({{"id":{},"result":{}}})", *IntegerOf(id),
+                           CompactText(Handle(request)));
+    } catch (const std::exception& error) {
+        return Failure(id, error);
+    }
+}
+
+std::string PlayerSession::Failure(const Json& id, const std::exception& error) const {
+    const auto* known = dynamic_cast<const Error*>(&error);
+    const ErrorCode code = known ? known->code : ErrorCode::Unavailable;
+    // A lost storage fails every request alike, and is logged by whoever brings it back.
+    if (code == ErrorCode::Unavailable && context.database.IsConnected()) {
+        spdlog::error("A request failed: {}", error.what());
+    }
+    const char* message = known ? known->what() : "The request failed.";
+    return CompactText({{"id", id}, {"error", {{"code", NameOf(code)}, {"message", message}}}});
 }
 
 Json PlayerSession::Handle(const Json& request) {
@@ -116,7 +167,7 @@ Json PlayerSession::Refresh(const Json& request) {
 
 Json PlayerSession::SignOut(const Json&) {
     if (!uid.empty()) {
-        context.accounts.Revoke(refreshToken);
+        context.accounts.Revoke(uid, refreshToken);
         BecomeNobody();
     }
     return Json::object();
@@ -211,7 +262,7 @@ void PlayerSession::BecomeNobody() {
 
 // Asked anew each time, as another session or process may have reset the password.
 bool PlayerSession::IsSignedIn() const {
-    return !uid.empty() && context.accounts.IsValid(refreshToken);
+    return !uid.empty() && context.accounts.IsValid(uid, refreshToken);
 }
 
 const std::string& PlayerSession::RequirePlayer() const {

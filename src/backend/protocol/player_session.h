@@ -3,6 +3,7 @@
 #include "backend/accounts/accounts.h"
 #include "backend/backend.h"
 #include "backend/protocol/listeners.h"
+#include "backend/protocol/write_group.h"
 
 namespace backend {
 
@@ -13,6 +14,7 @@ struct SessionContext {
     Listeners& listeners;
     Accounts& accounts;
     Secrets& secrets;
+    WriteGroup& writeGroup;
 };
 
 // Answers one client's requests, as the player that it has signed in as.
@@ -21,8 +23,14 @@ public:
     PlayerSession(SessionContext context, Backend::Send send, std::string peer);
 
     void Receive(std::string_view message) override;
+    std::chrono::nanoseconds TakeTimeSpent() override;
 
 private:
+    void JoinWriteGroup(Json request);
+    // The answer to a request, be it a result or an error.
+    std::string AnswerTo(const Json& request);
+    std::string Failure(const Json& id, const std::exception& error) const;
+    void FinishWaitingBatches();
     Json Handle(const Json& request);
 
     // Accounts
@@ -54,6 +62,8 @@ private:
     std::string uid;  // empty until signed in
     std::string refreshToken;
     std::map<std::int64_t, Listener> listeners;
+    int waitingBatches = 0;
+    std::chrono::nanoseconds timeSpent{};
 };
 
 }  // namespace backend

@@ -16,15 +16,28 @@ Read Read::FromRequest(const Json& request) {
     return read;
 }
 
+std::vector<std::string> PickedKeys(Database& database, const Read& read) {
+    Query query = read.query.value_or(Query());
+    // Without a query the children are as many as a plain read may give.
+    const std::int64_t most = read.query ? MAX_READ_CHILDREN : MAX_READ_LEAVES;
+    query.limit = std::min(query.limit, most + 1);
+    std::vector<std::string> keys = database.Keys(read.path, query);
+    if (std::ssize(keys) > most) {
+        throw Error(ErrorCode::Invalid,
+                    fmt::format("That picks more than {} children; give it a limit.", most));
+    }
+    return keys;
+}
+
 Json Answer(Database& database, const Read& read) {
     Json answer = {{"value", nullptr}};
     if (!read.query) {
-        answer["value"] = ToPresented(database.Get(read.path));
+        answer["value"] = ToPresented(database.Get(read.path, MAX_READ_LEAVES));
         return answer;
     }
-    const std::vector<std::string> keys = database.Keys(read.path, *read.query);
+    const std::vector<std::string> keys = PickedKeys(database, read);
     for (const std::string& key : keys) {
-        answer["value"][key] = ToPresented(database.Get(read.path / key));
+        answer["value"][key] = ToPresented(database.Get(read.path / key, MAX_READ_LEAVES));
     }
     answer["order"] = keys;
     return answer;

@@ -1,51 +1,59 @@
-// The only file that includes Beast, which is slow to compile.
 #include "backend/server/web_server.h"
 
+#include "backend/accounts/rate_limit.h"
 #include "backend/backend.h"
+#include "backend/durations.h"
+#include "backend/server/line.h"
+#include "backend/server/player_sockets.h"
 
-#include <boost/asio/ip/tcp.hpp>
+#include <spdlog/spdlog.h>
+#include <sys/resource.h>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
-
-#include <deque>
+#include <boost/beast/websocket/rfc6455.hpp>
 
 namespace backend {
 namespace {
 
 namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace websocket = beast::websocket;
+namespace http = boost::beast::http;
 using asio::ip::tcp;
-using beast::error_code;
+using boost::system::error_code;
 using namespace std::chrono_literals;
 
-using Request = http::request<http::string_body>;
-
-constexpr auto TICK_INTERVAL = 100ms;
+constexpr auto POLL_INTERVAL = 10ms;
+constexpr int POLLS_A_TICK = 20;
 constexpr auto ACCEPT_PAUSE = 100ms;
 constexpr auto HTTP_TIMEOUT = 30s;
-// A quiet client is pinged halfway through.
-constexpr auto IDLE_TIMEOUT = 120s;
+constexpr auto GOODBYE_TIMEOUT = 1s;
 constexpr std::size_t MAX_HTTP_BODY_BYTES = 16 * 1024;
-// A message over the backend's limit is told so; one over this ends the connection.
-constexpr std::size_t MAX_READ_BYTES = 2 * MAX_MESSAGE_BYTES;
-constexpr std::size_t MAX_UNSENT_BYTES = 32 * 1024 * 1024;
+constexpr int HTTP_REQUESTS_A_MINUTE = 120;  // for each address
+// However much else goes on, what has been received is delivered after this many handlers.
+constexpr int MAX_HANDLERS_A_TURN = 8192;
 
-// A player's WebSocket. Its pending reads and writes are what keep it alive.
-class Socket : public std::enable_shared_from_this<Socket> {
+// What every new connection is served by.
+struct Site {
+    Backend* backend = nullptr;
+    PlayerSockets players;
+    RateLimit requestsByPeer{HTTP_REQUESTS_A_MINUTE, MINUTE_MS};
+};
+
+// A new connection: it makes one HTTP request, which may turn it into a WebSocket.
+class Visitor : public std::enable_shared_from_this<Visitor> {
 public:
-    explicit Socket(tcp::socket socket) : stream(std::move(socket)) {}
+    Visitor(Site& site, Line line, std::string peer)
+        : site(site), line(std::move(line)), peer(std::move(peer)) {}
 
-    void Accept(Backend& backend, const Request& upgrade, const std::string& peer) {
-        session = backend.Connect([this](std::string message) { Queue(std::move(message)); }, peer);
-        stream.set_option(websocket::stream_base::timeout{HTTP_TIMEOUT, IDLE_TIMEOUT, true});
-        stream.read_message_max(MAX_READ_BYTES);
-        stream.auto_fragment(false);
-        stream.async_accept(upgrade, [self = shared_from_this()](error_code error) {
+    void Start() {
+        deadline.expires_after(HTTP_TIMEOUT);
+        deadline.async_wait([visitor = weak_from_this()](error_code) {
+            if (const auto self = visitor.lock()) {
+                self->line.Close();
+            }
+        });
+        line.Handshake([self = shared_from_this()](error_code error) {
             if (!error) {
                 self->Read();
             }
@@ -54,91 +62,42 @@ public:
 
 private:
     void Read() {
-        stream.async_read(incoming, [self = shared_from_this()](error_code error, std::size_t) {
-            if (error) {
-                self->session.reset();
-                self->Drop();
-                return;
-            }
-            const auto bytes = self->incoming.cdata();
-            self->session->Receive({static_cast<const char*>(bytes.data()), bytes.size()});
-            self->incoming = {};
-            self->Read();
-        });
-    }
-
-    void Queue(std::string message) {
-        if (unsentBytes > MAX_UNSENT_BYTES) {
-            Drop();
-            return;
-        }
-        unsentBytes += message.size();
-        unsent.push_back(std::move(message));
-        if (unsent.size() == 1) {
-            Write();
-        }
-    }
-
-    void Write() {
-        stream.async_write(asio::buffer(unsent.front()),
-                           [self = shared_from_this()](error_code error, std::size_t bytes) {
-                               if (error) {
-                                   self->Drop();
-                                   return;
-                               }
-                               self->unsentBytes -= bytes;
-                               self->unsent.pop_front();
-                               if (!self->unsent.empty()) {
-                                   self->Write();
-                               }
-                           });
-    }
-
-    // Fails the pending read, which ends the session once the backend is no longer calling us.
-    void Drop() {
-        error_code alreadyClosed;
-        stream.next_layer().close(alreadyClosed);
-    }
-
-    websocket::stream<tcp::socket, false> stream;
-    beast::flat_buffer incoming;
-    std::deque<std::string> unsent;
-    std::size_t unsentBytes = 0;
-    std::unique_ptr<Session> session;
-};
-
-// A new connection: it makes one HTTP request, which may turn it into a WebSocket.
-class Visitor : public std::enable_shared_from_this<Visitor> {
-public:
-    Visitor(Backend& backend, tcp::socket socket) : backend(backend), stream(std::move(socket)) {}
-
-    void Read() {
-        error_code goneAlready;
-        stream.socket().set_option(tcp::no_delay(true), goneAlready);
-        peer = stream.socket().remote_endpoint(goneAlready).address().to_string();
-        stream.expires_after(HTTP_TIMEOUT);
         parser.body_limit(MAX_HTTP_BODY_BYTES);
         http::async_read(
-            stream, incoming, parser,
+            line, incoming, parser,
             [self = shared_from_this()](error_code error, std::size_t) { self->OnRequest(error); });
     }
 
-private:
     void OnRequest(error_code error) {
-        const Request& request = parser.get();
         if (error) {
             Respond({400, "text/plain", "Bad request: " + error.message() + "."});
-        } else if (websocket::is_upgrade(request)) {
-            std::make_shared<Socket>(stream.release_socket())->Accept(backend, request, peer);
+        } else if (boost::beast::websocket::is_upgrade(parser.get()) &&
+                   site.backend->IsAvailable()) {
+            site.players.Accept(*site.backend, std::move(line), parser.get(), peer);
         } else {
-            Respond(backend.HandleHttp({
-                .method = request.method_string(),
-                .target = request.target(),
-                .authorization = request[http::field::authorization],
-                .body = request.body(),
-                .peer = peer,
-            }));
+            const HttpResponse answer = Answer(parser.get());
+            Respond(site.backend->IsAvailable()
+                        ? answer
+                        : HttpResponse{503, "text/plain", "The database cannot be reached."});
         }
+    }
+
+    HttpResponse Answer(const PlayerSockets::Request& request) {
+        if (request.target() == "/health") {
+            return {.body = fmt::format(R"({{"connections":{}}})", site.players.Count())};
+        }
+        try {
+            site.requestsByPeer.Attempt(peer, site.backend->Now());
+        } catch (const Error& error) {
+            return {429, "text/plain", error.what()};
+        }
+        return site.backend->HandleHttp({
+            .method = request.method_string(),
+            .target = request.target(),
+            .authorization = request[http::field::authorization],
+            .body = request.body(),
+            .peer = peer,
+        });
     }
 
     void Respond(HttpResponse answer) {
@@ -148,55 +107,139 @@ private:
         response.keep_alive(false);
         response.body() = std::move(answer.body);
         response.prepare_payload();
-        http::async_write(stream, response, [self = shared_from_this()](error_code, std::size_t) {
-            self->stream.close();
+        http::async_write(line, response, [self = shared_from_this()](error_code, std::size_t) {
+            self->line.Close();
         });
     }
 
-    Backend& backend;
-    beast::tcp_stream stream;
+    Site& site;
+    Line line;
     std::string peer;
-    beast::flat_buffer incoming;
+    asio::steady_timer deadline{line.get_executor()};
+    boost::beast::flat_buffer incoming;
     http::request_parser<http::string_body> parser;
     http::response<http::string_body> response;
 };
 
+std::unique_ptr<asio::ssl::context> LoadTls(const WebServer::Settings& settings) try {
+    if (settings.certificate.empty()) {
+        return nullptr;
+    }
+    auto tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+    SSL_CTX_set_min_proto_version(tls->native_handle(), TLS1_2_VERSION);
+    tls->use_certificate_chain_file(settings.certificate);
+    tls->use_private_key_file(settings.key, asio::ssl::context::pem);
+    return tls;
+} catch (const boost::system::system_error& error) {
+    throw Error(ErrorCode::Unavailable,
+                fmt::format("Cannot use the certificate {} with the key {}: {}.",
+                            settings.certificate.string(), settings.key.string(), error.what()));
+}
+
+// Each player takes a descriptor, and a process starts with far fewer than it may have.
+void UseAllDescriptors() {
+    if (rlimit limit{}; getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 }  // namespace
 
 struct WebServer::Network {
-    explicit Network(const tcp::endpoint& endpoint) : acceptor(context, endpoint) {}
+    explicit Network(const Settings& settings)
+        : site{.players = PlayerSockets(settings.requestsPerSecond)},
+          tls(LoadTls(settings)),
+          acceptor(context, {asio::ip::make_address(settings.address), settings.port}) {}
 
-    void Accept(Backend& backend) {
-        acceptor.async_accept([this, &backend](error_code error, tcp::socket socket) {
-            if (!error) {
-                std::make_shared<Visitor>(backend, std::move(socket))->Read();
-                Accept(backend);
+    void Accept() {
+        acceptor.async_accept([this](error_code error, tcp::socket socket) {
+            if (!acceptor.is_open()) {
                 return;
             }
-            // Most likely out of descriptors, and trying again at once would spin.
-            acceptTimer.expires_after(ACCEPT_PAUSE);
-            acceptTimer.async_wait([this, &backend](error_code) { Accept(backend); });
+            if (error) {
+                // Most likely out of descriptors, and trying again at once would spin.
+                acceptTimer.expires_after(ACCEPT_PAUSE);
+                acceptTimer.async_wait([this](error_code) { Accept(); });
+                return;
+            }
+            error_code goneAlready;
+            socket.set_option(tcp::no_delay(true), goneAlready);
+            const std::string peer = socket.remote_endpoint(goneAlready).address().to_string();
+            std::make_shared<Visitor>(site, Line(std::move(socket), tls.get()), peer)->Start();
+            Accept();
         });
     }
 
-    void Tick(Backend& backend) {
-        backend.Tick();
-        tickTimer.expires_after(TICK_INTERVAL);
-        tickTimer.async_wait([this, &backend](error_code) { Tick(backend); });
+    void Poll(int pollsSinceTick) {
+        if (site.backend->IsAvailable()) {
+            pollsSinceTick == 0 ? site.backend->Tick() : site.backend->PassOnForeignChanges();
+        } else if (pollsSinceTick == 0) {
+            Recover();
+        }
+        pollTimer.expires_after(POLL_INTERVAL);
+        pollTimer.async_wait(
+            [this, pollsSinceTick](error_code) { Poll((pollsSinceTick + 1) % POLLS_A_TICK); });
     }
 
+    // The players come back by themselves, listen anew and send what was not answered again.
+    void Recover() {
+        if (lastOutageReason.empty()) {
+            spdlog::error("Lost the database; letting {} players go", site.players.Count());
+        }
+        site.players.DropAll();
+        try {
+            site.backend->Reconnect();
+            spdlog::info("The database is back");
+            lastOutageReason.clear();
+        } catch (const std::exception& error) {
+            if (std::exchange(lastOutageReason, error.what()) != error.what()) {
+                spdlog::error("{}", error.what());
+            }
+        }
+    }
+
+    // Takes in all that has arrived, and then has the backend deal with it.
+    void Turn() {
+        context.run_one();
+        for (int handlers = 0; handlers < MAX_HANDLERS_A_TURN; ++handlers) {
+            if (site.players.HasFullLoad() || context.poll_one() == 0) {
+                break;
+            }
+        }
+        site.players.Deliver(*site.backend);
+    }
+
+    void SayGoodbye() {
+        spdlog::info("Stopping, with {} players", site.players.Count());
+        acceptor.close();
+        site.players.CloseAll();
+        const auto deadline = std::chrono::steady_clock::now() + GOODBYE_TIMEOUT;
+        while (site.players.Count() > 0 && std::chrono::steady_clock::now() < deadline) {
+            context.run_one_until(deadline);
+        }
+        site.players.DropAll();
+    }
+
+    // The connections end with `context`, so what they use comes before it.
+    Site site;
+    std::unique_ptr<asio::ssl::context> tls;
     asio::io_context context{1};
     tcp::acceptor acceptor;
     asio::steady_timer acceptTimer{context};
-    asio::steady_timer tickTimer{context};
+    asio::steady_timer pollTimer{context};
     asio::signal_set stopSignals{context, SIGINT, SIGTERM};
+    std::string lastOutageReason;
 };
 
-WebServer::WebServer(const std::string& address, std::uint16_t port) try
-    : network(std::make_unique<Network>(tcp::endpoint(asio::ip::make_address(address), port))) {
+WebServer::WebServer(const Settings& settings) try : network(std::make_unique<Network>(settings)) {
+    UseAllDescriptors();
+    if (!network->tls && !network->acceptor.local_endpoint().address().is_loopback()) {
+        spdlog::warn("Without --certificate, games on other machines will refuse to connect");
+    }
 } catch (const boost::system::system_error& error) {
-    throw Error(ErrorCode::Unavailable, "Cannot listen on " + address + ":" + std::to_string(port) +
-                                            ": " + error.code().message() + ".");
+    throw Error(ErrorCode::Unavailable, fmt::format("Cannot listen on {}:{}: {}.", settings.address,
+                                                    settings.port, error.code().message()));
 }
 
 WebServer::~WebServer() = default;
@@ -208,10 +251,15 @@ std::uint16_t WebServer::Port() const {
 void WebServer::Serve(Backend& backend) && {
     // The connections go with it, and so end before their backend can.
     const std::unique_ptr<Network> running = std::move(network);
-    running->stopSignals.async_wait([&](error_code, int) { running->context.stop(); });
-    running->Accept(backend);
-    running->Tick(backend);
-    running->context.run();
+    bool isToldToStop = false;
+    running->site.backend = &backend;
+    running->stopSignals.async_wait([&](error_code, int) { isToldToStop = true; });
+    running->Accept();
+    running->Poll(0);
+    while (!isToldToStop) {
+        running->Turn();
+    }
+    running->SayGoodbye();
 }
 
 }  // namespace backend

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,13 +13,24 @@ class Backend;
 // one thread.
 class WebServer {
 public:
-    // Listens at once, and throws if it cannot. Port 0 takes any free one.
-    WebServer(const std::string& address, std::uint16_t port);
+    struct Settings {
+        std::string address = "127.0.0.1";
+        std::uint16_t port = 8470;  // 0: any free one
+        // PEM files. With them the port speaks TLS and nothing else.
+        std::filesystem::path certificate;
+        std::filesystem::path key;
+        // For each connection. The game sends at most one batch a frame.
+        int requestsPerSecond = 200;
+    };
+
+    // Listens at once, and throws if it cannot.
+    explicit WebServer(const Settings& settings);
     ~WebServer();
 
     std::uint16_t Port() const;
 
-    // Serves, and ticks the backend, until the process is interrupted or told to terminate.
+    // Serves, and ticks the backend, until the process is interrupted or told to terminate. What
+    // has been received by then is still answered.
     void Serve(Backend& backend) &&;
 
 private:

@@ -27,10 +27,6 @@ DataFolder::DataFolder(std::filesystem::path folder, bool exclusive) : path(std:
     }
     std::error_code reportedOnOpening;
     std::filesystem::create_directories(path, reportedOnOpening);
-    // The database holds the signing key, so it must never be readable by others.
-    if (!std::filesystem::exists(DatabaseFile(), reportedOnOpening)) {
-        close(OpenPrivateFile(DatabaseFile()));
-    }
     if (!exclusive) {
         return;
     }
@@ -48,8 +44,16 @@ DataFolder::~DataFolder() {
     }
 }
 
-std::filesystem::path DataFolder::DatabaseFile() const {
-    return path.empty() ? path : path / "backend.sqlite";
+std::filesystem::path DataFolder::PrepareDatabaseFile() const {
+    if (path.empty()) {
+        return path;
+    }
+    const std::filesystem::path file = path / "backend.sqlite";
+    // The database holds the signing key, so it must never be readable by others.
+    if (std::error_code reportedOnOpening; !std::filesystem::exists(file, reportedOnOpening)) {
+        close(OpenPrivateFile(file));
+    }
+    return file;
 }
 
 std::filesystem::path DataFolder::Outbox() const {

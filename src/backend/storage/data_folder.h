@@ -13,7 +13,8 @@ public:
     DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder();
 
-    std::filesystem::path DatabaseFile() const;
+    // Makes the file if it is missing.
+    std::filesystem::path PrepareDatabaseFile() const;
     std::filesystem::path Outbox() const;
 
 private:

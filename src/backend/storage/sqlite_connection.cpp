@@ -66,6 +66,10 @@ bool SqliteConnection::InTransaction() const {
     return sqlite3_get_autocommit(connection.get()) == 0;
 }
 
+int SqliteConnection::RowsChanged() const {
+    return sqlite3_changes(connection.get());
+}
+
 sqlite3_stmt* SqliteConnection::Prepared(const char* sql) {
     auto& statement = statements[sql];
     if (!statement) {

@@ -28,6 +28,8 @@ public:
     void Run(const char* sql, std::initializer_list<Argument> arguments = {},
              const OnRow& onRow = {});
     bool InTransaction() const;
+    // By the last statement.
+    int RowsChanged() const;
 
 private:
     struct Close {

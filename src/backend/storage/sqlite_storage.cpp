@@ -22,57 +22,42 @@ public:
     SqliteStorage(const std::string& file, bool durable) : connection(file) {
         connection.Run(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
         connection.Run("PRAGMA journal_mode = WAL");
+        connection.Run("PRAGMA cache_size = -65536");  // KiB
         for (const char* statement : SCHEMA) {
             connection.Run(statement);
         }
         dataVersion = One("PRAGMA data_version", {});
     }
 
-    void Begin() override {
-        if (depth == 0) {
-            connection.Run("BEGIN IMMEDIATE");
-        } else {
-            Change("SAVEPOINT inner_work", {});
-        }
-        ++depth;
-    }
+    void Begin() override { connection.Run("BEGIN IMMEDIATE"); }
 
-    void Commit() override {
-        Change(depth == 1 ? "COMMIT" : "RELEASE inner_work", {});
-        --depth;
-    }
+    void Commit(std::span<const std::string>) override { Change("COMMIT", {}); }
 
     void Rollback() noexcept override {
-        --depth;
-        if (!connection.InTransaction()) {
-            return;
-        }
         try {
-            if (depth == 0) {
+            if (connection.InTransaction()) {
                 connection.Run("ROLLBACK");
-            } else {
-                connection.Run("ROLLBACK TO inner_work");
-                connection.Run("RELEASE inner_work");
             }
         } catch (const Error& error) {
             spdlog::error("Could not roll back: {}", error.what());
         }
     }
 
-    void Scan(std::string_view from, std::string_view to, const Visit& visit) override {
-        connection.Run("SELECT code, value FROM leaves WHERE code >= ? AND code < ? ORDER BY code",
-                       {from, to}, visit);
+    void Scan(const CodeRange& range, std::int64_t limit, const Visit& visit) override {
+        connection.Run(
+            "SELECT code, value FROM leaves WHERE code >= ? AND code < ? ORDER BY code LIMIT ?",
+            {range.from, range.to, limit}, visit);
     }
 
-    std::optional<std::string> FirstCode(std::string_view from, std::string_view to) override {
+    std::optional<std::string> FirstCode(const CodeRange& range) override {
         return One("SELECT code FROM leaves WHERE code >= ? AND code < ? ORDER BY code LIMIT 1",
-                   {from, to});
+                   {range.from, range.to});
     }
 
-    std::optional<std::string> LastCode(std::string_view from, std::string_view to) override {
+    std::optional<std::string> LastCode(const CodeRange& range) override {
         return One(
             "SELECT code FROM leaves WHERE code >= ? AND code < ? ORDER BY code DESC LIMIT 1",
-            {from, to});
+            {range.from, range.to});
     }
 
     std::vector<std::string> Ranked(std::string_view index, const Query& query) override {
@@ -89,30 +74,44 @@ public:
         return codes;
     }
 
-    void Put(std::string_view code, std::string_view text,
-             const std::optional<IndexEntry>& entry) override {
-        constexpr const char* INSERT = "INSERT OR REPLACE INTO leaves VALUES (?, ?, ?, ?)";
-        if (entry) {
-            Change(INSERT, {code, text, std::string_view(entry->index), entry->rank});
-        } else {
-            Change(INSERT, {code, text, nullptr, nullptr});
+    std::vector<bool> Update(std::span<const LeafRow> leaves) override {
+        std::vector<bool> existed;
+        for (const LeafRow& leaf : leaves) {
+            ChangeLeaf("UPDATE leaves SET value = ?2, list = ?3, rank = ?4 WHERE code = ?1", leaf);
+            existed.push_back(connection.RowsChanged() > 0);
+        }
+        return existed;
+    }
+
+    void Insert(std::span<const LeafRow> leaves) override {
+        for (const LeafRow& leaf : leaves) {
+            ChangeLeaf("INSERT INTO leaves VALUES (?, ?, ?, ?)", leaf);
         }
     }
 
-    void Erase(std::string_view from, std::string_view to) override {
-        Change("DELETE FROM leaves WHERE code >= ? AND code < ?", {from, to});
+    void Erase(std::span<const CodeRange> ranges) override {
+        for (const CodeRange& range : ranges) {
+            Change("DELETE FROM leaves WHERE code >= ? AND code < ?", {range.from, range.to});
+        }
     }
 
-    std::optional<std::string> ReadRecord(std::string_view key, std::int64_t now) override {
-        return One("SELECT value FROM records WHERE key = ? AND expires > ?", {key, now});
+    void ReadRecords(std::span<const std::string> keys, std::int64_t now,
+                     const Visit& visit) override {
+        for (const std::string& key : keys) {
+            connection.Run("SELECT key, value FROM records WHERE key = ? AND expires > ?",
+                           {key, now}, visit);
+        }
     }
 
-    void WriteRecord(std::string_view key, std::string_view text, std::int64_t expiresAt) override {
-        Change("INSERT OR REPLACE INTO records VALUES (?, ?, ?)", {key, text, expiresAt});
-    }
-
-    void EraseRecord(std::string_view key) override {
-        Change("DELETE FROM records WHERE key = ?", {key});
+    void WriteRecords(std::span<const RecordRow> records) override {
+        for (const RecordRow& record : records) {
+            if (record.text.empty()) {
+                Change("DELETE FROM records WHERE key = ?", {record.key});
+            } else {
+                Change("INSERT OR REPLACE INTO records VALUES (?, ?, ?)",
+                       {record.key, record.text, record.expiresAt});
+            }
+        }
     }
 
     void EraseExpiredRecords(std::int64_t now) override {
@@ -142,14 +141,21 @@ private:
 
     // On a full disk SQLite abandons the transaction itself; what follows must not commit alone.
     void Change(const char* sql, Arguments arguments) {
-        if (depth > 0 && !connection.InTransaction()) {
+        if (!connection.InTransaction()) {
             throw Error(ErrorCode::Unavailable, "The database abandoned the transaction.");
         }
         connection.Run(sql, arguments);
     }
 
+    void ChangeLeaf(const char* sql, const LeafRow& leaf) {
+        if (leaf.entry) {
+            Change(sql, {leaf.code, leaf.text, leaf.entry->index, leaf.entry->rank});
+        } else {
+            Change(sql, {leaf.code, leaf.text, nullptr, nullptr});
+        }
+    }
+
     SqliteConnection connection;
-    int depth = 0;
     std::optional<std::string> dataVersion;
 };
 

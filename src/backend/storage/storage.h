@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,40 +19,64 @@ struct IndexEntry {
     double rank = 0;
 };
 
+struct LeafRow {
+    std::string code;
+    std::string text;
+    std::optional<IndexEntry> entry;
+};
+
+struct RecordRow {
+    std::string key;
+    std::string text;  // empty: there is no such record
+    std::int64_t expiresAt = 0;
+};
+
+// Includes `from` and excludes `to`.
+struct CodeRange {
+    std::string from;
+    std::string to;
+};
+
 // What the backend needs of a store: the tree's leaves as JSON texts, sorted by the bytes of their
-// path codes, and private records beside them. Other processes may use the same store. Every
-// failure is thrown as an `Error`.
+// path codes, and private records beside them. It takes rows in bulk, as each call may be a trip
+// over the network. Other processes may use the same store. Every failure is thrown as an `Error`.
 class Storage {
 public:
-    using Visit = std::function<void(std::string_view code, std::string_view text)>;
+    using Visit = std::function<void(std::string_view key, std::string_view text)>;
     static constexpr std::int64_t NEVER = std::numeric_limits<std::int64_t>::max();
 
     virtual ~Storage() = default;
 
-    // Transactions nest. The outermost keeps other writers out, and its commit is durable.
+    // A transaction keeps other writers out, and its commit is durable. `changed` holds the codes
+    // of the subtrees that other processes are to be told of.
     virtual void Begin() = 0;
-    virtual void Commit() = 0;
+    virtual void Commit(std::span<const std::string> changed) = 0;
     virtual void Rollback() noexcept = 0;
 
-    // Leaves. A range includes `from` and excludes `to`.
-    virtual void Scan(std::string_view from, std::string_view to, const Visit& visit) = 0;
-    virtual std::optional<std::string> FirstCode(std::string_view from, std::string_view to) = 0;
-    virtual std::optional<std::string> LastCode(std::string_view from, std::string_view to) = 0;
+    // Reading leaves
+    virtual void Scan(const CodeRange& range, std::int64_t limit, const Visit& visit) = 0;
+    virtual std::optional<std::string> FirstCode(const CodeRange& range) = 0;
+    virtual std::optional<std::string> LastCode(const CodeRange& range) = 0;
     // The codes that `query` picks, starting from the end that it keeps; ties go by code.
     virtual std::vector<std::string> Ranked(std::string_view index, const Query& query) = 0;
-    virtual void Put(std::string_view code, std::string_view text,
-                     const std::optional<IndexEntry>& entry) = 0;
-    virtual void Erase(std::string_view from, std::string_view to) = 0;
+
+    // Writing leaves. `Update` only changes those that exist, and tells which did.
+    virtual std::vector<bool> Update(std::span<const LeafRow> leaves) = 0;
+    virtual void Insert(std::span<const LeafRow> leaves) = 0;
+    virtual void Erase(std::span<const CodeRange> ranges) = 0;
 
     // Records: accounts, tokens and bookkeeping, which no path reaches.
-    virtual std::optional<std::string> ReadRecord(std::string_view key, std::int64_t now) = 0;
-    virtual void WriteRecord(std::string_view key, std::string_view text,
-                             std::int64_t expiresAt) = 0;
-    virtual void EraseRecord(std::string_view key) = 0;
+    virtual void ReadRecords(std::span<const std::string> keys, std::int64_t now,
+                             const Visit& visit) = 0;
+    virtual void WriteRecords(std::span<const RecordRow> records) = 0;
     virtual void EraseExpiredRecords(std::int64_t now) = 0;
 
     // The codes of subtrees that other processes may have changed since the last call.
     virtual std::vector<std::string> TakeForeignChanges() = 0;
+
+    // A store on the network can be lost. Every call then fails until `Reconnect` has worked.
+    virtual bool IsConnected() const { return true; }
+    virtual void Reconnect() {}
 };
 
 }  // namespace backend

@@ -2,6 +2,7 @@
 
 #include "backend/error.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -31,44 +32,83 @@ std::optional<IndexEntry> IndexEntryFor(const Path& leaf, const Json& value) {
     return IndexEntry{IndexName(leaf.Prefix(depth - 2), leaf[depth - 1]), value.get<double>()};
 }
 
-// The first code after `code` itself, and before any below it.
-std::string JustAfter(const std::string& code) {
-    return code + '\0';
+template <typename Answers, typename Read>
+auto Recall(Answers& answers, const typename Answers::key_type& question, Read read) {
+    auto known = answers.find(question);
+    if (known == answers.end()) {
+        known = answers.emplace(question, read()).first;
+    }
+    return known->second;
 }
 
 }  // namespace
 
-Database::Database(std::unique_ptr<Storage> storage, Clock clock)
-    : storage(std::move(storage)), clock(std::move(clock)) {}
+// What has been read while a change is reported. Records are also kept through a transaction.
+struct Database::Memory {
+    using Question = std::tuple<std::string, std::string, double, double, std::int64_t, bool>;
 
-Json Database::Get(const Path& path) {
+    std::unordered_map<std::string, Json> trees;
+    std::map<Question, std::vector<std::string>> keys;
+    std::unordered_map<std::string, Json> records;
+};
+
+Database::Database(std::unique_ptr<Storage> storage, Clock clock)
+    : storage(std::move(storage)),
+      clock(std::move(clock)),
+      draft(*this->storage),
+      memory(std::make_unique<Memory>()) {}
+
+Database::~Database() = default;
+
+Json Database::Get(const Path& path, std::int64_t maxLeaves) {
     const std::string code = path.Code();
+    const auto read = [&] { return ReadTree(code, maxLeaves); };
+    return isReporting ? Recall(memory->trees, code, read) : read();
+}
+
+Json Database::ReadTree(const std::string& code, std::int64_t maxLeaves) {
     Json tree;
-    storage->Scan(code, EndOfSubtree(code), [&](std::string_view leaf, std::string_view text) {
+    std::int64_t leaves = 0;
+    const auto attach = [&](std::string_view leaf, std::string_view text) {
+        if (++leaves > maxLeaves) {
+            throw Error(ErrorCode::Invalid,
+                        fmt::format("A read is answered with at most {} values.", maxLeaves));
+        }
         const Path below = Path::FromCode(leaf.substr(code.size()));
         Json* node = &tree;
         for (std::size_t i = 0; i < below.Depth(); ++i) {
             node = &(*node)[below[i]];
         }
         *node = ParseStored(text);
-    });
+    };
+    draft.Scan({code, EndOfSubtree(code)}, maxLeaves + 1, attach);
     return tree;
 }
 
 Json Database::Leaf(const Path& path) {
     const std::string code = path.Code();
     Json value;
-    storage->Scan(code, JustAfter(code),
-                  [&](std::string_view, std::string_view text) { value = ParseStored(text); });
+    draft.Scan({code, JustAfter(code)}, 1,
+               [&](std::string_view, std::string_view text) { value = ParseStored(text); });
     return value;
 }
 
 bool Database::Exists(const Path& path) {
     const std::string code = path.Code();
-    return storage->FirstCode(code, EndOfSubtree(code)).has_value();
+    return draft.FirstCode({code, EndOfSubtree(code)}).has_value();
 }
 
 std::vector<std::string> Database::Keys(const Path& path, const Query& query) {
+    const auto read = [&] { return ReadKeys(path, query); };
+    if (!isReporting) {
+        return read();
+    }
+    return Recall(
+        memory->keys,
+        {path.Code(), query.orderBy, query.startAt, query.endAt, query.limit, query.fromEnd}, read);
+}
+
+std::vector<std::string> Database::ReadKeys(const Path& path, const Query& query) {
     std::vector<std::string> keys;
     if (query.orderBy.empty()) {
         keys = KeysInKeyOrder(path, query);
@@ -86,51 +126,39 @@ std::vector<std::string> Database::Keys(const Path& path, const Query& query) {
 // Hops from child to child, so that the size of their subtrees does not matter.
 std::vector<std::string> Database::KeysInKeyOrder(const Path& path, const Query& query) {
     std::vector<std::string> keys;
-    std::string from = JustAfter(path.Code());
-    std::string to = EndOfSubtree(path.Code());
+    CodeRange rest{JustAfter(path.Code()), EndOfSubtree(path.Code())};
     while (std::ssize(keys) < query.limit) {
-        const auto leaf =
-            query.fromEnd ? storage->LastCode(from, to) : storage->FirstCode(from, to);
+        const auto leaf = query.fromEnd ? draft.LastCode(rest) : draft.FirstCode(rest);
         if (!leaf) {
             break;
         }
         const Path child = Path::FromCode(*leaf).Prefix(path.Depth() + 1);
         keys.push_back(child[path.Depth()]);
         if (query.fromEnd) {
-            to = child.Code();
+            rest.to = child.Code();
         } else {
-            from = EndOfSubtree(child.Code());
+            rest.from = EndOfSubtree(child.Code());
         }
     }
     return keys;
 }
 
 void Database::Set(const Path& path, const Json& stored) {
-    if (openTransactions > 0) {
-        Replace(path, stored);
-    } else {
-        Atomically([&] { Replace(path, stored); });
-    }
+    Atomically([&] { Replace(path, stored); });
 }
 
 void Database::Replace(const Path& path, const Json& stored) {
-    changed.push_back(path);
     const std::string code = path.Code();
-    storage->Erase(code, EndOfSubtree(code));
-    if (stored.is_null()) {
-        return;
+    draft.ClearSubtree(code);
+    if (!stored.is_null()) {
+        draft.EraseLeavesAbove(code);
+        PutLeaves(path, stored);
     }
-    // An ancestor that held a plain value becomes a parent.
-    for (std::size_t depth = 0; depth < path.Depth(); ++depth) {
-        const std::string ancestor = path.Prefix(depth).Code();
-        storage->Erase(ancestor, JustAfter(ancestor));
-    }
-    PutLeaves(path, stored);
 }
 
 void Database::PutLeaves(const Path& path, const Json& stored) {
     if (!stored.is_object()) {
-        storage->Put(path.Code(), CompactText(stored), IndexEntryFor(path, stored));
+        draft.Put(LeafRow{path.Code(), CompactText(stored), IndexEntryFor(path, stored)});
         return;
     }
     for (const auto& [key, child] : stored.items()) {
@@ -139,51 +167,92 @@ void Database::PutLeaves(const Path& path, const Json& stored) {
 }
 
 void Database::Atomically(const std::function<void()>& work) {
-    const std::size_t changedBefore = changed.size();
-    storage->Begin();
-    ++openTransactions;
+    if (!inTransaction) {
+        Transact(work);
+        return;
+    }
+    const std::size_t mark = draft.Mark();
     try {
         work();
-        storage->Commit();
     } catch (...) {
-        storage->Rollback();
-        --openTransactions;
-        changed.resize(changedBefore);
+        draft.RevertTo(mark);
         throw;
     }
-    if (--openTransactions == 0 && !changed.empty()) {
-        const std::vector<Path> committed = std::exchange(changed, {});
-        if (onChanged) {
-            onChanged(committed);
-        }
+}
+
+void Database::Transact(const std::function<void()>& work) {
+    const auto end = [this] {
+        inTransaction = false;
+        draft.Discard();
+        *memory = {};
+    };
+    std::vector<std::string> changed;
+    storage->Begin();
+    inTransaction = true;
+    try {
+        work();
+        changed = draft.Flush();
+        storage->Commit(changed);
+    } catch (...) {
+        storage->Rollback();
+        end();
+        throw;
     }
+    end();
+    Report(changed);
 }
 
 Json Database::Record(std::string_view key) {
-    const auto text = storage->ReadRecord(key, Now());
-    return text ? ParseStored(*text) : Json();
+    if (const RecordRow* written = draft.WrittenRecord(key)) {
+        return written->text.empty() ? Json() : ParseStored(written->text);
+    }
+    const std::string name(key);
+    const auto read = [&] {
+        Json value;
+        storage->ReadRecords({&name, 1}, Now(), [&](std::string_view, std::string_view text) {
+            value = ParseStored(text);
+        });
+        return value;
+    };
+    return inTransaction || isReporting ? Recall(memory->records, name, read) : read();
+}
+
+void Database::PrefetchRecords(std::span<const std::string> keys) {
+    storage->ReadRecords(keys, Now(), [this](std::string_view key, std::string_view text) {
+        memory->records[std::string(key)] = ParseStored(text);
+    });
+    for (const std::string& key : keys) {
+        memory->records.try_emplace(key);
+    }
 }
 
 void Database::SetRecord(std::string_view key, const Json& value, std::int64_t expiresAt) {
-    if (value.is_null()) {
-        storage->EraseRecord(key);
-    } else {
-        storage->WriteRecord(key, CompactText(value), expiresAt);
-    }
+    Atomically([&] {
+        draft.Put(
+            RecordRow{std::string(key), value.is_null() ? "" : CompactText(value), expiresAt});
+    });
 }
 
 void Database::EraseExpiredRecords() {
-    storage->EraseExpiredRecords(Now());
+    Atomically([this] { storage->EraseExpiredRecords(Now()); });
 }
 
 void Database::PollForeignChanges() {
+    Report(storage->TakeForeignChanges());
+}
+
+void Database::Report(std::span<const std::string> changedCodes) {
+    if (changedCodes.empty() || !onChanged) {
+        return;
+    }
     std::vector<Path> paths;
-    for (const std::string& code : storage->TakeForeignChanges()) {
+    for (const std::string& code : changedCodes) {
         paths.push_back(Path::FromCode(code));
     }
-    if (!paths.empty() && onChanged) {
-        onChanged(paths);
-    }
+    isReporting = true;
+    onChanged(paths);
+    isReporting = false;
+    *memory = {};
 }
 
 }  // namespace backend

@@ -2,6 +2,7 @@
 
 #include "backend/options.h"
 #include "backend/storage/storage.h"
+#include "backend/tree/draft.h"
 #include "backend/tree/path.h"
 #include "backend/tree/query.h"
 #include "backend/tree/value.h"
@@ -14,19 +15,23 @@ namespace backend {
 // takes and gives values in their stored form (see ToStored).
 class Database {
 public:
+    static constexpr std::int64_t ANY_SIZE = std::numeric_limits<std::int64_t>::max() - 1;
+
     Database(std::unique_ptr<Storage> storage, Clock clock);
+    ~Database();
 
     std::int64_t Now() const { return clock(); }
 
-    // Reading
-    Json Get(const Path& path);
+    // Reading. `Get` throws rather than read more than `maxLeaves`.
+    Json Get(const Path& path, std::int64_t maxLeaves = ANY_SIZE);
     // The plain value at `path`; null for a parent, however much lies below it.
     Json Leaf(const Path& path);
     bool Exists(const Path& path);
-    // The keys of the children that `query` picks, in ascending order.
+    // The keys of the children that `query` picks, in ascending order. An index only holds what
+    // has been committed.
     std::vector<std::string> Keys(const Path& path, const Query& query = {});
 
-    // Writing. Outside `Atomically`, a write is committed by itself.
+    // Writing. Outside `Atomically`, a write is committed by itself. Transactions nest.
     void Set(const Path& path, const Json& stored);
     void Atomically(const std::function<void()>& work);
 
@@ -35,22 +40,37 @@ public:
     void SetRecord(std::string_view key, const Json& value,
                    std::int64_t expiresAt = Storage::NEVER);
     void EraseExpiredRecords();
+    // Reads in one go the records that the open transaction is about to ask for.
+    void PrefetchRecords(std::span<const std::string> keys);
 
     // Reports what other processes have changed to `onChanged`.
     void PollForeignChanges();
 
-    // Called after each commit with the subtrees that it may have changed.
+    // Whether the storage can be reached; see `Storage`.
+    bool IsConnected() const { return storage->IsConnected(); }
+    void Reconnect() { storage->Reconnect(); }
+
+    // Called after each commit with the subtrees that it may have changed. It must not write or
+    // throw. Many listeners ask the same then, so the storage is asked each thing only once.
     std::function<void(const std::vector<Path>&)> onChanged;
 
 private:
+    struct Memory;
+
+    Json ReadTree(const std::string& code, std::int64_t maxLeaves);
+    std::vector<std::string> ReadKeys(const Path& path, const Query& query);
     std::vector<std::string> KeysInKeyOrder(const Path& path, const Query& query);
     void Replace(const Path& path, const Json& stored);
     void PutLeaves(const Path& path, const Json& stored);
+    void Transact(const std::function<void()>& work);
+    void Report(std::span<const std::string> changedCodes);
 
     std::unique_ptr<Storage> storage;
     Clock clock;
-    int openTransactions = 0;
-    std::vector<Path> changed;
+    Draft draft;
+    bool inTransaction = false;
+    bool isReporting = false;
+    std::unique_ptr<Memory> memory;
 };
 
 }  // namespace backend

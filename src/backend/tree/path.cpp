@@ -21,8 +21,8 @@ constexpr char INTEGER_MARK = '\x02';
 constexpr std::uint64_t SIGN_BIT = 1ULL << 63;
 
 bool IsForbidden(unsigned char c) {
-    return c < 0x20 || c == 0x7f || c == 0xff ||
-           std::string_view(".#$[]/").find(c) != std::string_view::npos;
+    return c < 0x20 || c == 0x7f || c == 0xff || c == '.' || c == '#' || c == '$' || c == '[' ||
+           c == ']' || c == '/';
 }
 
 template <typename Visit>
@@ -79,6 +79,7 @@ std::string Path::Text() const {
 
 std::string Path::Code() const {
     std::string code;
+    code.reserve(bytes);
     for (const std::string& key : keys) {
         if (const auto number = IntegerKey(key)) {
             code += INTEGER_MARK;
@@ -127,6 +128,18 @@ bool KeyOrder::operator()(std::string_view left, std::string_view right) const {
 std::string EndOfSubtree(std::string_view code) {
     // No key begins with this byte, as no UTF-8 text holds it.
     return std::string(code) + '\xff';
+}
+
+std::string JustAfter(std::string_view code) {
+    return std::string(code) + '\0';
+}
+
+std::string_view CodePrefix(std::string_view code, std::size_t depth) {
+    std::size_t length = 0;
+    for (; depth > 0 && length < code.size(); --depth) {
+        length = code.find(KEY_END, length) + 1;
+    }
+    return code.substr(0, length);
 }
 
 }  // namespace backend

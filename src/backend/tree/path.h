@@ -45,5 +45,9 @@ struct KeyOrder {
 
 // The first code after all those that begin with `code`.
 std::string EndOfSubtree(std::string_view code);
+// The first code after `code` itself, and before any below it.
+std::string JustAfter(std::string_view code);
+// The code of the node's ancestor at `depth`, or its own if it lies no deeper.
+std::string_view CodePrefix(std::string_view code, std::size_t depth);
 
 }  // namespace backend

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "backend/backend.h"
 #include "engine/assets/assets.h"
 #include "services/settings/settings_file.h"
@@ -70,6 +72,11 @@ backend::Options EmbeddedOptions(const SettingsFile& settings,
         .seedFolder = engine::Assets::Path("seed"),
         .populate = true,
         .sendmailCommand = settings.Text("sendmail"),
+        .linkAdvice = fmt::format("The game keeps your account on this computer, and serves no "
+                                  "pages. Before you open the link, "
+                                  "run this in the game's folder, and stop it afterwards with "
+                                  "Ctrl-C:\n\n    ./dev server --data \"{}\"",
+                                  (std::filesystem::current_path() / dataFolder).string()),
     };
 }
 

@@ -4,6 +4,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include "services/qt/privacy.h"
+
 namespace services {
 namespace {
 
@@ -44,13 +46,17 @@ engine::Task<HttpResponse> WebClient::Send(HttpRequest request) {
     for (const auto& [name, value] : request.headers) {
         message.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     }
+    engine::Promise<HttpResponse> promise;
+    if (message.hasRawHeader("Authorization") && !KeepsSecrets(message.url())) {
+        promise.Resolve(HttpResponse{.error = "A token is only sent over https://."});
+        return promise.GetTask();
+    }
     QNetworkReply* reply =
         request.method == "GET"
             ? network->get(message)
             : network->sendCustomRequest(message, QByteArray::fromStdString(request.method),
                                          QByteArray::fromStdString(request.body));
 
-    engine::Promise<HttpResponse> promise;
     QObject::connect(reply, &QNetworkReply::finished, network.get(),
                      [reply, promise] { promise.Resolve(ResponseOf(*reply)); });
     return promise.GetTask();

@@ -1,7 +1,13 @@
 #include "services/qt/web_socket_transport.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
+
+#include <QFile>
+
+#include "engine/base/log.h"
+#include "services/qt/privacy.h"
 
 namespace services {
 namespace {
@@ -23,8 +29,15 @@ QUrl SocketUrl(std::string_view address) {
 
 }  // namespace
 
-WebSocketTransport::WebSocketTransport(std::string_view address)
+WebSocketTransport::WebSocketTransport(std::string_view address,
+                                       const std::filesystem::path& trusted)
     : url(SocketUrl(address)), retryDelay(FIRST_RETRY_DELAY) {
+    if (!KeepsSecrets(url)) {
+        throw std::runtime_error("A server on another machine needs a wss:// address.");
+    }
+    if (!trusted.empty()) {
+        Trust(trusted);
+    }
     retry.setSingleShot(true);
     retry.callOnTimeout([this] { Open(); });
     pulse.callOnTimeout([this] { CheckPulse(); });
@@ -33,6 +46,12 @@ WebSocketTransport::WebSocketTransport(std::string_view address)
     QObject::connect(&socket, &QWebSocket::stateChanged, [this](auto state) {
         if (state == QAbstractSocket::UnconnectedState) {
             OnClosed();
+        }
+    });
+    QObject::connect(&socket, &QWebSocket::sslErrors, [this](const QList<QSslError>& errors) {
+        if (!std::exchange(isDistrustLogged, true)) {
+            engine::Log::Warning("The server is not trusted: {}",
+                                 errors.value(0).errorString().toStdString());
         }
     });
     QObject::connect(&socket, &QWebSocket::pong, [this] { wasHeard = true; });
@@ -59,6 +78,18 @@ void WebSocketTransport::Send(std::string text) {
 std::vector<TransportEvent> WebSocketTransport::Poll() {
     isOpeningReported = socket.state() == QAbstractSocket::ConnectedState;
     return std::exchange(events, {});
+}
+
+void WebSocketTransport::Trust(const std::filesystem::path& certificates) {
+    QFile file(certificates);
+    const QByteArray pem = file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    const QList<QSslCertificate> found = QSslCertificate::fromData(pem);
+    if (found.isEmpty()) {
+        throw std::runtime_error("There is no certificate in " + certificates.string() + ".");
+    }
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(found);
+    socket.setSslConfiguration(tls);
 }
 
 void WebSocketTransport::Open() {

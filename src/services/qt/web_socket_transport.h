@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <string_view>
 
 #include <QTimer>
@@ -15,14 +16,19 @@ namespace services {
 // tries again, ever more slowly, for as long as it exists.
 class WebSocketTransport final : public Transport {
 public:
-    // ws:// or wss://; http:// and https:// mean the same.
-    explicit WebSocketTransport(std::string_view address);
+    // wss://, or ws:// on this machine; https:// and http:// mean the same. The server's
+    // certificate must be vouched for by the system or by one in the PEM file `trusted`. Throws on
+    // an address that would show the player's password to others, and on a file without
+    // certificates.
+    explicit WebSocketTransport(std::string_view address,
+                                const std::filesystem::path& trusted = {});
     ~WebSocketTransport() override;
 
     void Send(std::string text) override;
     std::vector<TransportEvent> Poll() override;
 
 private:
+    void Trust(const std::filesystem::path& certificates);
     void Open();
     void OnOpened();
     void OnClosed();
@@ -35,6 +41,7 @@ private:
     std::chrono::milliseconds retryDelay;
     bool wasHeard = false;  // since the last pulse
     bool isOpeningReported = false;
+    bool isDistrustLogged = false;
     std::vector<TransportEvent> events;
 };
 

@@ -9,6 +9,8 @@ using enum SettingKind;
 constexpr SettingDefinition TABLE[] = {
     {"server", ServerAddress, "",
      "The server to join, such as ws://127.0.0.1:8470. Empty: play alone on this machine."},
+    {"server.certificate", Text, "",
+     "A PEM file that vouches for a wss:// server whose certificate is not a public one."},
     {"dataFolder", Text, "", "Where the game keeps its files. Empty: the user's data folder."},
     {"sendmail", Text, "",
      "The command that sends account mails when playing alone. Empty: the outbox folder."},

@@ -47,8 +47,14 @@ std::string Command(const std::filesystem::path& dataFolder, const std::string& 
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder)
-    : output(popen(("echo $$; " + Command(dataFolder, "serve --port 0")).c_str(), "r")) {
+std::unique_ptr<Wire> ConnectToPort(int port) {
+    return std::make_unique<SocketWire>(port);
+}
+
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::string& arguments,
+                             int wantedPort) {
+    const std::string serve = fmt::format("serve --port {} {}", wantedPort, arguments);
+    output = popen(("echo $$; " + Command(dataFolder, serve)).c_str(), "r");
     if (std::fscanf(output, "%d Serving %*s on ws://127.0.0.1:%d", &pid, &port) != 2) {
         throw std::runtime_error("The server did not start.");
     }
@@ -61,7 +67,7 @@ ServerProcess::~ServerProcess() {
 }
 
 std::unique_ptr<Wire> ServerProcess::Connect() const {
-    return std::make_unique<SocketWire>(port);
+    return ConnectToPort(port);
 }
 
 std::string ServerProcess::Exchange(const std::string& bytes) const {

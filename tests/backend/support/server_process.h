@@ -7,12 +7,16 @@
 
 namespace backend::test {
 
-// The real torchtown-server, serving a folder on a free port.
+// The real torchtown-server, serving a folder on a free port unless one is given.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& dataFolder);
+    explicit ServerProcess(const std::filesystem::path& dataFolder,
+                           const std::string& arguments = {}, int port = 0);
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess();
+
+    int Pid() const { return pid; }
+    int Port() const { return port; }
 
     std::unique_ptr<Wire> Connect() const;
     // Sends the bytes, and returns all that comes back.
@@ -25,6 +29,8 @@ private:
     int pid = 0;
     int port = 0;
 };
+
+std::unique_ptr<Wire> ConnectToPort(int port);
 
 struct CommandResult {
     bool succeeded = false;

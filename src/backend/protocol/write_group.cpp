@@ -1,0 +1,58 @@
+#include "backend/protocol/write_group.h"
+
+#include "backend/tree/database.h"
+
+#include <spdlog/spdlog.h>
+
+#include <utility>
+
+namespace backend {
+
+void WriteGroup::Gather(const std::function<void()>& work) {
+    isGathering = true;
+    work();
+    isGathering = false;
+    Commit();
+}
+
+void WriteGroup::Add(Batch batch) {
+    waiting.push_back(std::move(batch));
+    if (!isGathering) {
+        Commit();
+    }
+}
+
+void WriteGroup::Commit() {
+    const std::vector<Batch> batches = std::exchange(waiting, {});
+    std::vector<std::string> answers;
+    if (batches.size() > 1) {
+        answers = ApplyTogether(batches);
+    }
+    // If they failed together each is tried alone, so that only the one at fault fails.
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        batches[i].answer(answers.empty() ? batches[i].apply() : std::move(answers[i]));
+    }
+}
+
+// The answers, or none if the commit failed.
+std::vector<std::string> WriteGroup::ApplyTogether(const std::vector<Batch>& batches) {
+    std::vector<std::string> logKeys;
+    for (const Batch& batch : batches) {
+        logKeys.push_back(batch.logKey);
+    }
+    std::vector<std::string> answers;
+    try {
+        database.Atomically([&] {
+            database.PrefetchRecords(logKeys);
+            for (const Batch& batch : batches) {
+                answers.push_back(batch.apply());
+            }
+        });
+    } catch (const std::exception& error) {
+        spdlog::error("A commit of {} batches failed: {}", batches.size(), error.what());
+        answers.clear();
+    }
+    return answers;
+}
+
+}  // namespace backend

@@ -1,0 +1,205 @@
+#include "backend/storage/postgres_connection.h"
+
+#include "backend/error.h"
+
+#include <fmt/format.h>
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace backend {
+namespace {
+
+constexpr int BINARY = 1;
+constexpr std::uint32_t NULL_LENGTH = 0xffffffff;
+
+// How the SQLSTATEs begin that say "not now" rather than "not this": a broken connection, a
+// shutdown, a server that has become a standby, and a lock that was not given up in time.
+constexpr std::string_view OUTAGES[] = {"08", "57", "25006", "55P03"};
+
+template <typename Unsigned>
+void AppendBigEndian(std::string& bytes, Unsigned number) {
+    for (int shift = 8 * (sizeof(number) - 1); shift >= 0; shift -= 8) {
+        bytes += static_cast<char>(number >> shift);
+    }
+}
+
+std::string_view FirstLine(const char* text) {
+    const std::string_view all = text ? text : "";
+    return all.substr(0, all.find('\n'));
+}
+
+std::string_view Column(const PGresult* result, int row, int column) {
+    if (column >= PQnfields(result)) {
+        return {};
+    }
+    return {PQgetvalue(result, row, column),
+            static_cast<std::size_t>(PQgetlength(result, row, column))};
+}
+
+// libpq's own complaint would quote the address, password and all.
+void CheckAddress(const std::string& url) {
+    PQconninfoOption* parsed = PQconninfoParse(url.c_str(), nullptr);
+    if (!parsed) {
+        throw Error(ErrorCode::Invalid, "The database's address is not a postgresql:// URL.");
+    }
+    PQconninfoFree(parsed);
+}
+
+}  // namespace
+
+std::string PostgresInteger(std::int64_t number) {
+    std::string bytes;
+    AppendBigEndian(bytes, static_cast<std::uint64_t>(number));
+    return bytes;
+}
+
+std::string PostgresDouble(double number) {
+    return PostgresInteger(std::bit_cast<std::int64_t>(number));
+}
+
+std::int64_t FromPostgresInteger(std::string_view bytes) {
+    std::uint64_t number = 0;
+    for (const unsigned char byte : bytes) {
+        number = number << 8 | byte;
+    }
+    return static_cast<std::int64_t>(number);
+}
+
+void PostgresArray::Add(std::string_view element) {
+    AppendBigEndian(elements, static_cast<std::uint32_t>(element.size()));
+    elements += element;
+    ++count;
+}
+
+void PostgresArray::AddNull() {
+    AppendBigEndian(elements, NULL_LENGTH);
+    ++count;
+}
+
+std::string PostgresArray::Encoded() const {
+    constexpr std::uint32_t DIMENSIONS = 1;
+    constexpr std::uint32_t MAY_HOLD_NULLS = 1;
+    constexpr std::uint32_t FIRST_INDEX = 1;
+    std::string bytes;
+    for (const std::uint32_t field :
+         {DIMENSIONS, MAY_HOLD_NULLS, static_cast<std::uint32_t>(type), count, FIRST_INDEX}) {
+        AppendBigEndian(bytes, field);
+    }
+    return bytes + elements;
+}
+
+void PostgresConnection::Open() {
+    Close();
+    CheckAddress(url);
+    // The address comes last, so that it can overrule the rest.
+    const std::array<const char*, 7> keys = {"application_name",     "connect_timeout",
+                                             "tcp_user_timeout",     "keepalives_idle",
+                                             "target_session_attrs", "dbname"};
+    const std::array<const char*, 7> values = {"torchtown", "3",          "15000",
+                                               "10",        "read-write", url.c_str()};
+    connection.reset(PQconnectdbParams(keys.data(), values.data(), true));
+    if (PQstatus(connection.get()) != CONNECTION_OK) {
+        Lose();
+    }
+    // Whatever matters also fails a statement, and notices would break the log's form.
+    PQsetNoticeProcessor(
+        connection.get(), [](void*, const char*) {}, nullptr);
+}
+
+void PostgresConnection::Close() {
+    connection.reset();
+    statementNames.clear();
+}
+
+void PostgresConnection::RunScript(const char* sql) {
+    Checked(PQexec(Session(), sql));
+}
+
+void PostgresConnection::Run(const char* sql, std::initializer_list<std::string_view> arguments,
+                             const OnRow& onRow) {
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    for (const std::string_view argument : arguments) {
+        // A null pointer would bind NULL rather than no bytes.
+        values.push_back(argument.empty() ? "" : argument.data());
+        lengths.push_back(static_cast<int>(argument.size()));
+    }
+    const std::vector<int> formats(values.size(), BINARY);
+    const std::string& name = Prepared(sql);
+    const Result result =
+        Checked(PQexecPrepared(Session(), name.c_str(), static_cast<int>(values.size()),
+                               values.data(), lengths.data(), formats.data(), BINARY));
+    for (int row = 0; onRow && row < PQntuples(result.get()); ++row) {
+        onRow(Column(result.get(), row, 0), Column(result.get(), row, 1));
+    }
+}
+
+bool PostgresConnection::CanCommit() const {
+    return PQtransactionStatus(connection.get()) == PQTRANS_INTRANS;
+}
+
+std::vector<std::string> PostgresConnection::TakeNotifications() {
+    if (!PQconsumeInput(Session())) {
+        Lose();
+    }
+    std::vector<std::string> payloads;
+    while (PGnotify* notification = PQnotifies(Session())) {
+        if (notification->be_pid != PQbackendPID(Session())) {
+            payloads.emplace_back(notification->extra);
+        }
+        PQfreemem(notification);
+    }
+    return payloads;
+}
+
+pg_conn* PostgresConnection::Session() const {
+    if (!connection) {
+        throw Error(ErrorCode::Unavailable, "The database cannot be reached.");
+    }
+    return connection.get();
+}
+
+const std::string& PostgresConnection::Prepared(const char* sql) {
+    if (!statementNames.contains(sql)) {
+        std::string name = fmt::format("s{}", statementNames.size());
+        Checked(PQprepare(Session(), name.c_str(), sql, 0, nullptr));
+        statementNames[sql] = std::move(name);
+    }
+    return statementNames[sql];
+}
+
+PostgresConnection::Result PostgresConnection::Checked(pg_result* returned) {
+    Result result(returned);
+    const ExecStatusType status = PQresultStatus(returned);
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+        return result;
+    }
+    const std::string_view state = FirstLine(PQresultErrorField(returned, PG_DIAG_SQLSTATE));
+    if (state.empty() || PQstatus(Session()) != CONNECTION_OK ||
+        std::ranges::any_of(OUTAGES, [&](auto outage) { return state.starts_with(outage); })) {
+        Lose();
+    }
+    throw Error(ErrorCode::Unavailable,
+                fmt::format("The database failed: {}.",
+                            FirstLine(PQresultErrorField(returned, PG_DIAG_MESSAGE_PRIMARY))));
+}
+
+void PostgresConnection::Lose() {
+    const std::string message = fmt::format("The database cannot be reached: {}",
+                                            FirstLine(PQerrorMessage(connection.get())));
+    Close();
+    throw Error(ErrorCode::Unavailable, message);
+}
+
+void PostgresConnection::Free::operator()(pg_conn* connection) const {
+    PQfinish(connection);
+}
+
+void PostgresConnection::Free::operator()(pg_result* result) const {
+    PQclear(result);
+}
+
+}  // namespace backend

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+namespace backend {
+
+// Numbers as PostgreSQL takes a bigint and a double precision, and gives a bigint.
+std::string PostgresInteger(std::int64_t number);
+std::string PostgresDouble(double number);
+std::int64_t FromPostgresInteger(std::string_view bytes);
+
+// A list that is bound as one argument.
+class PostgresArray {
+public:
+    // The values are the ids of the types in PostgreSQL's catalogue.
+    enum class Of : std::uint32_t { Bytes = 17, Integers = 20, Texts = 25, Doubles = 701 };
+
+    explicit PostgresArray(Of type) : type(type) {}
+
+    void Add(std::string_view element);
+    void AddNull();
+    std::string Encoded() const;
+
+private:
+    Of type;
+    std::uint32_t count = 0;
+    std::string elements;
+};
+
+// A session with PostgreSQL that runs prepared statements and throws their failures as `Error`.
+// Arguments and columns travel in binary form, and never become part of a statement's text.
+class PostgresConnection {
+public:
+    // Takes a row's first two columns.
+    using OnRow = std::function<void(std::string_view, std::string_view)>;
+
+    explicit PostgresConnection(std::string url) : url(std::move(url)) {}
+
+    // The session closes by itself after a failure that is the server's and not the statement's.
+    void Open();
+    void Close();
+    bool IsOpen() const { return connection != nullptr; }
+
+    // Several statements without arguments, in one trip.
+    void RunScript(const char* sql);
+    // `sql` must be a literal: its address is what its prepared statement is kept under.
+    void Run(const char* sql, std::initializer_list<std::string_view> arguments,
+             const OnRow& onRow = {});
+    // Whether a transaction is open and none of its statements has failed.
+    bool CanCommit() const;
+
+    // What other sessions have sent to the channels that this one listens on. Does not wait.
+    std::vector<std::string> TakeNotifications();
+
+private:
+    struct Free {
+        void operator()(pg_conn* connection) const;
+        void operator()(pg_result* result) const;
+    };
+    using Result = std::unique_ptr<pg_result, Free>;
+
+    pg_conn* Session() const;
+    const std::string& Prepared(const char* sql);
+    Result Checked(pg_result* result);
+    [[noreturn]] void Lose();
+
+    std::string url;
+    std::unique_ptr<pg_conn, Free> connection;
+    std::unordered_map<const char*, std::string> statementNames;
+};
+
+}  // namespace backend

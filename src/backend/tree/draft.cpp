@@ -1,0 +1,186 @@
+#include "backend/tree/draft.h"
+
+#include "backend/tree/path.h"
+
+namespace backend {
+
+void Draft::Scan(const CodeRange& range, std::int64_t limit, const Storage::Visit& visit) {
+    const std::string* around = ClearedAround(range.from);
+    if (!around || EndOfSubtree(*around) < range.to) {
+        // Any number of the stored leaves may turn out to be hidden.
+        storage.Scan(range, cleared.empty() ? limit : Storage::NEVER,
+                     [&](std::string_view code, std::string_view text) {
+                         if (!ClearedAround(code) && !parents.contains(code)) {
+                             visit(code, text);
+                         }
+                     });
+    }
+    for (auto leaf = leaves.lower_bound(range.from); leaf != leaves.end() && leaf->first < range.to;
+         ++leaf) {
+        visit(leaf->first, leaf->second.text);
+    }
+}
+
+std::optional<std::string> Draft::FirstCode(CodeRange range) {
+    std::optional<std::string> drafted;
+    if (const auto leaf = leaves.lower_bound(range.from);
+        leaf != leaves.end() && leaf->first < range.to) {
+        drafted = range.to = leaf->first;
+    }
+    while (const auto stored = storage.FirstCode(range)) {
+        const std::string* around = ClearedAround(*stored);
+        if (!around && !parents.contains(*stored)) {
+            return stored;
+        }
+        range.from = EndOfSubtree(around ? *around : *stored);
+    }
+    return drafted;
+}
+
+std::optional<std::string> Draft::LastCode(CodeRange range) {
+    std::optional<std::string> drafted;
+    if (auto leaf = leaves.lower_bound(range.to);
+        leaf != leaves.begin() && (--leaf)->first >= range.from) {
+        drafted = range.from = leaf->first;
+    }
+    while (const auto stored = storage.LastCode(range)) {
+        const std::string* around = ClearedAround(*stored);
+        if (!around && !parents.contains(*stored)) {
+            return stored;
+        }
+        range.to = around ? *around : *stored;
+    }
+    return drafted;
+}
+
+const RecordRow* Draft::WrittenRecord(std::string_view key) const {
+    const auto record = records.find(key);
+    return record == records.end() ? nullptr : &record->second;
+}
+
+const std::string* Draft::ClearedAround(std::string_view code) const {
+    auto after = cleared.upper_bound(code);
+    return after != cleared.begin() && code.starts_with(*--after) ? &*after : nullptr;
+}
+
+void Draft::Add(Codes& codes, std::string_view code) {
+    if (!codes.contains(code)) {
+        undoSteps.push_back([&codes, added = *codes.emplace(code).first] { codes.erase(added); });
+    }
+}
+
+template <typename Sorted>
+void Draft::RemoveSubtree(Sorted& sorted, const std::string& code) {
+    const auto first = sorted.lower_bound(code);
+    const auto last = sorted.lower_bound(EndOfSubtree(code));
+    if (first != last) {
+        undoSteps.push_back(
+            [&sorted, removed = Sorted(first, last)]() mutable { sorted.merge(removed); });
+        sorted.erase(first, last);
+    }
+}
+
+void Draft::ClearSubtree(const std::string& code) {
+    RemoveSubtree(leaves, code);
+    if (!ClearedAround(code)) {
+        RemoveSubtree(cleared, code);
+        Add(cleared, code);
+    }
+}
+
+void Draft::EraseLeavesAbove(std::string_view code) {
+    for (std::size_t depth = 0;; ++depth) {
+        const std::string_view ancestor = CodePrefix(code, depth);
+        if (ancestor.size() == code.size()) {
+            return;
+        }
+        if (leaves.contains(ancestor)) {
+            RemoveSubtree(leaves, std::string(ancestor));
+        }
+        Add(parents, ancestor);
+    }
+}
+
+void Draft::Put(LeafRow leaf) {
+    std::string code = leaf.code;
+    leaves.emplace(code, std::move(leaf));
+    undoSteps.push_back([this, code = std::move(code)] { leaves.erase(code); });
+}
+
+void Draft::Put(RecordRow record) {
+    const auto [place, isNew] = records.try_emplace(record.key);
+    RecordRow before = std::exchange(place->second, std::move(record));
+    if (isNew) {
+        undoSteps.push_back([this, place] { records.erase(place); });
+    } else {
+        undoSteps.push_back([place, before = std::move(before)] { place->second = before; });
+    }
+}
+
+void Draft::RevertTo(std::size_t mark) {
+    for (; undoSteps.size() > mark; undoSteps.pop_back()) {
+        undoSteps.back()();
+    }
+}
+
+// Most writes give a stored leaf a new value. Nothing can lie above or below such a leaf, so they
+// need no erasing. Takes the leaves that it has dealt with out of the draft, and gives their codes.
+Draft::Codes Draft::UpdateInPlace() {
+    std::vector<LeafRow> candidates;
+    for (const std::string& code : cleared) {
+        if (auto leaf = leaves.extract(code)) {
+            candidates.push_back(std::move(leaf.mapped()));
+        }
+    }
+    const std::vector<bool> existed = storage.Update(candidates);
+    Codes updated;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (existed[i]) {
+            updated.insert(updated.end(), std::move(candidates[i].code));
+        } else {
+            leaves.emplace(candidates[i].code, candidates[i]);
+        }
+    }
+    return updated;
+}
+
+std::vector<std::string> Draft::Flush() {
+    const Codes updated = UpdateInPlace();
+
+    std::vector<CodeRange> erased;
+    for (const std::string& code : cleared) {
+        if (!updated.contains(code)) {
+            erased.push_back({code, EndOfSubtree(code)});
+        }
+    }
+    for (const std::string& code : parents) {
+        const auto below = updated.lower_bound(code);
+        if ((below == updated.end() || !below->starts_with(code)) && !ClearedAround(code)) {
+            erased.push_back({code, JustAfter(code)});
+        }
+    }
+    storage.Erase(erased);
+
+    std::vector<LeafRow> newLeaves;
+    for (auto& [code, leaf] : leaves) {
+        newLeaves.push_back(std::move(leaf));
+    }
+    storage.Insert(newLeaves);
+
+    std::vector<RecordRow> newRecords;
+    for (auto& [key, record] : records) {
+        newRecords.push_back(std::move(record));
+    }
+    storage.WriteRecords(newRecords);
+    return {cleared.begin(), cleared.end()};
+}
+
+void Draft::Discard() {
+    cleared.clear();
+    parents.clear();
+    leaves.clear();
+    records.clear();
+    undoSteps = {};
+}
+
+}  // namespace backend

@@ -1,0 +1,112 @@
+#include "backend/tree/database.h"
+#include "backend/storage/postgres_storage.h"
+#include "backend/storage/sqlite_storage.h"
+#include "backend/support/hostile_input.h"
+#include "backend/support/test_backend.h"
+#include "support/postgres_cluster.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace backend::test {
+namespace {
+
+// What a write should do to the tree.
+void SetIn(Json& node, const Path& path, const Json& value, std::size_t depth = 0) {
+    if (depth == path.Depth()) {
+        node = value;
+    } else if (node.is_object() || !value.is_null()) {
+        Json children = node.is_object() ? node : Json::object();
+        SetIn(children[path[depth]], path, value, depth + 1);
+        if (children[path[depth]].is_null()) {
+            children.erase(path[depth]);
+        }
+        node = children.empty() ? Json() : children;
+    }
+}
+
+// Random writes to a small tree, in nested transactions of which some fail, against a plain model.
+class RandomWriter {
+public:
+    explicit RandomWriter(std::unique_ptr<Storage> storage)
+        : database(std::move(storage), [] { return 1; }) {}
+
+    void Transact(int depth = 0) {
+        const Json before = model;
+        try {
+            database.Atomically([&] {
+                for (int steps = random() % 6; steps > 0; --steps) {
+                    depth < 2 && random() % 4 == 0 ? Transact(depth + 1) : Write();
+                }
+                if (random() % 4 == 0) {
+                    throw std::domain_error("on purpose");
+                }
+            });
+        } catch (const std::domain_error&) {
+            model = before;
+        }
+        Check(Path());
+    }
+
+private:
+    Path AnyPath() {
+        Path path;
+        for (int depth = random() % 16 == 0 ? 0 : 1 + random() % 3; depth > 0; --depth) {
+            path = path / std::array{"a", "ab", "b"}[random() % 3];
+        }
+        return path;
+    }
+
+    void Write() {
+        const int n = random() % 100;
+        const Json value =
+            std::array<Json, 4>{nullptr, n, n, {{"a", n}, {"b", {{"ab", n}}}}}[random() % 4];
+        const Path path = AnyPath();
+        database.Set(path, value);
+        SetIn(model, path, value);
+        Check(AnyPath());
+    }
+
+    void Check(const Path& path) {
+        Json expected = model;
+        for (std::size_t i = 0; i < path.Depth(); ++i) {
+            expected = Json(ChildOf(expected, path[i]));
+        }
+        std::vector<std::string> keys;
+        for (auto child = expected.begin(); expected.is_object() && child != expected.end();
+             ++child) {
+            keys.push_back(child.key());
+        }
+        ASSERT_EQ(database.Get(path), expected) << path.Text();
+        ASSERT_EQ(database.Exists(path), !expected.is_null());
+        ASSERT_EQ(database.Leaf(path), expected.is_object() ? Json() : expected);
+        ASSERT_EQ(database.Keys(path), keys);
+        ASSERT_EQ(database.Keys(path, {.fromEnd = true}), keys);
+    }
+
+    Database database;
+    Json model;
+    std::mt19937 random{1};
+};
+
+TEST(Database, ReadsInAndAfterTransactionsMatchAModel) {
+    const PostgresCluster cluster;
+    RandomWriter onSqlite(OpenSqliteStorage({}, false));
+    RandomWriter onPostgres(OpenPostgresStorage(cluster.Url(), false));
+    for (int round = 0; round < 1000 && !HasFailure(); ++round) {
+        onSqlite.Transact();
+        if (round < 150) {
+            onPostgres.Transact();
+        }
+    }
+}
+
+TEST(Database, OutlivesTheFuzzersInputs) {
+    for (const auto& file : std::filesystem::directory_iterator(FUZZ_INPUTS)) {
+        EXPECT_NO_THROW(SendHostileInput(ReadFile(file))) << file;
+    }
+}
+
+}  // namespace
+}  // namespace backend::test

@@ -1,0 +1,239 @@
+// Several server processes on one PostgreSQL database, and what befalls them.
+#include "backend/storage/postgres_connection.h"
+#include "backend/support/server_process.h"
+#include "backend/support/test_backend.h"
+#include "support/postgres_cluster.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <csignal>
+#include <future>
+#include <list>
+#include <thread>
+
+namespace backend::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr const char* PROGRESS = "ClubMissions/7/0/missionProgress";
+
+void WaitUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error("Waited in vain.");
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+}
+
+// A club member who keeps counting, for the club and for themselves, and treats a broken connection
+// as the game does: connects again, listens again and sends the unanswered batch again.
+class Counter {
+public:
+    Counter(Client signedIn, int port) : client(std::move(signedIn)), port(port) {
+        client.Listen(1, "value", PROGRESS);
+    }
+
+    void CountOnce() {
+        const Json writes = {{{"path", PROGRESS}, {"add", 1}},
+                             {{"path", client.Own("count")}, {"add", 1}}};
+        Persist([&] {
+            client.seq = acknowledged;
+            EXPECT_EQ(client.Write(writes), R"({"refused":[]})"_json);
+        });
+        ++acknowledged;
+    }
+
+    Json LastHeard() {
+        Persist([&] {
+            for (const Json& event : client.TakeEvents()) {
+                heard = event.at("value");
+            }
+        });
+        return heard;
+    }
+
+    Client client;
+    std::atomic<int> acknowledged = 0;
+    int reconnections = 0;
+
+private:
+    void Persist(const std::function<void()>& attempt) {
+        bool isBroken = false;
+        WaitUntil([&] {
+            try {
+                if (isBroken) {
+                    client.wire = ConnectToPort(port);
+                    client.Call("refresh", client.grant);
+                    client.Listen(1, "value", PROGRESS);
+                    ++reconnections;
+                }
+                attempt();
+                return true;
+            } catch (const std::runtime_error&) {
+                isBroken = true;
+                return false;
+            }
+        });
+    }
+
+    int port;
+    Json heard;
+};
+
+class Hosting : public testing::Test {
+protected:
+    std::unique_ptr<ServerProcess> Serve(int port = 0) {
+        return std::make_unique<ServerProcess>(folder.path, "--database " + cluster.Url(), port);
+    }
+
+    Options Shared() {
+        Options options = QuickOptions();
+        options.databaseUrl = cluster.Url();
+        return options;
+    }
+
+    Client Member(const ServerProcess& server) {
+        Client client(server.Connect());
+        Backend(Shared()).Set("ClubMembers/7/" + client.SignInAsGuest().Uid(), 3);
+        return client;
+    }
+
+    ScratchFolder folder;
+    PostgresCluster cluster;
+};
+
+TEST_F(Hosting, WritersRideOutAKilledServerAndACrashedDatabase) {
+    std::array servers = {Serve(), Serve()};
+    std::list<Counter> counters;
+    for (int i = 0; i < 6; ++i) {
+        counters.emplace_back(Member(*servers[i % 2]), servers[i % 2]->Port());
+    }
+    std::list<std::jthread> writers;
+    for (Counter& counter : counters) {
+        writers.emplace_back([&counter](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                counter.CountOnce();
+            }
+        });
+    }
+    const auto letAllCount = [&] {
+        for (const Counter& counter : counters) {
+            WaitUntil(
+                [&, goal = counter.acknowledged + 5] { return counter.acknowledged >= goal; });
+        }
+    };
+
+    for (auto& server : servers) {
+        letAllCount();
+        server->Stop(SIGKILL);
+        server = Serve(server->Port());
+        letAllCount();
+        cluster.Crash();
+        WaitUntil([&] {
+            return server->Exchange("GET /health HTTP/1.1\r\n\r\n").starts_with("HTTP/1.1 503");
+        });
+        cluster.Start();
+    }
+    letAllCount();
+    writers.clear();
+
+    Backend truth(Shared());
+    int total = 0;
+    for (const Counter& counter : counters) {
+        EXPECT_EQ(truth.Get(counter.client.Own("count")), counter.acknowledged.load());
+        EXPECT_GE(counter.reconnections, 3);
+        total += counter.acknowledged;
+    }
+    EXPECT_EQ(truth.Get(PROGRESS), total);
+    for (Counter& counter : counters) {
+        WaitUntil([&] { return counter.LastHeard() == total; });
+    }
+}
+
+TEST_F(Hosting, PlayersOnTwoProcessesShareOneWorld) {
+    const std::array servers = {Serve(), Serve()};
+    Client ann = Member(*servers[0]);
+    Client bob = Member(*servers[1]);
+
+    for (int round = 0; round < 30; ++round) {
+        const std::string name = "TakenUsernames/name" + std::to_string(round) + "/firebaseId";
+        auto annsTry = std::async(std::launch::async, [&] { return ann.Set(name, ann.Uid()); });
+        const bool bobWon = bob.Set(name, bob.Uid()) == "ok";
+        ASSERT_EQ(annsTry.get(), bobWon ? "denied" : "ok");
+        ASSERT_EQ(ann.Get(name), bobWon ? bob.Uid() : ann.Uid());
+    }
+
+    bob.Listen(1, "childAdded", bob.Own("mail"));
+    const Json gift = {{"playerId", ann.Uid()}};
+    ann.Set("ClubShopPurchases/7/gift", gift);
+    EXPECT_EQ(Json::parse(bob.wire->Receive()).at("value"), gift);
+    bob.Set(bob.Own("mail/gift"), nullptr);
+    ann.wire = servers[1]->Connect();
+    ann.Call("refresh", ann.grant);
+    --ann.seq;
+    EXPECT_EQ(ann.Set("ClubShopPurchases/7/gift", gift), "ok");
+    EXPECT_EQ(bob.Get(bob.Own("mail")), nullptr);
+
+    Client bobsPhone(servers[0]->Connect());
+    bobsPhone.Call("refresh", bob.grant);
+    bobsPhone.Call("signOut");
+    EXPECT_EQ(bob.Get(bob.Own("")), "unauthenticated");
+}
+
+TEST_F(Hosting, OfProcessesThatStartTogetherOneRunsAJobAndAllHearIt) {
+    Options options = Shared();
+    // It changes more than a notification can name.
+    options.jobs = {{"count", 1'000'000, [](Backend& backend) {
+                         const Json runs = backend.Get("versions/runs");
+                         std::this_thread::sleep_for(100ms);
+                         for (int i = 0; i < 3000; ++i) {
+                             backend.Set("UserProfiles/" + std::to_string(i) + "/globalRank", i);
+                         }
+                         backend.Set("versions/runs", runs.is_null() ? 1 : runs.get<int>() + 1);
+                     }}};
+    std::vector<std::future<std::unique_ptr<Backend>>> starts;
+    for (int i = 0; i < 3; ++i) {
+        starts.push_back(
+            std::async(std::launch::async, [&] { return std::make_unique<Backend>(options); }));
+    }
+    Backend bystander(Shared());
+    Client listener = Guest(bystander);
+    listener.Listen(1, "value", "UserProfiles/2999/globalRank");
+    listener.TakeEvents();
+    {
+        std::list<std::jthread> ticks;
+        for (auto& start : starts) {
+            ticks.emplace_back([backend = start.get()] { backend->Tick(); });
+        }
+    }
+    EXPECT_EQ(bystander.Get("versions/runs"), 1);
+    WaitUntil([&] {
+        bystander.Tick();
+        return listener.TakeEvents() == R"([{"listener":1,"value":2999}])"_json;
+    });
+}
+
+TEST_F(Hosting, ANewerSchemaIsRefusedAndNoComplaintShowsThePassword) {
+    const auto get = [&](const std::string& url) {
+        return RunServerCommand(folder.path, "--database '" + url + "' db get a").output;
+    };
+    EXPECT_EQ(get(cluster.Url()), "null\n");
+    PostgresConnection connection(cluster.Url());
+    connection.Open();
+    connection.RunScript("INSERT INTO upgrades SELECT max(version) + 1 FROM upgrades");
+    EXPECT_THAT(get(cluster.Url()), HasSubstr("newer server"));
+
+    for (const char* url : {"postgresql://a:hunter2@127.0.0.1:1/b", "postgresql://a:hunter2@[/b"}) {
+        EXPECT_THAT(get(url), StartsWith("torchtown-server: The database"));
+        EXPECT_THAT(get(url), testing::Not(HasSubstr("hunter2")));
+    }
+}
+
+}  // namespace
+}  // namespace backend::test
