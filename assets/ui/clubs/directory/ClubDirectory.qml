@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "../editing"
+import "../emblem"
 import "../views"
 
 // What a player without a club sees: clubs to join, and the way to found one.
@@ -79,6 +80,16 @@ Menu {
         radius: 0
         color: Theme.plum
         glossy: false
+
+        Item {
+            Script.name: "ClubInstancingTest"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 12
+            width: 940
+
+            ClubEmblem { width: 136; rotation: -8 }
+            ClubEmblem { anchors.right: parent.right; width: 136; rotation: 8 }
+        }
 
         GameButton {
             objectName: "openCreateClubButton"

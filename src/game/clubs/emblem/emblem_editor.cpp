@@ -27,7 +27,7 @@ private:
     Handle<SetIndexAsUV> edited = FindComponent<SetIndexAsUV>("editedEmblem/clubEmblem");
 };
 
-// Gives every emblem below it a random look, for the gallery.
+// Gives every emblem below it a random look, to show what a club could wear.
 class ClubInstancingTest : public Component {
 public:
     using Component::Component;
