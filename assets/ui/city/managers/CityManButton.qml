@@ -62,7 +62,7 @@ TapArea {
         height: 68
         size: 28
 
-        CashPuff {
+        CashParticleEffect {
             id: cashPuff
 
             anchors.centerIn: parent

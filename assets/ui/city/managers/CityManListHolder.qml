@@ -8,13 +8,12 @@ WorkerRow {
     property string bonus
 
     Script.name: "CityManListHolderScript"
-    vacancyText: "NO MANAGER YET"
 
     Stat {
         width: 764
         height: 108
         icon: "icons/collect-all"
         caption: "Collects the whole city's cash, and adds"
-        text: root.vacant ? "-" : root.bonus
+        text: root.vacant ? "his bonus" : root.bonus
     }
 }

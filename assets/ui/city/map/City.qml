@@ -19,6 +19,7 @@ Item {
 
     // How far from the centre the buildings, their markers and the traffic reach.
     readonly property int downtown: 1100
+    readonly property bool inView: viewTop < downtown && viewBottom > -downtown
 
     component Scenery: MapSprite {
         required property var modelData
@@ -40,6 +41,8 @@ Item {
     }
 
     Item {
+        readonly property bool inView: root.inView
+
         objectName: "streets"
 
         Repeater {
@@ -51,6 +54,6 @@ Item {
 
     Item {
         objectName: "markers"
-        opacity: root.viewTop < root.downtown && root.viewBottom > -root.downtown ? 1 : 0
+        opacity: root.inView ? 1 : 0
     }
 }

@@ -14,6 +14,7 @@ Item {
     property string picture
     property string price
     property string milestone
+    property int milestoneLevel
     property int step
     property bool bought: false
     property bool staffed: false
@@ -130,9 +131,18 @@ Item {
             Label {
                 objectName: "levelText"
                 y: 26
-                width: 520
+                width: 410
                 size: 48
                 horizontalAlignment: Text.AlignLeft
+            }
+
+            BodyText {
+                x: 410
+                y: 40
+                width: 140
+                visible: root.milestone !== ""
+                horizontalAlignment: Text.AlignRight
+                text: `Next at ${root.milestoneLevel}`
             }
 
             ProgressBar {

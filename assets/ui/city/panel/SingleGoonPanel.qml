@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 
+// Without a goon the row is a legend for those below it.
 WorkerRow {
     id: root
 
@@ -8,30 +9,57 @@ WorkerRow {
     property string goodEvents
     property string badEvents
 
+    component Figure: Stat {
+        id: figure
+
+        property bool vacant
+        property string heading
+        property string value
+        property string legend
+
+        width: 268
+        height: 108
+        caption: vacant ? "" : heading
+        text: vacant ? "" : value
+
+        BodyText {
+            anchors.fill: parent
+            anchors.leftMargin: 100
+            visible: figure.vacant
+            text: figure.legend
+        }
+    }
+
     Script.name: "SingleGoonPanelScript"
-    vacancyText: "ASSIGN A GOON"
+    vacancyText: "BUILDING STATIONED  •  CITY STATIONED"
 
-    Stat {
-        width: 222
-        height: 108
-        icon: "icons/cash"
-        caption: "Cash"
-        text: root.vacant ? "-" : root.bonus
+    Figure {
+        width: 214
+        vacant: root.vacant
+        icon: root.vacant ? "" : "icons/cash"
+        heading: "Cash"
+        value: root.bonus
+
+        BodyText {
+            anchors.centerIn: parent
+            visible: root.vacant
+            text: "+ CASH % <sprite=5>"
+        }
     }
 
-    Stat {
-        width: 259
-        height: 108
+    Figure {
+        vacant: root.vacant
         icon: "icons/arrow-up"
-        caption: "Good luck"
-        text: root.vacant ? "-" : root.goodEvents
+        heading: "Good events"
+        value: root.goodEvents
+        legend: "+ GOOD \n EVENTS"
     }
 
-    Stat {
-        width: 259
-        height: 108
+    Figure {
+        vacant: root.vacant
         icon: "icons/siren"
-        caption: "Bad luck"
-        text: root.vacant ? "-" : root.badEvents
+        heading: "Bad events"
+        value: root.badEvents
+        legend: "+ BAD \n EVENTS"
     }
 }

@@ -9,7 +9,7 @@ TapArea {
     default property alias figures: figureRow.data
 
     property string name
-    property string vacancyText
+    property string vacancyText: "Pick one from the list below."
     property string workplace
     property string workplaceIcon
     property string city
@@ -46,7 +46,7 @@ TapArea {
             width: 520
             size: 44
             horizontalAlignment: Text.AlignLeft
-            text: root.vacant ? root.vacancyText : root.name
+            text: root.name
         }
 
         Row {
@@ -70,10 +70,10 @@ TapArea {
             }
 
             BodyText {
-                maxWidth: 400
+                maxWidth: root.vacant ? 760 : 400
                 text: root.employed ? `${root.workplace} ${root.city}`
                     : root.arrested ? "Behind bars"
-                    : root.vacant ? "Pick one from the list below." : "Looking for work"
+                    : root.vacant ? root.vacancyText : "Looking for work"
             }
 
             Badge {

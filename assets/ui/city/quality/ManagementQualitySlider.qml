@@ -9,10 +9,10 @@ TapArea {
 
     Script.name: "ManagementQualityManager"
     anchors.bottom: parent?.bottom
-    anchors.bottomMargin: Theme.bottomBarHeight + 44
+    anchors.bottomMargin: Theme.bottomBarHeight + 30
     x: 22
-    width: 392
-    height: 76
+    width: 430
+    height: 108
     bounces: true
 
     ProgressBar {
@@ -21,14 +21,14 @@ TapArea {
         anchors.verticalCenter: parent.verticalCenter
         x: 44
         width: parent.width - x
-        height: 56
+        height: 64
         maxValue: 5
 
         Label {
             anchors.verticalCenter: parent.verticalCenter
             x: 38
             width: parent.width - 54
-            size: 28
+            size: 30
             text: root.text
         }
     }

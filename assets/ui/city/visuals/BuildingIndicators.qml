@@ -31,9 +31,10 @@ Item {
         NumberAnimation { to: 0; duration: 380; easing.type: Easing.InQuad }
     }
 
+    // On the building's front corner, so that it is never read as a neighbour's.
     Item {
-        x: root.tagAt.x
-        y: root.tagAt.y
+        x: root.tagAt.x + 50
+        y: root.tagAt.y - 70
 
         Badge {
             anchors.centerIn: parent
@@ -117,7 +118,7 @@ Item {
         beckons: true
     }
 
-    CashPuff {
+    CashParticleEffect {
         id: cashPuff
     }
 }

@@ -60,7 +60,7 @@ MapBuilding {
                 part: modelData
                 placement: modelData.placement
                 saturation: root.saturation
-                playing: root.open
+                playing: root.open && (root.parent?.inView ?? false)
             }
         }
     }

@@ -48,11 +48,11 @@ TapArea {
             width: 444
             height: 190
 
-            Amount { id: damageStat; x: 16; y: 16; size: 34; icon: "icons/damage" }
-            Amount { id: healthStat; x: 226; y: 16; size: 34; icon: "icons/health" }
-            Amount { id: armorStat; x: 16; y: 74; size: 34; icon: "icons/armor" }
-            Amount { id: criticalStat; x: 226; y: 74; size: 34; icon: "icons/critical" }
-            Label { id: cashStat; y: 130; width: parent.width; height: 52; size: 34; color: Theme.lime }
+            Amount { id: damageStat; x: 16; y: 12; size: 38; icon: "icons/damage" }
+            Amount { id: healthStat; x: 226; y: 12; size: 38; icon: "icons/health" }
+            Amount { id: armorStat; x: 16; y: 72; size: 38; icon: "icons/armor" }
+            Amount { id: criticalStat; x: 226; y: 72; size: 38; icon: "icons/critical" }
+            Label { id: cashStat; y: 130; width: parent.width; height: 52; size: 38; color: Theme.lime }
         }
 
         BodyText {

@@ -9,7 +9,7 @@ Item {
     id: root
 
     property int rarity
-    property alias tile: pattern.sprite
+    property string tile
     // The podium changes colour with its figure, out of sight.
     property int podiumRarity
     property real cameraX
@@ -46,6 +46,17 @@ Item {
         tileSize: 360
         speed: 0.06
         opacity: 0.5
+        sprite: root.tile
+
+        Behavior on sprite {
+            enabled: root.visible
+
+            SequentialAnimation {
+                NumberAnimation { target: pattern; property: "opacity"; to: 0; duration: 200 }
+                PropertyAction {}
+                NumberAnimation { target: pattern; property: "opacity"; to: 0.5; duration: 200 }
+            }
+        }
     }
 
     Rays {

@@ -14,8 +14,10 @@
 #include "game/cloud/load/load_manager.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/telemetry/analytics_manager.h"
+#include "game/core/wallet/money_manager.h"
 #include "game/fights/pve/pve_fight_manager.h"
 #include "game/goons/model/goon_script.h"
+#include "game/goons/model/item_script.h"
 #include "game/progression/missions/mission_manager.h"
 
 namespace game {
@@ -40,6 +42,12 @@ void Restore(Building& building, const services::Snapshot& saved) {
 
 void BuildingManager::OnCreated() {
     LoadManager::instance->OnGameLoaded.Add(this, [this] { Init(); });
+
+    // A goon's levels and those of his items raise what his building earns.
+    const auto staffChanged = [] { MoneyManager::instance->RecalculateCPS(); };
+    GoonScript::OnLevelledUp.Add(this, staffChanged);
+    GoonScript::OnAnyItemChanged.Add(this, staffChanged);
+    ItemScript::OnLevelledUp.Add(this, staffChanged);
 }
 
 void BuildingManager::Init() {
@@ -167,15 +175,16 @@ void BuildingManager::OnCashChanged() {
 // The dearest come first, so once one is affordable the rest need no comparing.
 void BuildingManager::CheckIfYouCanUpgradeForAllBuildings() {
     bool cheapEnough = false;
-    cheapestNotBought = nullptr;
+    currentlyCheapestNotBoughtBuilding = nullptr;
     for (const auto& building : allBuildingsSortedByPrice) {
         cheapEnough = building->CheckIfYouCanUpgradeOnce(cheapEnough);
         if (!building->IsBought()) {
-            cheapestNotBought = building;
+            currentlyCheapestNotBoughtBuilding = building;
         }
     }
     for (const auto& building : buildings) {
-        building->visual->SetNextCheapestToBuy(building == cheapestNotBought);
+        building->visual->ActivateNextCheapestToBuyQueue(building ==
+                                                         currentlyCheapestNotBoughtBuilding);
     }
     SelectedBuildingPanelScript::instance->UpdateUpgradeUI();
 }

@@ -36,7 +36,9 @@ public:
     int CurrentTotalBuildingLevel() const;
     double CashPerSecond() const;  // Of the staffed buildings.
     Handle<Building> getSelectedBuilding() const;
-    Handle<Building> CurrentlyCheapestNotBoughtBuilding() const { return cheapestNotBought; }
+    Handle<Building> CurrentlyCheapestNotBoughtBuilding() const {
+        return currentlyCheapestNotBoughtBuilding;
+    }
 
     void BoughtABuilding(Building& building);
     void OnCashChanged();  // Prices every building anew, and shows what can be bought now.
@@ -57,7 +59,7 @@ private:
     void Init();
     void PlaceCity(const std::string& file);
 
-    Handle<Building> cheapestNotBought;
+    Handle<Building> currentlyCheapestNotBoughtBuilding;
 };
 
 }  // namespace game

@@ -14,8 +14,8 @@
 namespace game {
 namespace {
 
-constexpr float CITY_GLIDE_SECONDS = 1;
-constexpr float LOCK_SECONDS = 0.25f;
+constexpr float TRANSITION_TO_THE_NEXT_CITY_TIME = 1;
+constexpr float LOCK_DURATION = 0.25f;
 constexpr float ZOOM_PER_PINCH = 0.01f;
 
 // The tutorial teaches the flick here, from under its own overlay.
@@ -51,7 +51,7 @@ void CameraScript::SetCurrentActiveCity(int cityIndex) {
 }
 
 void CameraScript::MoveToNewlyUnlockedCity() {
-    GlideToCity(MapManager::CurrentCityInt());
+    LerpPositionToTheNextCity(MapManager::CurrentCityInt());
 }
 
 void CameraScript::SetCurrentActiveCityWithBuilding(Handle<Building> building) {
@@ -64,7 +64,7 @@ void CameraScript::LockCameraToBuilding(const Building& building) {
         previousView = View();
     }
     dragging = false;
-    GlideTo(CameraRules::ViewOfBuilding(building.visual->WorldBounds(), zoomRange), LOCK_SECONDS);
+    GlideTo(CameraRules::ViewOfBuilding(building.visual->WorldBounds(), zoomRange), LOCK_DURATION);
 }
 
 void CameraScript::UnlockCameraFromBuilding() {
@@ -72,7 +72,7 @@ void CameraScript::UnlockCameraFromBuilding() {
     if (std::exchange(shouldCenterToCity, false)) {
         previousView = Overview();
     }
-    GlideTo(previousView, LOCK_SECONDS);
+    GlideTo(previousView, LOCK_DURATION);
 }
 
 void CameraScript::OnFrame() {
@@ -115,7 +115,7 @@ void CameraScript::EndPress() {
         CameraRules::FlickDirection(touchStartScreenPosition, Input::Position(), seconds);
     const int city = currentActiveCity + step;
     if (step != 0 && city >= 0 && city <= BuildingManager::instance->MissionLevelCityLimit()) {
-        GlideToCity(city);
+        LerpPositionToTheNextCity(city);
     }
 }
 
@@ -132,17 +132,17 @@ void CameraScript::ChangeCity(int cityIndex) {
     onCurrentActiveCityChanged.Raise();
 }
 
-void CameraScript::GlideToCity(int cityIndex) {
+void CameraScript::LerpPositionToTheNextCity(int cityIndex) {
     ChangeCity(cityIndex);
-    GlideTo(Overview(), CITY_GLIDE_SECONDS);
+    GlideTo(Overview(), TRANSITION_TO_THE_NEXT_CITY_TIME);
 }
 
 void CameraScript::GlideTo(CameraView target, float seconds) {
     glide.Cancel();
-    glide = Glide(target, seconds);
+    glide = LerpPositionAndZoom(target, seconds);
 }
 
-Task<> CameraScript::Glide(CameraView target, float seconds) {
+Task<> CameraScript::LerpPositionAndZoom(CameraView target, float seconds) {
     const CameraView from = View();
     isDoneMovingCamera = false;
     co_await Tween(seconds, [&](float t) {

@@ -50,9 +50,9 @@ private:
     void Zoom(float increment);
 
     void ChangeCity(int cityIndex);
-    void GlideToCity(int cityIndex);
+    void LerpPositionToTheNextCity(int cityIndex);
     void GlideTo(CameraView target, float seconds);
-    Task<> Glide(CameraView target, float seconds);
+    Task<> LerpPositionAndZoom(CameraView target, float seconds);
 
     CameraView View() const;
     CameraView Overview() const;

@@ -17,18 +17,18 @@ private:
 
     void OnFrame() override {
         if (Input::Acceleration().Length() < SHAKE_DETECTION_THRESHOLD ||
-            Time::RealNow() < lastShake + MIN_SHAKE_INTERVAL ||
+            Time::RealNow() < timeOfLastShake + MIN_SHAKE_INTERVAL ||
             !ContextManager::IsInContext({"City"})) {
             return;
         }
-        lastShake = Time::RealNow();
+        timeOfLastShake = Time::RealNow();
         if (Preferences::GetInt("Vibration", 1) == 1) {
             Device::Vibrate();
         }
         CollectCashButtonScript::instance->onClick();
     }
 
-    double lastShake = 0;
+    double timeOfLastShake = 0;
 };
 
 REGISTER_COMPONENT(ShakeDetector);

@@ -12,15 +12,23 @@ constexpr std::array NOMINAL_CHANCE_VALUES = {
     0.118949190f, 0.157983094f, 0.201547414f, 0.249306992f, 0.302103013f,
 };
 
-int ReadLevel(const DataNode& node) {
-    node.Require(node.Int() >= 0 && node.Int() < std::ssize(NOMINAL_CHANCE_VALUES),
-                 "must be from 0 to 9");
-    return node.Int();
+constexpr int PERCENT_PER_LEVEL = 5;
+
+int Percent(NominalChanceLevel level) {
+    return PERCENT_PER_LEVEL * (static_cast<int>(level) + 1);
 }
 
-std::array<ChanceLevels, 3> ReadLevels(const DataNode& goon) {
+NominalChanceLevel ReadLevel(const DataNode& node) {
+    const auto level = static_cast<NominalChanceLevel>(node.Int());
+    node.Require(level >= NominalChanceLevel::Five && level <= NominalChanceLevel::Fifty,
+                 "must be from 0 to 9");
+    return level;
+}
+
+PRDSettings::LevelsByBusiness ReadLevels(const DataNode& goon) {
     const auto read = [](const DataNode& business) {
-        return ChanceLevels{ReadLevel(business["positive"]), ReadLevel(business["negative"])};
+        return Luck<NominalChanceLevel>{ReadLevel(business["positive"]),
+                                        ReadLevel(business["negative"])};
     };
     return {read(goon["Legal"]), read(goon["SemiLegal"]), read(goon["Illegal"])};
 }
@@ -39,21 +47,22 @@ PRDSettings Load() {
 
 }  // namespace
 
-int NominalChancePercent(int level) {
-    return 5 * level + 5;
-}
-
-float NominalChanceValue(int level) {
-    return NOMINAL_CHANCE_VALUES.at(level);
-}
-
 const PRDSettings& PRDSettings::Get() {
     static const PRDSettings settings = Load();
     return settings;
 }
 
-ChanceLevels PRDSettings::Levels(GoonType goon, BusinessType business) const {
-    return chanceLevels[static_cast<int>(goon)][static_cast<int>(business)];
+Luck<float> PRDSettings::GetNominalChanceValues(BusinessType business, GoonType goon) const {
+    const auto [positive, negative] =
+        chanceLevels[static_cast<int>(goon)][static_cast<int>(business)];
+    return {NOMINAL_CHANCE_VALUES[static_cast<int>(positive)],
+            NOMINAL_CHANCE_VALUES[static_cast<int>(negative)]};
+}
+
+Luck<int> PRDSettings::GetNominalChanceLevelForDisplay(BusinessType business, GoonType goon) const {
+    const auto [positive, negative] =
+        chanceLevels[static_cast<int>(goon)][static_cast<int>(business)];
+    return {Percent(positive), Percent(negative)};
 }
 
 }  // namespace game

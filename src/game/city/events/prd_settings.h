@@ -7,27 +7,41 @@
 
 namespace game {
 
-// How lucky and how unlucky a goon is at a business: 0 to 9, for 5 to 50 per cent.
-struct ChanceLevels {
-    int positive = 0;
-    int negative = 0;
+// How often luck strikes, in per cent.
+enum class NominalChanceLevel {
+    Five,
+    Ten,
+    Fifteen,
+    Twenty,
+    TwentyFive,
+    Thirty,
+    ThirtyFive,
+    Forty,
+    FortyFive,
+    Fifty
 };
 
-int NominalChancePercent(int level);
-
-// What a candidate's chance grows by with each draw that passes it over, so that on average it
-// wins as often as its level says.
-float NominalChanceValue(int level);
+// A figure for good luck and one for bad.
+template <class T>
+struct Luck {
+    T positive{};
+    T negative{};
+};
 
 // The odds of the city's events, from data/city/random_events.json.
 struct PRDSettings {
     using Weights = std::array<float, 3>;
+    using LevelsByBusiness = std::array<Luck<NominalChanceLevel>, 3>;
 
     static const PRDSettings& Get();
 
-    ChanceLevels Levels(GoonType goon, BusinessType business) const;
+    // What a candidate's chance grows by with each draw that passes it over, so that on average it
+    // wins as often as its level says.
+    Luck<float> GetNominalChanceValues(BusinessType business, GoonType goon) const;
+    Luck<int> GetNominalChanceLevelForDisplay(BusinessType business,
+                                              GoonType goon) const;  // Per cent.
 
-    std::array<std::array<ChanceLevels, 3>, 3> chanceLevels;  // By goon type and business type.
+    std::array<LevelsByBusiness, 3> chanceLevels;  // By goon type.
     Weights positiveEventsWeights;  // Funds received, business booming, upgrades cheaper.
     Weights negativeEventWeights;   // Funds lost, goon arrested, building shut down.
 };

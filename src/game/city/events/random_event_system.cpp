@@ -76,12 +76,12 @@ void RandomEventSystem::LoadRandomEvents(const services::Snapshot& snapshot) {
 void RandomEventSystem::CreateCandidates(const Building& building,
                                          const services::Snapshot& saved) {
     const GoonData& goon = building.assignedGoon->data;
-    const ChanceLevels levels =
-        PRDSettings::Get().Levels(goon.type, building.buildingData.businessType);
+    const Luck<float> chances =
+        PRDSettings::Get().GetNominalChanceValues(building.buildingData.businessType, goon.type);
     for (const bool isPositive : {true, false}) {
-        RandomEventCandidate& candidate = eventCandidates.emplace_back(RandomEventCandidate{
-            building.workplaceId, goon.id, isPositive,
-            NominalChanceValue(isPositive ? levels.positive : levels.negative)});
+        RandomEventCandidate& candidate = eventCandidates.emplace_back(
+            RandomEventCandidate{building.workplaceId, goon.id, isPositive,
+                                 isPositive ? chances.positive : chances.negative});
         if (const auto counter = saved.Child(std::to_string(candidate.UniqueID()));
             counter.Exists()) {
             candidate.triggerCounter = counter.Int();
@@ -152,9 +152,10 @@ void RandomEventSystem::Strike(Building& building, bool isPositive) {
         Random::Shared());
     const EventKind& kind = (isPositive ? GOOD_NEWS : BAD_NEWS)[index];
     const int goonId = building.assignedGoon->data.id;
-    AnalyticsManager::SendGoogleAnalytics(
-        "randomEventTriggered",
-        {{"randomEventName", kind.name}, {"workplaceId", building.workplaceId}, {"goonId", goonId}});
+    AnalyticsManager::SendGoogleAnalytics("randomEventTriggered",
+                                          {{"randomEventName", kind.name},
+                                           {"workplaceId", building.workplaceId},
+                                           {"goonId", goonId}});
 
     if (kind.timed) {
         const RandomEventSaveData record{building.workplaceId, goonId,

@@ -16,13 +16,16 @@ void CollectCashButtonScript::OnCreated() {
 }
 
 void CollectCashButtonScript::onClick() {
-    const int city = CameraScript::instance->CurrentActiveCity();
-    for (const auto& building : BuildingManager::instance->BoughtBuildingsInCity(city)) {
+    CollectAllCashInCity(CameraScript::instance->CurrentActiveCity());
+    AudioController::PlaySound(Sound::CollectCashAllBuildings);
+}
+
+void CollectCashButtonScript::CollectAllCashInCity(int cityIdx) {
+    for (const auto& building : BuildingManager::instance->BoughtBuildingsInCity(cityIdx)) {
         if (building->UncollectedCash() > 0) {
             building->OnCollect();
         }
     }
-    AudioController::PlaySound(Sound::CollectCashAllBuildings);
 }
 
 // It appears with the tutorial's first finished mission.

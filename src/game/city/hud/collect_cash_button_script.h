@@ -16,6 +16,7 @@ public:
 private:
     void OnCreated() override;
     void ActivateBasedOnLevel();
+    static void CollectAllCashInCity(int cityIdx);
 };
 
 }  // namespace game

@@ -35,6 +35,8 @@ void CityManListHolderScript::SetAllStats(Handle<GoonScript> goon) {
     ShowGoon(goon);
     if (goon) {
         Self().Set("bonus", "+ " + KMBHelper::Create(Bonus(goon), false) + "%");
+    } else {
+        Self().Set("name", Strings::ManagerName());
     }
 }
 

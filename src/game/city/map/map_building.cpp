@@ -20,7 +20,8 @@ void MapBuilding::Place(const DataNode& entry, CityBuildingsScript& inCity) {
     city = &inCity;
     site = BuildingSite::Read(entry);
     Self().Set("placement", site.Placement());
-    namePlate = AddMarker("NamePlate", {site.namePlate.x * NAME_PLATE_INSET, site.namePlate.y});
+    namePlate = AddMarker("BuildingOnHoldInfoPanel",
+                          {site.namePlate.x * NAME_PLATE_INSET, site.namePlate.y});
     namePlate.Set("name", ToUpper(site.screenName));
     namePlate.Set("icon", Property<std::string>("icon"));
 }

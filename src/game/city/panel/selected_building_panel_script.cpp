@@ -127,8 +127,9 @@ void SelectedBuildingPanelScript::UpdateAllUI() {
     upgradeButton.SetActive(building.IsBought());
     Find("nextBuildingArrows").SetActive(PlayerProfileManager::instance->TutorialFinished());
 
-    UpdateLevel();
+    UpdateLevelSlider();
     UpdateOutput();
+    UpdateBonusText();
     UpdateGoonUI();
     UpdateUpgradeUI();
 }
@@ -143,7 +144,7 @@ void SelectedBuildingPanelScript::UpdateUpgradeUI() {
     buyButton.RequireComponent<PulseAnimation>()->ChangePulsatingState(affordable);
 }
 
-void SelectedBuildingPanelScript::UpdateLevel() {
+void SelectedBuildingPanelScript::UpdateLevelSlider() {
     const int level = selectedBuilding->level;
     const int after = level + selectedBuilding->numberOfLevelsToUpgrade;
     Find<Text>("levelText")
@@ -155,6 +156,7 @@ void SelectedBuildingPanelScript::UpdateLevel() {
     slider.SetRange(static_cast<float>(band.previous), static_cast<float>(band.next));
     slider.SetValue(static_cast<float>(level));
     slider.Set("preview", after);
+    Self().Set("milestoneLevel", band.next);
 }
 
 void SelectedBuildingPanelScript::UpdateOutput() {
@@ -162,7 +164,10 @@ void SelectedBuildingPanelScript::UpdateOutput() {
     Find<Text>("cpcText").Set(Change(KMBHelper::Create(building.TotalCashPerClick(), true),
                                      KMBHelper::Create(building.GetNextProductivity(), true)));
     Find<Text>("cooldownText").Set(KMBHelper::Create(building.buildingData.cooldown, false) + "s");
+}
 
+void SelectedBuildingPanelScript::UpdateBonusText() {
+    const Building& building = *selectedBuilding;
     const Curves::Milestones milestones = building.buildingData.levelMultipliersList;
     const float now = Curves::GetBuildingMultipliersByCurrentLevel(milestones, building.level);
     const float next = Curves::GetNextBuildingMultipliersByCurrentLevel(milestones, building.level);

@@ -31,8 +31,9 @@ private:
 
     void SelectStep(UpgradeMultiplier step);
     void SelectNeighbour(int offset);
-    void UpdateLevel();
+    void UpdateLevelSlider();
     void UpdateOutput();
+    void UpdateBonusText();
     void UpdateGoonUI();
 
     UpgradeMultiplier upgradeMultiplier = UpgradeMultiplier::x1;

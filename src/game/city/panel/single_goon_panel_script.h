@@ -14,7 +14,7 @@ public:
 private:
     void Assign() override;
     void Recall() override;
-    void OnCardClick() override;  // Opens the goon's own screen.
+    void OnClickOpenGoonPanel() override;  // Opens the goon's own screen.
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ void WorkerRow::OnCreated() {
     for (const Button& button : {Self<Button>(), Find<Button>("actionButton")}) {
         button.OnClick(this, [this] { OnClick(); });
     }
-    Find<Button>("cardButton").OnClick(this, [this] { OnCardClick(); });
+    Find<Button>("cardButton").OnClick(this, [this] { OnClickOpenGoonPanel(); });
 }
 
 void WorkerRow::OnClick() {
@@ -49,7 +49,7 @@ void WorkerRow::ShowGoon(Handle<GoonScript> goon) {
     row.Set("hustling", goon && GoonSideHustlesController::IsHustling(*goon));
     row.Set("arrested", goon && goon->isArrested);
     button.SetActive(bool(goon));
-    ShowWorkplace();
+    RefreshWorkingAt();
     if (!goon) {
         card->LoadAsUnknownGoon();
         return;
@@ -62,7 +62,7 @@ void WorkerRow::ShowGoon(Handle<GoonScript> goon) {
                                         : Strings::Assign());
 }
 
-void WorkerRow::ShowWorkplace() const {
+void WorkerRow::RefreshWorkingAt() const {
     const Handle<Workplace> workplace = goonScript ? goonScript->workplace : nullptr;
     const Object row = Self();
     row.Set("employed", bool(workplace));

@@ -24,12 +24,12 @@ protected:
     virtual void Assign() = 0;
     virtual void Recall() = 0;
     virtual void Bailout();
-    virtual void OnCardClick() { OnClick(); }
+    virtual void OnClickOpenGoonPanel() { OnClick(); }
 
     void OnCreated() override;
 
 private:
-    void ShowWorkplace() const;
+    void RefreshWorkingAt() const;
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@ public:
 
     void Place(const DataNode& entry, CityBuildingsScript& city) override {
         MapBuilding::Place(entry, city);
-        const Object handcuffIcon = AddMarker("HandcuffIcon", site.indicator);
+        const Object handcuffIcon = AddMarker("PoliceStationHandcuffIcon", site.indicator);
         PoliceManager::instance->onCountChanged.Add(this, [handcuffIcon](int count) {
             handcuffIcon.SetActive(count > 0);
             handcuffIcon.Set("count", count);

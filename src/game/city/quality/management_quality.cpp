@@ -10,10 +10,10 @@
 #include "game/city/managers/city_script.h"
 #include "game/core/art/color_manager.h"
 #include "game/core/profile/player_profile_manager.h"
+#include "game/core/scene/reference_manager.h"
+#include "game/goons/lists/stuff_list_script.h"
 #include "game/goons/model/goon_script.h"
 #include "game/goons/model/item_script.h"
-#include "game/goons/lists/stuff_list_script.h"
-#include "game/core/scene/reference_manager.h"
 
 namespace game {
 namespace {
@@ -28,9 +28,8 @@ Action CheckWorkplaces(const GoonScript::List& goons) {
     }
     for (const auto& building : BuildingManager::instance->boughtBuildingsSortedByPrice) {
         if (!building->assignedGoon) {
-            return [building] {
-                CameraScript::instance->SetCurrentActiveCityWithBuilding(building);
-            };
+            return
+                [building] { CameraScript::instance->SetCurrentActiveCityWithBuilding(building); };
         }
     }
     return {};
@@ -51,8 +50,10 @@ Action CheckItemsAndItemSlots(const GoonScript::List& goons) {
     for (const ItemType type : ITEM_TYPES) {
         if (const auto goon = lacking[static_cast<int>(type)];
             goon && ItemScript::FindBestFree(type)) {
-            return [goon] { ReferenceManager::instance->GoonsButton().Click();
-StuffListScript::instance->JumpTo(goon); };
+            return [goon] {
+                ReferenceManager::instance->GoonsButton().Click();
+                StuffListScript::instance->OpenScreen(goon);
+            };
         }
     }
     return {};

@@ -31,7 +31,8 @@ void CityTraffic::Build(const DataNode& traffic, Handle<CityBuildingsScript> inC
         UpdateLight(lights.back());
     }
     for (const DataNode& entry : traffic["roads"].Items()) {
-        Road& road = roads.emplace_back(Road{entry["direction"].Text(), entry["start"].AsVec2()});
+        VehicleInstantiator& road = roads.emplace_back(
+            VehicleInstantiator{entry["direction"].Text(), entry["start"].AsVec2()});
         for (const DataNode& target : entry["targets"].Items()) {
             road.targets.push_back({target["at"].AsVec2()});
             road.lightOfTarget.push_back(target.Int("light", -1));
@@ -46,7 +47,7 @@ void CityTraffic::OnFrame() {
     for (TrafficLight& light : lights) {
         UpdateLight(light);
     }
-    for (Road& road : roads) {
+    for (VehicleInstantiator& road : roads) {
         Spawn(road);
         DriveAlong(road);
     }
@@ -61,7 +62,7 @@ void CityTraffic::UpdateLight(TrafficLight& light) const {
     }
 }
 
-void CityTraffic::Spawn(Road& road) const {
+void CityTraffic::Spawn(VehicleInstantiator& road) const {
     road.untilNextVehicle -= Time::Delta();
     if (road.untilNextVehicle > 0) {
         return;
@@ -78,7 +79,7 @@ void CityTraffic::Spawn(Road& road) const {
     road.vehicleQueue.push_back(vehicle);
 }
 
-void CityTraffic::DriveAlong(Road& road) const {
+void CityTraffic::DriveAlong(VehicleInstantiator& road) const {
     for (std::size_t i = 0; i < road.targets.size(); ++i) {
         const int light = road.lightOfTarget[i];
         road.targets[i].mayPass = light < 0 || lights.at(light).color == TrafficLightColor::Green;

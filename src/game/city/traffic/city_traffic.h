@@ -31,7 +31,7 @@ private:
         std::optional<TrafficLightColor> color;
     };
 
-    struct Road {
+    struct VehicleInstantiator {
         std::string direction;
         Vec2 start;
         std::vector<VehicleTarget> targets;
@@ -42,12 +42,12 @@ private:
 
     void OnFrame() override;
     void UpdateLight(TrafficLight& light) const;
-    void Spawn(Road& road) const;
-    void DriveAlong(Road& road) const;
+    void Spawn(VehicleInstantiator& road) const;
+    void DriveAlong(VehicleInstantiator& road) const;
 
     Handle<CityBuildingsScript> city;
     std::vector<TrafficLight> lights;
-    std::vector<Road> roads;
+    std::vector<VehicleInstantiator> roads;
 };
 
 }  // namespace game

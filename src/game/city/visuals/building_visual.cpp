@@ -4,14 +4,14 @@
 
 #include "game/city/buildings/building.h"
 #include "game/city/panel/selected_building_panel_script.h"
+#include "game/city/stadium/stadium_fight_popup_view.h"
 #include "game/city/visuals/collect_button_script.h"
+#include "game/core/audio/audio_controller.h"
 #include "game/core/text/kmb_helper.h"
 #include "game/core/text/strings.h"
 #include "game/goons/figures/goon_visual.h"
 #include "game/goons/model/goon_script.h"
 #include "game/shell/popups/create_panel.h"
-#include "game/city/stadium/stadium_fight_popup_view.h"
-#include "game/core/audio/audio_controller.h"
 
 namespace game {
 namespace {
@@ -31,6 +31,11 @@ Value ReadPart(const DataNode& part) {
         {"minTime", always ? 0 : part["minTime"].Float()},
         {"maxTime", always ? 0 : part["maxTime"].Float()},
     };
+}
+
+void StadiumFightClicked() {
+    AudioController::PlaySound(Sound::DefaultClick);
+    CreatePanel::OnlyInfoPopup(InfoPopupType::StadiumFightPopup);
 }
 
 }  // namespace
@@ -58,8 +63,7 @@ void BuildingVisual::ClickUp() {
 
 void BuildingVisual::Click() {
     if (building->StadiumTaken()) {
-        AudioController::PlaySound(Sound::DefaultClick);
-        CreatePanel::OnlyInfoPopup(InfoPopupType::StadiumFightPopup);
+        StadiumFightClicked();
     } else if (building->IsShutdown()) {
         clickDelegate();
     } else {
@@ -113,7 +117,7 @@ void BuildingVisual::ShowAffordable(bool affordable) {
     indicators.Set("affordable", affordable);
 }
 
-void BuildingVisual::SetNextCheapestToBuy(bool cheapest) {
+void BuildingVisual::ActivateNextCheapestToBuyQueue(bool cheapest) {
     indicators.Set("nextToBuy", cheapest);
 }
 

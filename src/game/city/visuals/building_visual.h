@@ -28,7 +28,7 @@ public:
 
     // The price tag of an unbought building, or the arrow of a bought one.
     void ShowAffordable(bool affordable);
-    void SetNextCheapestToBuy(bool cheapest);
+    void ActivateNextCheapestToBuyQueue(bool cheapest);
 
     void ActivateBuildingGlowEffect(bool active);  // A mission points here.
     void SetSelected(bool selected);

@@ -16,9 +16,13 @@ void ItemIconController::LoadAsSelectedInventoryItem(Handle<ItemScript> shown) {
 void ItemIconController::LoadAsGearAndWeaponsListHolder(Handle<ItemScript> shown) {
     LoadAsSelectedInventoryItem(shown);
     if (item->IsEquipped()) {
-        Self().Set("equipped", true);
         SetTeamIcons(*item->Owner());
     }
+}
+
+void ItemIconController::LoadAsInventoryHolder(Handle<ItemScript> shown) {
+    LoadAsSelectedInventoryItem(shown);
+    Self().Set("equipped", item->IsEquipped());
 }
 
 void ItemIconController::SetType() const {

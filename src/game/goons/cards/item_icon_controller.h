@@ -14,8 +14,10 @@ public:
     // With nothing more.
     void LoadAsSelectedInventoryItem(Handle<ItemScript> shown);
 
-    // With the marks of its wearer's teams, or failing those the mark of being worn.
+    // With the marks of its wearer's teams.
     void LoadAsGearAndWeaponsListHolder(Handle<ItemScript> shown);
+    // With the mark of being worn.
+    void LoadAsInventoryHolder(Handle<ItemScript> shown);
 
     void SetType() const;
 

@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr std::array LEVEL_CAPS{10, 30, 60, 100};
+constexpr std::array RARITY_LEVEL_BOUNDARIES{10, 30, 60, 100};
 constexpr int CAP_PRICE_FACTOR = 3;
 
 std::int64_t StartOfLevel(std::int64_t level) {
@@ -19,7 +19,8 @@ std::int64_t StartOfLevel(std::int64_t level) {
 }  // namespace
 
 int LevelCap(int rarityOrStar) {
-    return LEVEL_CAPS[std::clamp<int>(rarityOrStar, 0, LEVEL_CAPS.size() - 1)];
+    return RARITY_LEVEL_BOUNDARIES[std::clamp<int>(rarityOrStar, 0,
+                                                   RARITY_LEVEL_BOUNDARIES.size() - 1)];
 }
 
 int GetXPForLevel(int level) {
@@ -37,8 +38,9 @@ int GetLevelForXp(int xp) {
 
 int GetUpgradeTorchPrice(int level) {
     // The dear steps are those of a Legend's cycle, whatever the rarity.
-    const int position = (level - 1) % LEVEL_CAPS.back() + 1;
-    const bool atCap = std::ranges::find(LEVEL_CAPS, position) != LEVEL_CAPS.end();
+    const int position = (level - 1) % RARITY_LEVEL_BOUNDARIES.back() + 1;
+    const bool atCap =
+        std::ranges::find(RARITY_LEVEL_BOUNDARIES, position) != RARITY_LEVEL_BOUNDARIES.end();
     return engine::ToInt(StartOfLevel(level + 1) * (atCap ? CAP_PRICE_FACTOR : 1));
 }
 

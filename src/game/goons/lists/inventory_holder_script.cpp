@@ -20,7 +20,7 @@ void InventoryHolderScript::OnCreated() {
 
 void InventoryHolderScript::SetAllStats(Handle<ItemScript> shown) {
     item = shown;
-    itemIconController->LoadAsGearAndWeaponsListHolder(item);
+    itemIconController->LoadAsInventoryHolder(item);
 
     const CombatStats stats = item->Stats();
     Self().Set("itemName", ToUpper(item->Name()));

@@ -21,22 +21,31 @@ void StuffListHolderScript::OnCreated() {
 void StuffListHolderScript::Show(Handle<GoonScript> shown, bool withType) {
     goon = shown;
     item = {};
+    showsType = withType;
     Self().SetName(fmt::format("goon{}", goon->data.id));
-    goonIconController->LoadAsGoonListHolder(goon);
-    goonIconController->SetFrameUnopened(!goon->Opened());
-    if (withType) {
-        goonIconController->SetType();
-    }
+    SetAllStats();
 }
 
 void StuffListHolderScript::Show(Handle<ItemScript> shown, bool withType) {
     goon = {};
     item = shown;
+    showsType = withType;
     Self().SetName(fmt::format("item{}", item->data.id));
-    itemIconController->LoadAsGearAndWeaponsListHolder(item);
-    itemIconController->SetFrameUnopened(!item->Opened());
-    if (withType) {
+    SetAllStats();
+}
+
+void StuffListHolderScript::SetAllStats() const {
+    if (goon) {
+        goonIconController->LoadAsGoonListHolder(goon);
+        goonIconController->SetFrameUnopened(!goon->Opened());
+        goonIconController->SetType();
+    } else {
+        itemIconController->LoadAsGearAndWeaponsListHolder(item);
+        itemIconController->SetFrameUnopened(!item->Opened());
         itemIconController->SetType();
+    }
+    if (!showsType) {
+        goonIconController->DisableType();
     }
 }
 

@@ -13,6 +13,7 @@ public:
 
     void Show(Handle<GoonScript> shown, bool withType);
     void Show(Handle<ItemScript> shown, bool withType);
+    void SetAllStats() const;
 
     // Exactly one of these is set.
     Handle<GoonScript> goon;
@@ -23,6 +24,7 @@ public:
 private:
     void OnCreated() override;
 
+    bool showsType = true;
     Handle<GoonIconController> goonIconController = FindComponent<GoonIconController>("card");
     Handle<ItemIconController> itemIconController = FindComponent<ItemIconController>("card");
 };

@@ -1,5 +1,7 @@
 #include "game/goons/lists/stuff_list_script.h"
 
+#include <span>
+
 #include "game/core/audio/audio_controller.h"
 #include "game/core/text/strings.h"
 #include "game/goons/cards/duplicate_cards_view.h"
@@ -35,14 +37,14 @@ void StuffListScript::OnCreated() {
     });
     TeamManager::OnTeamSaved.Add(this, [this] {
         if (IsActive()) {
-            Refresh();
+            RefreshCards();
         }
     });
 }
 
 void StuffListScript::OnEnabled() {
     if (std::exchange(returning, false)) {
-        Refresh();
+        RefreshCards();
     } else {
         SelectGoons({});
     }
@@ -64,14 +66,24 @@ std::vector<Handle<Script>> StuffListScript::Filtered(std::vector<Handle<Script>
     return owned;
 }
 
+template <class Script>
+std::vector<Handle<Script>> StuffListScript::Listed(
+    Handle<Script> StuffListHolderScript::*shown) const {
+    std::vector<Handle<Script>> listed;
+    for (const auto& holder : std::span(holders).first(listedCount)) {
+        listed.push_back((*holder).*shown);
+    }
+    return listed;
+}
+
 void StuffListScript::OpenScreen(Handle<GoonScript> goon) {
     SetActive(false);
-    GoonScreenScript::instance->Open(goon, Filtered(GoonScript::InstantiatedGoonScripts()));
+    GoonScreenScript::instance->Open(goon, Listed(&StuffListHolderScript::goon));
 }
 
 void StuffListScript::OpenScreen(Handle<ItemScript> item) {
     SetActive(false);
-    ItemScreenScript::instance->Open(item, Filtered(ItemScript::InstantiatedItemScripts()));
+    ItemScreenScript::instance->Open(item, Listed(&StuffListHolderScript::item));
 }
 
 void StuffListScript::JumpTo(Handle<GoonScript> goon) {
@@ -94,11 +106,7 @@ void StuffListScript::Return() {
 void StuffListScript::Select(CardKind newKind, int newType) {
     kind = newKind;
     type = newType;
-    Refresh();
-    grid.ScrollTo(0);
-}
 
-void StuffListScript::Refresh() {
     Self().Set("showsGoons", kind == CardKind::Goon);
     Self().Set("filter", type);
     duplicates->Show(kind);
@@ -107,6 +115,7 @@ void StuffListScript::Refresh() {
         FillRows(
             holders, "StuffListHolder", grid, entries,
             [this](auto& holder, const auto& entry) { holder.Show(entry, type == ALL_TYPES); });
+        listedCount = entries.size();
         emptyNotice.SetActive(entries.empty());
     };
     if (kind == CardKind::Goon) {
@@ -116,6 +125,14 @@ void StuffListScript::Refresh() {
     }
     openSafesText.Set(EmptyText());
     grid.LayOutNow();
+    grid.ScrollTo(0);
+}
+
+// The cards keep their places, although a level-up may have sorted the collection anew.
+void StuffListScript::RefreshCards() const {
+    for (const auto& holder : std::span(holders).first(listedCount)) {
+        holder->SetAllStats();
+    }
 }
 
 std::string StuffListScript::EmptyText() const {

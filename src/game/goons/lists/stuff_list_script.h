@@ -47,14 +47,17 @@ private:
     void OnEnabled() override;
 
     void Select(CardKind newKind, int newType);
-    void Refresh();
+    void RefreshCards() const;
     std::string EmptyText() const;
 
     template <class Script>
     std::vector<Handle<Script>> Filtered(std::vector<Handle<Script>> owned) const;
+    template <class Script>
+    std::vector<Handle<Script>> Listed(Handle<Script> StuffListHolderScript::*shown) const;
 
     CardKind kind = CardKind::Goon;
     int type = ALL_TYPES;  // A GoonType or an ItemType.
+    std::size_t listedCount = 0;
     bool returning = false;
 
     ScrollView grid = Find<ScrollView>("goonsCategory");

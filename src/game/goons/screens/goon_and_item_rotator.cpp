@@ -35,7 +35,7 @@ void GoonAndItemRotator::OnFrame() {
     }
 }
 
-void GoonAndItemRotator::Spin() {
+void GoonAndItemRotator::StarUpAnimation() {
     spin.Cancel();
     spin = Run(Tween(SPIN_SECONDS, [this, start = yaw](float share) {
         SetYaw(start + SPIN_TURN * share * share * (3 - 2 * share));

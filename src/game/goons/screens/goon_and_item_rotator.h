@@ -10,7 +10,7 @@ public:
     using Component::Component;
 
     // Two whole turns, easing in and out.
-    void Spin();
+    void StarUpAnimation();
 
 private:
     void OnEnabled() override;

@@ -56,7 +56,7 @@ void GoonScreenScript::UpdateUI() {
     const int type = static_cast<int>(Goon()->data.type);
     Self().Set("typeIcon", SpriteManager::Get().goonTypeSprites[type]);
     Self().Set("tile", SpriteManager::Get().goonTypeIconTiles[type]);
-    SetEssence();
+    SetEssenceImage();
     SetSlots();
     SetBuildingBonusTexts();
 
@@ -94,7 +94,7 @@ void GoonScreenScript::SetStats() {
     }
 }
 
-void GoonScreenScript::SetEssence() {
+void GoonScreenScript::SetEssenceImage() {
     const int essenceLevel = Goon()->EssenceLevel();
     essenceLevelImage.SetSprite(SpriteManager::Get().essenceEpaulettes[essenceLevel]);
     essenceLevelText.Set(EssenceButton::EssenceRankNames[essenceLevel]);
@@ -127,14 +127,14 @@ void GoonScreenScript::SetBuildingBonusTexts() const {
 }
 
 void GoonScreenScript::SetXPSlider() const {
-    ShowXP(Goon()->Level(), Goon()->XP());
+    SetSliderValues(Goon()->Level(), Goon()->XP());
     if (IsAtRarityCap()) {
         xpSlider.SetValue(xpSlider.MaxValue());
         currValueCaption.Set(Strings::Maxed());
     }
 }
 
-void GoonScreenScript::ShowXP(int level, int xp) const {
+void GoonScreenScript::SetSliderValues(int level, int xp) const {
     const int start = GetXPForLevel(level);
     const int end = GetXPForLevel(level + 1);
     xpSlider.SetRange(0, end - start);
@@ -145,7 +145,7 @@ void GoonScreenScript::ShowXP(int level, int xp) const {
 Task<> GoonScreenScript::FillXPSlider(int oldLevel, int oldXP) {
     const int newXP = Goon()->XP();
     co_await Tween(XP_FILL_SECONDS, [=, this](float share) {
-        ShowXP(oldLevel, ToInt(Lerp<double>(oldXP, newXP, share)));
+        SetSliderValues(oldLevel, ToInt(Lerp<double>(oldXP, newXP, share)));
     });
     SetXPSlider();
 }

@@ -26,11 +26,11 @@ private:
     void GainLevel() override;
     void SetStats() override;
 
-    void SetEssence();
+    void SetEssenceImage();
     void SetSlots() const;
     void SetBuildingBonusTexts() const;
     void SetXPSlider() const;
-    void ShowXP(int level, int xp) const;
+    void SetSliderValues(int level, int xp) const;
     Task<> FillXPSlider(int oldLevel, int oldXP);
 
     void OnAutoEquipClick();

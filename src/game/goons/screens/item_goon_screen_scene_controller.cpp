@@ -29,7 +29,7 @@ void ItemGoonScreenSceneController::Celebrate(UpgradeStep step) {
     const auto animation = figure.GetComponent<GoonGoonScreenAnimation>();
     if (!animation) {
         if (step == UpgradeStep::StarUp) {
-            Self().RequireComponent<GoonAndItemRotator>()->Spin();
+            Self().RequireComponent<GoonAndItemRotator>()->StarUpAnimation();
         }
     } else if (step == UpgradeStep::Essence) {
         animation->Essence();

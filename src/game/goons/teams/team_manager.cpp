@@ -2,7 +2,6 @@
 
 #include "game/cloud/records/user.h"
 #include "game/core/audio/audio_controller.h"
-#include "game/core/telemetry/analytics_manager.h"
 #include "game/goons/teams/select_goons_for_team_script.h"
 #include "game/shell/scene_names.h"
 #include "services/database/snapshot.h"
@@ -47,13 +46,6 @@ void TeamManager::OnCreated() {
     // It lies over whichever tab opened it, and gives way to any.
     for (const Object& tab : RequireNear(Self(), "BottomBar").Children()) {
         Button(tab).OnClick(this, [this] { SetActive(false); });
-    }
-}
-
-void TeamManager::OnEnabled() {
-    AnalyticsManager::SendGoogleAnalytics("fightTeamsOpened");
-    for (const Handle<TeamScript>& team : teams) {
-        team->UpdateTeamUI();
     }
 }
 

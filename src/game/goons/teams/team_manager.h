@@ -41,7 +41,6 @@ public:
 
 private:
     void OnCreated() override;
-    void OnEnabled() override;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/goons/teams/team_script.h"
+#include "game/core/telemetry/analytics_manager.h"
 
 #include <algorithm>
 
@@ -9,6 +10,11 @@
 #include "game/goons/teams/team_manager.h"
 
 namespace game {
+
+void TeamScript::OnEnabled() {
+    AnalyticsManager::SendGoogleAnalytics("fightTeamsOpened");
+    UpdateTeamUI();
+}
 
 void TeamScript::LoadData(const std::string& savedName, const MemberIds& savedMembers) {
     if (!savedName.empty()) {

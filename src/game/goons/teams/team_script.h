@@ -37,6 +37,8 @@ public:
     const int teamID = Property<int>("teamID");
 
 private:
+    void OnEnabled() override;
+
     std::string teamName = Property<std::string>("defaultName");
     MemberIds members{};
 
