@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/math/numbers.h"
 #include "engine/math/random.h"
 #include "engine/scene/app.h"
 #include "engine/time/time.h"
@@ -59,6 +60,9 @@ DrivenGame::Json DrivenGame::Answer(const Json& request) {
     }
     if (what == "describe") {
         return Describe(request.at("covers"));
+    }
+    if (what == "survey") {
+        return Survey();
     }
     if (what == "measure") {
         return Measure(request.at("frames"));
@@ -167,6 +171,28 @@ DrivenGame::Json DrivenGame::Describe(bool withCovers) const {
                         {"covered", withCovers && isListed && !reader.CoverOf(sight).empty()}});
     }
     return list;
+}
+
+// Less than a description, and much quicker.
+DrivenGame::Json DrivenGame::Survey() const {
+    const std::vector<Sight> sights = reader.Sights();
+    Json buttons = Json::array();
+    for (const Sight& sight : reader.Pressable(sights)) {
+        buttons.push_back({{"path", sight.path},
+                           {"x", engine::ToInt(sight.center.x)},
+                           {"y", engine::ToInt(sight.center.y)},
+                           {"takesText", sight.item->property("placeholder").isValid()}});
+    }
+    std::vector<std::pair<int, int>> objects;
+    std::vector<std::string> texts;
+    for (const Sight& sight : sights) {
+        if (sight.text.empty()) {
+            objects.emplace_back(engine::ToInt(sight.center.x), engine::ToInt(sight.center.y));
+        } else {
+            texts.push_back(sight.text);
+        }
+    }
+    return {{"buttons", std::move(buttons)}, {"objects", objects}, {"texts", texts}};
 }
 
 DrivenGame::Json DrivenGame::Measure(int frames) {

@@ -33,6 +33,7 @@ private:
     void Type(const std::string& text);
     Json Locate(const std::string& target, bool scroll) const;
     Json Describe(bool withCovers) const;
+    Json Survey() const;
     Json Measure(int frames);
     void SavePicture(const std::string& file);
 

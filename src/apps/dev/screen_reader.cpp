@@ -102,6 +102,18 @@ std::string ScreenReader::CoverOf(const Sight& sight) const {
     return isOnTop || isItsLook ? "" : PathOf(taker);
 }
 
+std::vector<Sight> ScreenReader::Pressable(std::vector<Sight> sights) const {
+    const engine::PointerTargets targets(canvas);
+    std::erase_if(sights, [&targets](const Sight& sight) {
+        if (!sight.isTappable || sight.isDisabled) {
+            return true;
+        }
+        const QQuickItem* taker = targets.At({sight.center.x, sight.center.y});
+        return !taker || !Holds(sight.item, taker);
+    });
+    return sights;
+}
+
 std::vector<Sight> ScreenReader::Matching(const std::vector<Sight>& sights,
                                           std::string_view target) {
     std::vector<Sight> matches;

@@ -34,6 +34,9 @@ public:
     // The path of what would take a tap meant for `sight` away from it; empty when nothing would.
     std::string CoverOf(const Sight& sight) const;
 
+    // The buttons among `sights` that a tap on their middle would press.
+    std::vector<Sight> Pressable(std::vector<Sight> sights) const;
+
     // Those that a target names, the best first: by the end of their path, by their whole text,
     // then by a part of it; on a tie, the first on the screen.
     static std::vector<Sight> Matching(const std::vector<Sight>& sights, std::string_view target);

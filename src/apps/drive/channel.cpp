@@ -1,5 +1,6 @@
 #include "apps/drive/channel.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,6 +24,11 @@ void Channel::Send(const nlohmann::json& message) const {
         }
         rest.remove_prefix(std::max<ssize_t>(sent, 0));
     }
+}
+
+bool Channel::StirsWithin(std::chrono::milliseconds time) const {
+    pollfd watched{.fd = socket, .events = POLLIN};
+    return poll(&watched, 1, static_cast<int>(time.count())) != 0;
 }
 
 std::optional<nlohmann::json> Channel::Receive() {

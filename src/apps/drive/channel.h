@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
     ~Channel();
 
     void Send(const nlohmann::json& message) const;
+
+    // Whether something arrives, or the other end goes, within that time.
+    bool StirsWithin(std::chrono::milliseconds time) const;
 
     // Empty once the other end is gone.
     std::optional<nlohmann::json> Receive();

@@ -6,6 +6,10 @@
 
 namespace apps {
 
+struct GameNotRunning : std::runtime_error {
+    GameNotRunning() : std::runtime_error("the game is not running") {}
+};
+
 // Ends the scenario at the current line.
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {

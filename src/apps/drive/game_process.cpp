@@ -18,6 +18,9 @@ namespace {
 
 constexpr int COULD_NOT_START = 127;
 
+// Real time, and generous: a busy machine under the sanitizers is slow.
+constexpr std::chrono::seconds LONGEST_ANSWER{120};
+
 // Through the shell, so that TORCHTOWN_DRIVE_WRAPPER can put a debugger round the game.
 [[noreturn]] void BecomeGame(int socket, const char* program) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -56,6 +59,11 @@ nlohmann::json GameProcess::Ask(const nlohmann::json& request) {
         Fail("the game is gone");
     }
     channel->Send(request);
+    if (!channel->StirsWithin(LONGEST_ANSWER)) {
+        // Unlike a kill, this leaves a core dump or a sanitizer's stack trace.
+        kill(id, SIGABRT);
+        Fail("the game hung, and was ended {}", AwaitExit());
+    }
     auto answer = channel->Receive();
     if (!answer) {
         Fail("the game ended unasked {}", AwaitExit());

@@ -16,7 +16,7 @@ public:
     GameProcess();
     ~GameProcess();
 
-    // Fails when the game has crashed.
+    // Fails when the game has crashed or hangs.
     nlohmann::json Ask(const nlohmann::json& request);
 
     // Lets it end by itself, and fails unless it does so cleanly.

@@ -105,7 +105,7 @@ void Player::Kill() {
 
 json Player::Ask(const json& request) {
     if (!IsRunning()) {
-        Fail("the game is not running");
+        throw GameNotRunning();
     }
     json answer = process->Ask(request);
     busy = answer["busy"];
@@ -151,7 +151,7 @@ void Player::Relay() {
             const json error = {{"code", "unavailable"}, {"message", "Refused by the scenario."}};
             Deliver(Kind::Message,
                     json({{"id", json::parse(message)["id"]}, {"error", error}}).dump());
-        } else if (session) {
+        } else if (session && !(isCutOff && isCutOff())) {
             session->Receive(message);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -45,6 +46,8 @@ public:
 
     // What happens to the next one-shot read of each of these paths.
     std::map<std::string, Fault> readFaults;
+    // While this holds, nothing that the game sends arrives.
+    std::function<bool()> isCutOff;
     std::map<std::string, std::string> settings = {{"adverts.consent", "granted"}};
 
 private:

@@ -44,6 +44,7 @@ Scenario::Scenario(Options options) : options(std::move(options)) {
     AddDatabaseCommands();
     AddTouchCommands();
     AddLookCommands();
+    AddMishapCommands();
     commands["include"] = [this](Arguments& line) {
         PlayFile(places.back().first.parent_path() / line.Word());
     };
@@ -141,7 +142,10 @@ void Scenario::AddDeviceCommands() {
         }
     };
 
-    commands["wait"] = [this](Arguments& line) { stage.Run(line.SecondsAsMilliseconds()); };
+    commands["wait"] = [this](Arguments& line) {
+        const std::int64_t length = line.SecondsAsMilliseconds();
+        line.AtEnd() ? stage.Run(length) : stage.RunInFrames(length, line.SecondsAsMilliseconds());
+    };
     commands["away"] = [this](Arguments& line) { stage.Skip(line.SecondsAsMilliseconds()); };
     commands["online"] = [this](Arguments&) {
         stage.Current().SetNetwork(Player::Network::Online);

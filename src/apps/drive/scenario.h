@@ -34,6 +34,7 @@ private:
     void AddDatabaseCommands();
     void AddTouchCommands();
     void AddLookCommands();
+    void AddMishapCommands();
 
     void Start();
     void Enter();
@@ -41,6 +42,8 @@ private:
                 const std::function<bool(const nlohmann::json&)>& holds);
     void Shoot(const std::filesystem::path& file);
     void Measure(const std::string& name);
+    void RunMonkey(std::uint64_t seed, int actions);
+    void KillDuring(const std::string& command, const std::vector<std::string>& paths);
 
     Options options;
     Stage stage;

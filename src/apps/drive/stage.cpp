@@ -89,6 +89,12 @@ void Stage::Run(std::int64_t milliseconds) {
     }
 }
 
+void Stage::RunInFrames(std::int64_t milliseconds, std::int64_t frameMs) {
+    for (const std::int64_t end = now + milliseconds; now < end;) {
+        Frame(std::min(std::max(frameMs, FRAME_MS), end - now));
+    }
+}
+
 bool Stage::RunUntil(const std::function<bool()>& done, std::int64_t limitMs) {
     for (const std::int64_t end = now + limitMs; !done(); Frame(FRAME_MS)) {
         if (now >= end) {

@@ -28,6 +28,7 @@ public:
 
     // Runs every game for that long, in coarser frames the longer it is.
     void Run(std::int64_t milliseconds);
+    void RunInFrames(std::int64_t milliseconds, std::int64_t frameMs);
     // Runs until `done` holds; false when it does not within the limit.
     bool RunUntil(const std::function<bool()>& done, std::int64_t limitMs);
     // Runs until no game has anything unsent or unanswered.

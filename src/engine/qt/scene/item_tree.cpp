@@ -5,20 +5,18 @@
 namespace engine {
 namespace {
 
-// Calls `visit` for an item and its visible descendants in paint order, unless `enter` declines.
-template <class Enter, class Visit>
-void Walk(QQuickItem& item, const Enter& enter, const Visit& visit) {
-    if (!item.isVisible() || !enter(item)) {
+void CollectVisible(QQuickItem& item, std::vector<QQuickItem*>& items) {
+    if (!item.isVisible()) {
         return;
     }
     const QList<QQuickItem*> children = QQuickItemPrivate::get(&item)->paintOrderChildItems();
     auto child = children.begin();
     for (; child != children.end() && (*child)->z() < 0; ++child) {
-        Walk(**child, enter, visit);
+        CollectVisible(**child, items);
     }
-    visit(item);
+    items.push_back(&item);
     for (; child != children.end(); ++child) {
-        Walk(**child, enter, visit);
+        CollectVisible(**child, items);
     }
 }
 
@@ -32,22 +30,15 @@ bool TakesPresses(const QQuickItem& item) {
            item.property("enabled").toBool();
 }
 
-template <class Wanted>
-std::vector<QQuickItem*> Under(QQuickItem& root, QPointF point, const Wanted& wanted) {
-    const QPointF scenePoint = root.mapToScene(point);
-    std::vector<QQuickItem*> items;
-    Walk(
-        root, [&](const QQuickItem& item) { return !item.clip() || Covers(item, scenePoint); },
-        [&](QQuickItem& item) {
-            if (wanted(item) && Covers(item, scenePoint)) {
-                items.push_back(&item);
-            }
-        });
-    std::ranges::reverse(items);
-    return items;
-}
-
-bool Always(const QQuickItem&) {
+bool IsHit(const QQuickItem& item, QPointF scenePoint) {
+    if (!Covers(item, scenePoint)) {
+        return false;
+    }
+    for (const QQuickItem* outer = item.parentItem(); outer; outer = outer->parentItem()) {
+        if (outer->clip() && !Covers(*outer, scenePoint)) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -55,17 +46,32 @@ bool Always(const QQuickItem&) {
 
 std::vector<QQuickItem*> VisibleItems(QQuickItem& root) {
     std::vector<QQuickItem*> items;
-    Walk(root, Always, [&items](QQuickItem& item) { items.push_back(&item); });
+    CollectVisible(root, items);
     return items;
 }
 
 std::vector<QQuickItem*> ItemsAt(QQuickItem& root, QPointF point) {
-    return Under(root, point, Always);
+    const QPointF scenePoint = root.mapToScene(point);
+    std::vector<QQuickItem*> items = VisibleItems(root);
+    std::erase_if(items, [scenePoint](const QQuickItem* item) { return !IsHit(*item, scenePoint); });
+    std::ranges::reverse(items);
+    return items;
 }
 
 QQuickItem* PointerTargetAt(QQuickItem& root, QPointF point) {
-    const std::vector<QQuickItem*> takers = Under(root, point, TakesPresses);
-    return takers.empty() ? nullptr : takers.front();
+    return PointerTargets(root).At(point);
+}
+
+PointerTargets::PointerTargets(QQuickItem& root) : root(root), takers(VisibleItems(root)) {
+    std::erase_if(takers, [](const QQuickItem* item) { return !TakesPresses(*item); });
+    std::ranges::reverse(takers);
+}
+
+QQuickItem* PointerTargets::At(QPointF point) const {
+    const QPointF scenePoint = root.mapToScene(point);
+    const auto found = std::ranges::find_if(
+        takers, [scenePoint](const QQuickItem* item) { return IsHit(*item, scenePoint); });
+    return found == takers.end() ? nullptr : *found;
 }
 
 }  // namespace engine

@@ -14,4 +14,16 @@ std::vector<QQuickItem*> ItemsAt(QQuickItem& root, QPointF point);
 // The item that a press at that point would go to, if any.
 QQuickItem* PointerTargetAt(QQuickItem& root, QPointF point);
 
+// The same for many points, while the items stay as they are.
+class PointerTargets {
+public:
+    explicit PointerTargets(QQuickItem& root);
+
+    QQuickItem* At(QPointF point) const;
+
+private:
+    QQuickItem& root;
+    std::vector<QQuickItem*> takers;  // The topmost first.
+};
+
 }  // namespace engine
