@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     commandLine.add_option("--shots", options.shotFolder, "The folder for pictures (shots)");
     commandLine.add_flag("--no-shots", options.skipShots, "Take no pictures, and need no display");
     commandLine.add_flag("--verbose", options.verbose, "Show the game's whole log");
+    commandLine.add_option("--round", options.round, "Play with other seeds; 0 is as written");
     CLI11_PARSE(commandLine, argc, argv);
 
     bool allPassed = true;

@@ -245,7 +245,7 @@ void Scenario::AddLookCommands() {
 }
 
 void Scenario::Start() {
-    stage.Current().Launch(nextSeed++, options.verbose);
+    stage.Current().Launch(SeedFor(nextSeed++), options.verbose);
     stage.Run(Stage::FRAME_MS);
 }
 

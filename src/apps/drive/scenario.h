@@ -18,6 +18,7 @@ public:
         std::filesystem::path shotFolder;
         bool skipShots = false;
         bool verbose = false;
+        std::uint64_t round = 0;  // Shifts every seed, so that one file gives many runs.
     };
 
     explicit Scenario(Options options);
@@ -42,6 +43,7 @@ private:
                 const std::function<bool(const nlohmann::json&)>& holds);
     void Shoot(const std::filesystem::path& file);
     void Measure(const std::string& name);
+    std::uint64_t SeedFor(std::uint64_t written) const;
     void RunMonkey(std::uint64_t seed, int actions);
     void KillDuring(const std::string& command, const std::vector<std::string>& paths);
 

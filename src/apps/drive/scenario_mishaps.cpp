@@ -11,6 +11,7 @@ namespace {
 
 using nlohmann::json;
 
+constexpr std::uint64_t SEEDS_PER_ROUND = 1000;
 constexpr std::int64_t SAVE_PATIENCE_MS = 60'000;
 
 // Long enough for whatever a load hands out late.
@@ -24,7 +25,7 @@ std::uint64_t ReadSeed(Arguments& line) {
 
 void Scenario::AddMishapCommands() {
     commands["monkey"] = [this](Arguments& line) {
-        const std::uint64_t seed = ReadSeed(line);
+        const std::uint64_t seed = SeedFor(ReadSeed(line));
         RunMonkey(seed, static_cast<int>(line.Number()));
     };
     commands["kill-during"] = [this](Arguments& line) {
@@ -38,7 +39,7 @@ void Scenario::AddMishapCommands() {
 
     const auto spoilWith = [this](auto spoil) {
         return [this, spoil](Arguments& line) {
-            engine::Random random(ReadSeed(line));
+            engine::Random random(SeedFor(ReadSeed(line)));
             const auto share = static_cast<float>(line.Number());
             do {
                 const std::string path = line.Word();
@@ -50,6 +51,10 @@ void Scenario::AddMishapCommands() {
     };
     commands["damage"] = spoilWith(HostileValues::Damage);
     commands["garble"] = spoilWith(HostileValues::Garble);
+}
+
+std::uint64_t Scenario::SeedFor(std::uint64_t written) const {
+    return written + options.round * SEEDS_PER_ROUND;
 }
 
 void Scenario::RunMonkey(std::uint64_t seed, int actions) {
@@ -98,7 +103,8 @@ void Scenario::KillDuring(const std::string& command, const std::vector<std::str
             Fail("{} was still {} when the rest was saved", paths[i], before[i].dump());
         }
         if (after[i] != saved[i]) {
-            Fail("the restart changed {} from {} to {}", paths[i], saved[i].dump(), after[i].dump());
+            Fail("the restart changed {} from {} to {}", paths[i], saved[i].dump(),
+                 after[i].dump());
         }
     }
 }
