@@ -27,9 +27,9 @@ TEST(Records, AreWrittenInDeclarationOrderWithBaseFieldsFirst) {
               R"("clubNotificationType":3,"clubMissionRewardType":0,"playerId":"",)"
               R"("clubId":179830000000012345})");
 
-    EXPECT_EQ(ToJson(PurchaseData{"id", {{ContentType::GoldSafes, 2}}, 5, 4.99f, false}),
+    EXPECT_EQ(ToJson(PurchaseData{"id", {{ContentType::GoldSafes, 2}}, 5, 4.99f, false, "7"}),
               R"({"purchaseId":"id","content":[{"contentType":22,"amount":2}],"timestamp":5,)"
-              R"("price":4.99,"shownDoubleOffer":false})");
+              R"("price":4.99,"shownDoubleOffer":false,"orderId":"7"})");
 }
 
 TEST(Records, AUserIdStaysExactAsTextAndAsNumber) {
