@@ -53,13 +53,6 @@ Popup {
             y: 14
             width: 330
         }
-
-        Ribbon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 226
-            scale: 0.8
-            textName: "clubEmblemText"
-        }
     }
 
     HStack {

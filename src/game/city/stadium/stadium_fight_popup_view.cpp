@@ -35,10 +35,10 @@ void StadiumFightPopupView::OnCreated() {
         goonRanks[i].SetSprite(SpriteManager::Get().clubRankIcons[ranks[i]]);
     }
 
-    FindComponent<SetIndexAsUV>("clubEmblem")
-        ->UpdateUI(MapManager::CurrentCountry().stadiumFightClubEmblem);
     const std::string club = ToUpper(MapManager::CurrentCountry().clubName);
-    Find<Text>("clubEmblemText").Set(club);
+    const auto emblem = FindComponent<SetIndexAsUV>("clubEmblem");
+    emblem->UpdateUI(MapManager::CurrentCountry().stadiumFightClubEmblem);
+    emblem->SetName(club);
     Find<Text>("fightText")
         .Set("YOU'RE GONNA HAVE TO FIGHT AGAINST<color=#FCAE37> " + club +
              " </color>TO GET YOUR STADIUM BACK!");
