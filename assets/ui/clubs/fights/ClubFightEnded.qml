@@ -7,6 +7,7 @@ Rectangle {
 
     property alias text: result.text
     property bool won: false
+    property bool drawn: false
 
     anchors.fill: parent
     visible: text !== ""
@@ -29,8 +30,9 @@ Rectangle {
 
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -150
-        width: 420
-        sprite: root.won ? "icons/trophy" : "icons/hourglass"
+        width: 600
+        height: 450
+        sprite: "popups/" + (root.won ? "victory" : root.drawn ? "draw" : "defeat")
     }
 
     Label {

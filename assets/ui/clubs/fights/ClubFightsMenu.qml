@@ -10,6 +10,7 @@ Item {
     property string timeLeft
     property string resultText
     property bool won: false
+    property bool drawn: false
 
     component CornerButton: GameButton {
         Script.name: "DefaultClickOnClick"
@@ -66,7 +67,7 @@ Item {
                 opponentColor: root.opponentColor
             }
 
-            ClubFightEnded { text: root.resultText; won: root.won }
+            ClubFightEnded { text: root.resultText; won: root.won; drawn: root.drawn }
             ClubFightCharges { x: 20; y: 30 }
 
             CurrencyPill {

@@ -176,6 +176,7 @@ void ClubFightsMenu::UpdateResultUI() const {
     const ClubFight& fight = *Controller().Fight();
     Self().Set("resultText", fight.IsDecided() ? "FIGHT ENDED.\n" + Outcome(fight) : "");
     Self().Set("won", fight.YourClubWon());
+    Self().Set("drawn", fight.Result() == ClubFightResult::Draw);
     if (fight.IsDecided()) {
         selectedStand->SetActive(false);
         matchmaking->SetActive(false);
