@@ -14,6 +14,6 @@ WorkerRow {
         height: 108
         icon: "icons/collect-all"
         caption: "Collects the whole city's cash, and adds"
-        text: root.vacant ? "his bonus" : root.bonus
+        text: root.vacant ? "A BONUS" : root.bonus
     }
 }

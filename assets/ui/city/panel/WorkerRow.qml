@@ -73,6 +73,7 @@ TapArea {
                 maxWidth: root.vacant ? 760 : 400
                 text: root.employed ? `${root.workplace} ${root.city}`
                     : root.arrested ? "Behind bars"
+                    : root.hustling ? ""
                     : root.vacant ? root.vacancyText : "Looking for work"
             }
 
@@ -99,6 +100,14 @@ TapArea {
             visible: root.hustling
             radius: Theme.radius
             color: Theme.scrim
+
+            Slab {
+                anchors.centerIn: parent
+                width: 500
+                height: 130
+                color: Theme.plum
+                glossy: false
+            }
 
             Amount {
                 anchors.centerIn: parent

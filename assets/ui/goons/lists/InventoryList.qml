@@ -42,10 +42,17 @@ Menu {
     Label {
         objectName: "safeInfoText"
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 160
+        anchors.verticalCenterOffset: 340
         width: 800
         height: 140
         wrap: true
         size: 50
+
+        Sprite {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.top
+            width: 360
+            sprite: "safes/greater-item"
+        }
     }
 }

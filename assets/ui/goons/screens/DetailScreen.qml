@@ -81,7 +81,7 @@ Item {
         StarRow {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 14
+            anchors.bottomMargin: screen.fullScreen ? 44 : 14
             earned: screen.stars
             total: screen.rarity
             starSize: 72

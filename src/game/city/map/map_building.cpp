@@ -7,8 +7,10 @@
 namespace game {
 namespace {
 
-// Plates are wide, so they move towards the middle, clear of the side buttons.
-constexpr float NAME_PLATE_INSET = 0.72f;
+// Plates are wide, so they move towards the middle, clear of the side buttons, and up against their
+// own building, clear of the one in front.
+constexpr float NAME_PLATE_INSET = 0.8f;
+constexpr float NAME_PLATE_LIFT = 110;
 
 const Camera2D& Camera() {
     return CameraScript::instance->mainCamera;
@@ -20,8 +22,8 @@ void MapBuilding::Place(const DataNode& entry, CityBuildingsScript& inCity) {
     city = &inCity;
     site = BuildingSite::Read(entry);
     Self().Set("placement", site.Placement());
-    namePlate = AddMarker("BuildingOnHoldInfoPanel",
-                          {site.namePlate.x * NAME_PLATE_INSET, site.namePlate.y});
+    namePlate = AddMarker("BuildingOnHoldInfoPanel", {site.namePlate.x * NAME_PLATE_INSET,
+                                                      site.namePlate.y - NAME_PLATE_LIFT});
     namePlate.Set("name", ToUpper(site.screenName));
     namePlate.Set("icon", Property<std::string>("icon"));
 }
