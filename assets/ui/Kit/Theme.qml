@@ -15,6 +15,7 @@ QtObject {
     readonly property color gold: "#ffbe21"
     readonly property color green: "#58c42c"
     readonly property color lime: "#d5ee54"
+    readonly property color highlight: "#ffeb04"
     readonly property color blue: "#2f9bee"
     readonly property color purple: "#a64df0"
     readonly property color steel: "#93a3c2"

@@ -17,6 +17,7 @@ import "../shell/cheats"
 import "../shell/popups"
 import "../shop"
 import "../shop/safes"
+import "../tutorial"
 import "effects"
 import "hud"
 
@@ -108,10 +109,9 @@ Item {
 
             Overlay { objectName: "EventBlur" }
             Overlay { objectName: "Blur" }
-
-            // The tutorial.
         }
     }
 
+    Tutorial {}
     RewardSprays {}
 }

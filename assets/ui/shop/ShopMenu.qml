@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "../shell/bars"
+import "../tutorial/context"
 import "currency"
 import "offers"
 import "safes"
@@ -63,4 +64,6 @@ Menu {
     OffersPage { objectName: "offersPage" }
     CurrencyPage { objectName: "currencyPage" }
     DiamondsPage { objectName: "diamondsPage" }
+
+    TutorialContextMarker { context: "Shop" }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../tutorial/locks"
 
 // The crown, and under it the posts of the cities that can have a manager.
 Item {
@@ -79,4 +80,6 @@ Item {
             sprite: root.barExpanded ? "icons/up" : "icons/down"
         }
     }
+
+    TutorialLock { unlockPlayerLevel: 7; caption: "LV 7"; lockSize: 80 }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../tutorial/context"
 
 StaffMenu {
     objectName: "GoonPicker"
@@ -13,4 +14,6 @@ StaffMenu {
         objectName: "topAssignedGoon"
         current: true
     }
+
+    TutorialContextMarker { context: "AssignGoonPanel" }
 }

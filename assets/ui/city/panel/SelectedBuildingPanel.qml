@@ -3,6 +3,7 @@ import Kit
 import "../../progression/daily_missions"
 import "../../goons/cards"
 import "../../shell/animations"
+import "../../tutorial/context"
 
 Item {
     id: root
@@ -291,4 +292,6 @@ Item {
             icon: "icons/next"
         }
     }
+
+    TutorialContextMarker { context: "CityWithSelectedBuilding" }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "../../shell/bars"
+import "../../tutorial/locks"
 import "../pve"
 
 // The hub: the ladder, the fights against players, and a row of further screens.
@@ -32,7 +33,14 @@ Menu {
         anchors.bottomMargin: 34
         spacing: 16
 
-        HubButton { objectName: "teamsButton"; text: "TEAMS"; icon: "icons/team" }
+        HubButton {
+            objectName: "teamsButton"
+            text: "TEAMS"
+            icon: "icons/team"
+
+            ButtonLock { unlockPlayerLevel: 6 }
+        }
+
         HubButton { objectName: "trophyRoadButton"; text: "TROPHIES"; icon: "icons/trophy" }
         HubButton { objectName: "rankListButton"; text: "RANKS"; icon: "icons/medal-gold" }
 

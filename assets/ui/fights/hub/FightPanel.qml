@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../tutorial/context"
 import "../matchmaking"
 
 // Everything behind the fights' tab. The hub adds its other screens when they are first opened.
@@ -11,4 +12,6 @@ Item {
 
     FightMenu {}
     MatchmakingMenu {}
+
+    TutorialContextMarker { context: "FightMenu" }
 }

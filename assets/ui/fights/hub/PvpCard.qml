@@ -3,6 +3,7 @@ import QtQuick
 import Kit
 import "../../progression/daily_missions"
 import "../../shop/adverts"
+import "../../tutorial/locks"
 
 // The rating, the charges and the ways to get more, and the way to the opponents.
 Item {
@@ -112,4 +113,6 @@ Item {
         size: 54
         horizontalAlignment: Text.AlignRight
     }
+
+    TutorialLock { unlockPlayerLevel: 6 }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "../../progression/daily_missions"
+import "../../tutorial/locks"
 
 // The player's level of the ladder, the torches that it earns, and the next fight. A taller screen
 // shows more of the picture.
@@ -124,6 +125,8 @@ Panel {
             text: "FIGHT!"
 
             MissionIndicator { missionType: "WinFightsPveOrPvp" }
+
+            LockCover { Script.name: "PVETutorialLock" }
         }
     }
 }

@@ -1,5 +1,7 @@
 import QtQuick
 import Kit
+import "../../tutorial/context"
+import "../../tutorial/locks"
 import "../cards"
 
 // The collection of goons and items.
@@ -53,6 +55,8 @@ Menu {
             color: Theme.blue
             icon: "icons/team"
             text: "TEAMS"
+
+            ButtonLock { unlockPlayerLevel: 6 }
         }
     }
 
@@ -156,4 +160,6 @@ Menu {
             y: 2
         }
     }
+
+    TutorialContextMarker { context: "StuffLists" }
 }

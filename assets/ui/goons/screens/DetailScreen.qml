@@ -2,6 +2,7 @@ import QtQuick
 import Kit
 import "../../progression/daily_missions"
 import "../../shell/animations"
+import "../../tutorial/context"
 
 // What the screens of a goon and of an item share: a stage above a sheet of stats.
 Item {
@@ -265,6 +266,8 @@ Item {
                 color: Theme.orange
                 caption: "STAR UP"
                 hint: "HOLD TO STAR UP"
+
+                TutorialContextMarker { context: "StarUpScreen" }
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../tutorial/context"
 import "../lists"
 
 DetailScreen {
@@ -124,4 +125,6 @@ DetailScreen {
     InventoryList { id: inventory }
 
     RenameGoon {}
+
+    TutorialContextMarker { context: "GoonScreen" }
 }

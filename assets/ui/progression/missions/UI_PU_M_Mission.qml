@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "../../shell/animations"
+import "../../tutorial/context"
 
 // One mission with its reward; festive once it can be claimed.
 Item {
@@ -126,4 +127,6 @@ Item {
             ButtonGlassAnimation { visible: root.claim }
         }
     }
+
+    TutorialContextMarker { context: "CityWithMissionPopup" }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "../../shell/bars"
+import "../../tutorial/context"
 import "../daily_missions"
 import "../login_rewards"
 import "../mail"
@@ -71,4 +72,6 @@ Item {
         MailPage { objectName: "mailPage"; visible: false }
         SettingsPage { objectName: "settingsPage"; visible: false }
     }
+
+    TutorialContextMarker { context: "PlayerProfile" }
 }

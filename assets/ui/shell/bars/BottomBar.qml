@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../tutorial/locks"
 
 // The five main tabs.
 Item {
@@ -40,6 +41,8 @@ Item {
             analyticsEventName: "shopOpened"
 
             Cue {}
+
+            ButtonLock { unlockStep: 8 }
         }
 
         BottomTab {
@@ -53,6 +56,8 @@ Item {
             analyticsEventName: "fightsOpened"
 
             Cue {}
+
+            ButtonLock { unlockStep: 14 }
         }
 
         BottomTab {
@@ -66,6 +71,8 @@ Item {
             analyticsEventName: "goonsOpened"
 
             Cue {}
+
+            ButtonLock { unlockStep: 18 }
         }
 
         BottomTab {
@@ -77,6 +84,8 @@ Item {
             analyticsEventName: "clubsOpened"
 
             Cue {}
+
+            ButtonLock { unlockPlayerLevel: 8 }
         }
     }
 }

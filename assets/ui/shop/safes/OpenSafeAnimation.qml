@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../../tutorial/context"
 import "../rewards"
 
 // The film of a safe being cracked, over the whole game. A tap anywhere skips it.
@@ -28,4 +29,6 @@ Item {
             text: "TAP TO SKIP"
         }
     }
+
+    TutorialContextMarker { context: "OpenSafeAnimation" }
 }

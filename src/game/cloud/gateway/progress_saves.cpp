@@ -80,6 +80,10 @@ void SaveHadJoinDiscordDailyMission(bool had) {
     SaveValue(usersPath, had, "hadJoinDiscordDailyMission");
 }
 
+void SaveTutorialGiftsDue(int count) {
+    SaveValue(usersPath, count, "tutorial/giftsDue");
+}
+
 void SaveTutorialProgress(int progress) {
     SaveValue(usersPath, progress, "tutorial/progress");
 }

@@ -31,6 +31,7 @@ void SaveDailyMissionFinalRewardClaimed(bool isWeekly, bool claimed);
 void SaveHadJoinDiscordDailyMission(bool had);
 
 void SaveTutorialProgress(int progress);
+void SaveTutorialGiftsDue(int count);
 // An empty text removes the hustle.
 void SaveGoonSideHustle(int hustleId, std::string json);
 void SaveTrophyRoadRewardClaimed(int mmr);

@@ -72,11 +72,7 @@ double HeadStart(const MissionData& mission) {
         return 0;
     }
     // A beginner who has run ahead on the ladder may have no fight left that they can win.
-    const auto& ladder = *PVEFightManager::instance;
-    if (ladder.PveLevel() > 0) {
-        return mission.missionGoal;
-    }
-    return MissionLevel() < FIRST_CITY_LEVEL ? ladder.PveSublevel() : 0;
+    return PVEFightManager::instance->PveLevel() > 0 ? mission.missionGoal : 0;
 }
 
 }  // namespace

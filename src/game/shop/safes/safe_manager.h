@@ -26,7 +26,6 @@ public:
     Handle<SafeScript> SafeOf(ContentType contentType) const;
 
     void OpenStore() const { OpenTab("storeButton"); }
-    void OpenHideout() const { OpenTab("safesButton"); }
     void OpenCurrency() const { OpenTab("currencyButton"); }
     void OpenDiamonds() const { OpenTab("diamondsButton"); }
 

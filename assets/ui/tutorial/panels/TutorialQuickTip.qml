@@ -1,0 +1,18 @@
+import QtQuick
+import Kit
+
+Panel {
+    Script.name: "TutorialQuickTipPanel"
+    width: 920
+    height: 380
+    visible: false
+    color: Theme.blue
+    title: "QUICK TIP"
+
+    VStack {
+        anchors.centerIn: parent
+
+        Paragraph { objectName: "description1"; color: Theme.ink }
+        Paragraph { objectName: "description2" }
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+class BuildingVisual;
+
+// A cover over a feature, shown until a step of the main list or a mission level is reached.
+class TutorialLock : public Component {
+public:
+    using Component::Component;
+
+    static constexpr int NO_LEVEL = -1;
+
+    bool Locked() const;
+
+protected:
+    virtual void Lock(bool locked) { SetActive(locked); }
+    void Apply() { Lock(Locked()); }
+
+    int unlockStep = Property<int>("unlockStep");
+
+private:
+    void OnCreated() override;
+    void Init();
+
+    const int unlockPlayerLevel = Property<int>("unlockPlayerLevel");
+};
+
+// Also keeps its building from being selected.
+class BuildingTutorialLock : public TutorialLock {
+public:
+    using TutorialLock::TutorialLock;
+
+    // On the buildings that the tutorial's data names.
+    static void PlaceAll();
+
+private:
+    void Lock(bool locked) override;
+
+    Handle<BuildingVisual> building;
+};
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include "game/tutorial/panels/side_panels.h"
+
+#include "engine/platform/preferences.h"
+#include "engine/text/text_tools.h"
+#include "game/core/art/sprite_manager.h"
+#include "game/tutorial/director/tutorial_manager.h"
+
+namespace game {
+namespace {
+
+constexpr float SECONDS_BEFORE_SHOWING = 2;
+constexpr const char* SKIP_PREFERENCE = "skipTutorial";
+
+// The picture of whoever speaks at the current step.
+class StoryPortraitImage : public Component {
+public:
+    using Component::Component;
+
+private:
+    void OnEnabled() override {
+        const auto& sprites = SpriteManager::Get();
+        const bool enemy = TutorialManager::instance && TutorialManager::instance->EnemySpeaks();
+        Self<Image>().SetSprite(enemy ? sprites.storyEnemyPortrait : sprites.storySpeakerPortrait);
+    }
+};
+
+// Records on this device that the player would rather skip the tutorial.
+class SkipTutorialButton : public Component {
+public:
+    using Component::Component;
+
+private:
+    static bool IsSkipping() { return Preferences::GetInt(SKIP_PREFERENCE) == 1; }
+
+    void OnCreated() override {
+        skipping.SetActive(IsSkipping());
+        Self<Button>().OnClick(this, [this] {
+            Preferences::SetInt(SKIP_PREFERENCE, IsSkipping() ? 0 : 1);
+            skipping.SetActive(IsSkipping());
+        });
+    }
+
+    Object skipping = Find("skipping");
+};
+
+}  // namespace
+
+void TutorialStoryPopUpPanel::OnCreated() {
+    Find<Button>("nextStoryButton").OnClick(this, [this] { nextStoryPart(); });
+}
+
+Task<> TutorialStoryPopUpPanel::setUpAndShow(std::string text) {
+    if (text.empty()) {
+        co_return;
+    }
+    pages.clear();
+    pageShown = 0;
+    do {
+        pages.push_back(FirstCharacters(text, PAGE_LENGTH));
+        text.erase(0, pages.back().size());
+    } while (CharacterCount(pages.back()) == PAGE_LENGTH);
+    textStory.SetPlain(pages.front());
+
+    co_await Seconds(SECONDS_BEFORE_SHOWING);
+    SetActive(true);
+}
+
+void TutorialStoryPopUpPanel::nextStoryPart() {
+    if (++pageShown < pages.size()) {
+        textStory.SetPlain(pages[pageShown]);
+    } else {
+        SetActive(false);
+    }
+}
+
+Task<> TutorialQuickTipPanel::setUpAndShow(std::string descriptionText1,
+                                           std::string descriptionText2) {
+    description1.Set(descriptionText1);
+    description2.Set(descriptionText2);
+    co_await Seconds(SECONDS_BEFORE_SHOWING);
+    SetActive(true);
+}
+
+REGISTER_COMPONENT(TutorialStoryPopUpPanel);
+REGISTER_COMPONENT(TutorialQuickTipPanel);
+REGISTER_COMPONENT(StoryPortraitImage);
+REGISTER_COMPONENT(SkipTutorialButton);
+
+}  // namespace game
