@@ -45,6 +45,7 @@ Scenario::Scenario(Options options) : options(std::move(options)) {
     AddTouchCommands();
     AddLookCommands();
     AddMishapCommands();
+    AddPlaythroughCommands();
     commands["include"] = [this](Arguments& line) {
         PlayFile(places.back().first.parent_path() / line.Word());
     };

@@ -18,6 +18,7 @@ public:
     ~Stage();
 
     backend::Backend& Backend() { return backend; }
+    std::int64_t Now() const { return now; }
 
     // Makes the player if the name is new. Without a switch there is one called "player".
     void SwitchTo(const std::string& name, bool signedIn);

@@ -52,7 +52,9 @@ void TakeMeThere(MissionType type, Handle<Building> building) {
         case Cash:
             return InGameHighlight::Create({scene.CollectAllCashButton()});
         case Safe:
-            return InGameHighlight::Create({scene.ShopButton(), scene.SafesCategory()});
+            // The shop opens on its store, so the way to the safes passes the hideout's tab.
+            return InGameHighlight::Create(
+                {scene.ShopButton(), scene.SafesButton(), scene.SafesCategory()});
         case BuildingUpgrade:
         case BuyBuilding:
             return LeadToPurchase(building);

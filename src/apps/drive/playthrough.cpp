@@ -1,0 +1,641 @@
+#include "apps/drive/playthrough.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <regex>
+
+#include "apps/drive/failure.h"
+
+namespace apps {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::int64_t SECOND_MS = 1000;
+constexpr std::int64_t HOUR_MS = 3600 * SECOND_MS;
+constexpr std::int64_t DAY_MS = 24 * HOUR_MS;
+
+// A visit ends when nothing has been bought, claimed, won or opened for this long, or when it has
+// lasted long enough.
+constexpr std::int64_t VISIT_PATIENCE_MS = 3 * 60 * SECOND_MS;
+constexpr std::int64_t TUTORIAL_PATIENCE_MS = 180 * SECOND_MS;
+constexpr std::int64_t LONGEST_VISIT_MS = 25 * 60 * SECOND_MS;
+constexpr std::int64_t SHORTEST_ABSENCE_MS = 10 * 60 * SECOND_MS;
+// The rest of the game is a way further on, so this long without a claim means stuck.
+constexpr std::int64_t STUCK_AFTER_MS = 3 * DAY_MS;
+constexpr std::size_t LINES_REPORTED = 60;
+
+// Taps that come to nothing this often are given up for the visit.
+constexpr int TRIES_A_VISIT = 3;
+
+constexpr double FRAME_SECONDS = 0.1;
+
+// Levels bought on a building that a mission led to.
+constexpr int PANEL_TAPS = 30;
+constexpr int TEAM_SIZE = 5;
+
+// Spending is a matter of walking round the city's buildings, so it is not done all the time.
+constexpr std::int64_t SPENDING_PAUSE_MS = 45 * SECOND_MS;
+constexpr int MOST_BUILDINGS_A_CITY = 8;
+constexpr int PURCHASES_A_ROUND = 60;
+
+// What gets the player anywhere, as against looking round and collecting.
+constexpr std::array GAINFUL = {"upgradeBuildingButton", "buyBuildingButton", "missionPopUpButton",
+                                "startFightButton", "UI_PU_OpenSafe/confirmButton",
+                                "upgradeGoonButton", "freeButton"};
+
+// Where real money could change hands, or an advert would play.
+constexpr std::array SHUNNED = {"diamondsPage", "currencyPage", "specialOffers", "Offer", "Advert",
+                                "watchAd", "AdButton", "cheatsButton", "TO THE SHOP"};
+
+std::string WithoutClones(std::string path) {
+    for (std::size_t at; (at = path.find("(Clone)")) != std::string::npos;) {
+        path.erase(at, 7);
+    }
+    return "/" + path;
+}
+
+bool IsShunned(const std::string& pathOrText) {
+    return std::ranges::any_of(SHUNNED, [&](std::string_view word) {
+        return pathOrText.find(word) != std::string::npos;
+    });
+}
+
+// "12", "1.5K", "3.2AB": the game's short amounts.
+std::optional<double> ReadAmount(std::string_view text) {
+    static const std::regex AMOUNT(R"(^\s*([0-9]+(?:\.[0-9]+)?)([A-Z]{0,2})\s*$)");
+    std::match_results<std::string_view::const_iterator> match;
+    if (!std::regex_match(text.begin(), text.end(), match, AMOUNT)) {
+        return std::nullopt;
+    }
+    const double value = std::stod(match[1].str());
+    const std::string suffix = match[2].str();
+    int tier = 0;
+    if (suffix.size() == 1) {
+        tier = static_cast<int>(std::string_view("KMBT").find(suffix[0])) + 1;
+    } else if (suffix.size() == 2) {
+        tier = 5 + (suffix[0] - 'A') * 26 + (suffix[1] - 'A');
+    }
+    return value * std::pow(1000.0, tier);
+}
+
+// "LEVEL 12" and "7/15".
+std::optional<int> NumberAfter(std::string_view text, std::string_view prefix) {
+    if (!text.starts_with(prefix)) {
+        return std::nullopt;
+    }
+    int number = 0;
+    const auto digits = text.substr(prefix.size());
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() ? std::optional(number) : std::nullopt;
+}
+
+}  // namespace
+
+const Playthrough::Sight* Playthrough::Screen::Find(std::string_view pathEnd, bool tappable) const {
+    for (const Sight& sight : sights) {
+        if (!sight.isCovered && sight.path.ends_with(pathEnd) &&
+            (!tappable || (sight.isTappable && !sight.isDisabled))) {
+            return &sight;
+        }
+    }
+    return nullptr;
+}
+
+const Playthrough::Sight* Playthrough::Screen::FindText(std::string_view text,
+                                                        std::string_view within) const {
+    for (const Sight& sight : sights) {
+        if (!sight.isCovered && sight.text.find(text) != std::string::npos &&
+            sight.path.find(within) != std::string::npos) {
+            return &sight;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const Playthrough::Sight*> Playthrough::Screen::Under(std::string_view pathPart) const {
+    std::vector<const Sight*> found;
+    for (const Sight& sight : sights) {
+        if (!sight.isCovered && sight.path.find(pathPart) != std::string::npos) {
+            found.push_back(&sight);
+        }
+    }
+    return found;
+}
+
+bool Playthrough::Screen::Has(std::string_view pathPart) const {
+    return !Under(pathPart).empty();
+}
+
+Playthrough::Playthrough(Stage& stage, PlayLine playLine, std::string name, int visitsADay)
+    : stage(stage), playLine(std::move(playLine)), name(std::move(name)), visitsADay(visitsADay) {}
+
+void Playthrough::Play(Goal goal) {
+    startMs = lastProgressMs = stage.Now();
+    try {
+        Do("start");
+        while (true) {
+            ++visit;
+            triedThisVisit.clear();
+            const std::int64_t arrived = stage.Now();
+            Visit();
+            if (HasReached(goal)) {
+                break;
+            }
+            if (stage.Now() - lastProgressMs > STUCK_AFTER_MS) {
+                Fail("no mission was claimed for {} days", STUCK_AFTER_MS / DAY_MS);
+            }
+            const std::int64_t stayed = stage.Now() - arrived;
+            const std::int64_t away =
+                std::max(SHORTEST_ABSENCE_MS, DAY_MS / visitsADay - stayed);
+            Do("pause");
+            Do(fmt::format("away {}", away / SECOND_MS));
+            Do("resume");
+        }
+    } catch (const std::exception& error) {
+        Fail("{}\nThat was visit {} of the playthrough, {:.1f} hours in. Its last lines:\n    {}",
+             error.what(), visit, static_cast<double>(stage.Now() - startMs) / HOUR_MS,
+             fmt::join(lastLines, "\n    "));
+    }
+}
+
+// A visit lasts while it gets anywhere, collecting as the cash comes in.
+void Playthrough::Visit() {
+    const std::int64_t arrived = stage.Now();
+    std::int64_t lastDeed = arrived;
+    lastGainMs = arrived;
+    while (true) {
+        if (!stage.Current().IsRunning()) {
+            Do("start");
+        }
+        const Screen screen = Look();
+        NoteProgress(screen);
+        if (TakeOneStep(screen)) {
+            lastDeed = stage.Now();
+            Wait(0.4);
+        } else {
+            Wait(1);
+        }
+        if (!tutorialDone) {
+            if (stage.Now() - lastDeed > TUTORIAL_PATIENCE_MS) {
+                Fail("the tutorial shows nothing to follow");
+            }
+            continue;
+        }
+        if (stage.Now() - lastGainMs > VISIT_PATIENCE_MS ||
+            stage.Now() - arrived > LONGEST_VISIT_MS) {
+            return;
+        }
+    }
+}
+
+Playthrough::Screen Playthrough::Look() {
+    Screen screen;
+    for (const json& sight : stage.Current().Ask({{"do", "describe"}, {"covers", true}})) {
+        screen.sights.push_back({.path = WithoutClones(sight["path"]),
+                                 .text = sight["text"],
+                                 .x = sight["x"],
+                                 .y = sight["y"],
+                                 .isTappable = sight["tappable"],
+                                 .isDisabled = sight["disabled"],
+                                 .isCovered = sight["covered"],
+                                 .isObject = sight["object"]});
+    }
+    return screen;
+}
+
+void Playthrough::Do(const std::string& line) {
+    lastLines.push_back(fmt::format("{:.200}", line));
+    if (lastLines.size() > LINES_REPORTED) {
+        lastLines.pop_front();
+    }
+    playLine(line);
+}
+
+void Playthrough::Tap(const Sight& sight) {
+    if (std::ranges::any_of(GAINFUL, [&](std::string_view button) {
+            return sight.path.find(button) != std::string::npos;
+        })) {
+        lastGainMs = stage.Now();
+    }
+    Do(fmt::format("tap @{:.0f},{:.0f}  # {} {}", sight.x, sight.y, sight.path,
+                   sight.text.empty() ? "" : '"' + sight.text.substr(0, 40) + '"'));
+}
+
+void Playthrough::Wait(double seconds) {
+    Do(fmt::format("wait {} {}", seconds, FRAME_SECONDS));
+}
+
+bool Playthrough::HasReached(Goal goal) const {
+    switch (goal) {
+        case Goal::FirstCounty:
+            return level >= FIRST_CITY_LEVEL + CITIES_A_COUNTY;
+        case Goal::SecondCountry:
+            return level >= FIRST_CITY_LEVEL + CITIES_A_COUNTRY && hasJoinedClub && hasFoughtForStand;
+    }
+    return false;
+}
+
+// The level is the number of the city, and the bar under it counts the claims in that city.
+void Playthrough::NoteProgress(const Screen& screen) {
+    const auto hours = [this] { return static_cast<double>(stage.Now() - startMs) / HOUR_MS; };
+    std::string progress;
+    for (const Sight& sight : screen.sights) {
+        if (sight.path.ends_with("playerProfileButton/levelText")) {
+            if (const auto shown = NumberAfter(sight.text, "LEVEL ")) {
+                for (int reached = std::max(level, FIRST_CITY_LEVEL) + 1; reached <= *shown;
+                     ++reached) {
+                    const int city = reached - FIRST_CITY_LEVEL;
+                    std::string name = fmt::format("city {}", city);
+                    if (city % CITIES_A_COUNTRY == 0) {
+                        name = fmt::format("country {}", city / CITIES_A_COUNTRY);
+                    } else if (city % CITIES_A_COUNTY == 0) {
+                        name = fmt::format("county {}", city / CITIES_A_COUNTY);
+                    }
+                    milestones.push_back({name, hours(), visit});
+                }
+                level = std::max(level, *shown);
+            }
+            progress += sight.text;
+        }
+        if (sight.path.ends_with("missionLevelSlider")) {
+            progress += " " + sight.text;
+        }
+    }
+    if (!progress.empty() && progress != lastProgress) {
+        lastProgress = progress;
+        lastProgressMs = stage.Now();
+        std::string missions;
+        for (const Sight* sight : screen.Under("missionSlots/missionSlot")) {
+            missions += sight->text.empty() ? "" : " | " + sight->text;
+        }
+        Do(fmt::format("# {:.2f} h: {}{}", hours(), progress, missions));
+    }
+    if (!tutorialDone && level >= FIRST_CITY_LEVEL && screen.Find("missionSlot0") &&
+        !screen.Has("TutorialHighlight") && !screen.Has("storyPopup") && !screen.Has("UI_PU_")) {
+        tutorialDone = true;
+        milestones.push_back({"tutorial", hours(), visit});
+    }
+}
+
+bool Playthrough::TakeOneStep(const Screen& screen) {
+    if (FollowTheGuide(screen) || FinishFight(screen) || AnswerPopup(screen)) {
+        return true;
+    }
+    if (!tutorialDone) {
+        return false;
+    }
+    return UseHighlight(screen) || ClaimMission(screen) || Collect(screen) ||
+           ActWhereWeAre(screen) || WorkOnMission(screen) || SpendCash(screen) || GoHome(screen);
+}
+
+// The loading screen, the tutorial's finger and speech, its swipes and the name form.
+bool Playthrough::FollowTheGuide(const Screen& screen) {
+    if (const Sight* done = screen.FindText("DONE!")) {
+        Tap(*done);
+        return true;
+    }
+    if (screen.FindText("Swipe up")) {
+        Do("drag @540,1300 0 -600 0.15");
+        return true;
+    }
+    if (screen.FindText("swipe down")) {
+        Do("drag @540,700 0 600 0.15");
+        return true;
+    }
+    if (const Sight* field = screen.Find("NameForm/usernameText")) {
+        if (!screen.FindText(name, "usernameText")) {
+            Do(fmt::format("type @{:.0f},{:.0f} {}", field->x, field->y, name));
+            return true;
+        }
+        if (const Sight* play = screen.Find("NameForm/playButton")) {
+            Tap(*play);
+            return true;
+        }
+    }
+    for (const char* guide : {"tutorialButton", "storyPopup", "mainButton"}) {
+        if (const Sight* sight = screen.Find(guide)) {
+            Tap(*sight);
+            return true;
+        }
+    }
+    return false;
+}
+
+// From the line-up to the city again. The tutorial's fights are watched, the rest skipped.
+bool Playthrough::FinishFight(const Screen& screen) {
+    // The line-up takes everyone on the bench, up to five; a goon in it shows its place.
+    if (screen.Find("startFightButton")) {
+        int inTeam = 0;
+        const Sight* benched = nullptr;
+        for (const Sight* goon : screen.Under("bottomUI/goonsTab/goon")) {
+            const std::string_view rest = std::string_view(goon->path).substr(
+                goon->path.rfind("goonsTab/") + std::string_view("goonsTab/").size());
+            if (rest.find('/') == std::string::npos) {
+                if (!screen.Has(goon->path + "/containsIconText") && goon->isTappable && !benched) {
+                    benched = goon;
+                }
+            } else if (rest.ends_with("/containsIconText")) {
+                ++inTeam;
+            }
+        }
+        if (benched && inTeam < TEAM_SIZE) {
+            Tap(*benched);
+            return true;
+        }
+    }
+    std::vector<const char*> steps = {"startFightButton", "homeButton2", "tapArea"};
+    if (tutorialDone) {
+        steps.push_back("skipButton");
+    }
+    for (const char* step : steps) {
+        if (const Sight* sight = screen.Find(step)) {
+            Tap(*sight);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A popup is taken up when it offers anything, and else closed. The mission's own is left to
+// the missions.
+bool Playthrough::AnswerPopup(const Screen& screen) {
+    // An offer for real money is only ever turned down.
+    if (const Sight* offer = screen.Find("MonetizationPopup/closeButton")) {
+        Tap(*offer);
+        return true;
+    }
+    const Sight* close = nullptr;
+    for (const Sight& sight : screen.sights) {
+        if (sight.isCovered || !sight.isTappable || sight.isDisabled ||
+            sight.path.find("/UI_PU_") == std::string::npos ||
+            sight.path.find("UI_PU_M_Mission") != std::string::npos || IsShunned(sight.path)) {
+            continue;
+        }
+        if (sight.path.ends_with("confirmButton") || sight.path.ends_with("claimButton") ||
+            sight.text == "NEXT") {
+            Tap(sight);
+            return true;
+        }
+        if (sight.path.ends_with("closeButton") && !close) {
+            close = &sight;
+        }
+    }
+    if (close) {
+        Tap(*close);
+        return true;
+    }
+    return false;
+}
+
+// A claim, in the slot and then in its popup.
+bool Playthrough::ClaimMission(const Screen& screen) {
+    for (int slot = 0; slot < 3; ++slot) {
+        const std::string path = fmt::format("missionSlot{}", slot);
+        if (screen.FindText("CLAIM", path)) {
+            if (const Sight* sight = screen.Find(path)) {
+                Tap(*sight);
+                Wait(0.5);
+                if (const Sight* claim = Look().Find("missionPopUpButton")) {
+                    Tap(*claim);
+                }
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// "Take me there" on each open mission, once a visit unless it led somewhere.
+bool Playthrough::WorkOnMission(const Screen& screen) {
+    for (int slot = 0; slot < 3; ++slot) {
+        const std::string path = fmt::format("missionSlot{}", slot);
+        const Sight* sight = screen.Find(path);
+        if (!sight || triedThisVisit[path] >= TRIES_A_VISIT) {
+            continue;
+        }
+        ++triedThisVisit[path];
+        Tap(*sight);
+        Wait(0.5);
+        const Screen popup = Look();
+        if (const Sight* go = popup.Find("missionPopUpButton")) {
+            Tap(*go);
+            panelTaps = PANEL_TAPS;
+        } else if (const Sight* close = popup.Find("UI_PU_M_Mission/closeButton")) {
+            Tap(*close);
+        }
+        return true;
+    }
+    return false;
+}
+
+// The frame that a mission's "take me there" leaves, from button to button.
+bool Playthrough::UseHighlight(const Screen& screen) {
+    for (const Sight& sight : screen.sights) {
+        if (sight.path.ends_with("ShaderHighlight")) {
+            Tap(sight);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whatever the screen that a mission led to asks for.
+bool Playthrough::ActWhereWeAre(const Screen& screen) {
+    // A building's panel: its price, as long as it is affordable and the panel was asked for.
+    for (const char* button : {"SelectedBuildingPanel/buyBuildingButton",
+                               "SelectedBuildingPanel/upgradeBuildingButton"}) {
+        if (const Sight* sight = screen.Find(button); sight && panelTaps-- > 0) {
+            Tap(*sight);
+            return true;
+        }
+    }
+    if (const Sight* fight = screen.Find("pveFightButton"); fight && screen.FindText("FIGHT!", "pveFightButton")) {
+        if (triedThisVisit["pve"]++ < 20) {
+            Tap(*fight);
+            return true;
+        }
+    }
+    if (const Sight* collect = screen.Find("earnTorchesButton"); collect && triedThisVisit["torches"]++ < 2) {
+        Tap(*collect);
+        return true;
+    }
+    if (const Sight* upgrade = screen.Find("upgradeGoonButton"); upgrade && triedThisVisit["goon"]++ < 10) {
+        Tap(*upgrade);
+        return true;
+    }
+    // The hideout: the free safe of the day, then any safe held.
+    if (const Sight* free = screen.Find("DailySafes/freeButton");
+        free && screen.FindText("CLAIM", "freeButton")) {
+        Tap(*free);
+        return true;
+    }
+    for (const Sight* count : screen.Under("safesCategory/")) {
+        if (count->path.ends_with("/count") && ReadAmount(count->text).value_or(0) > 0) {
+            const std::string safe = count->path.substr(0, count->path.size() - 6);
+            if (const Sight* sight = screen.Find(safe); sight && triedThisVisit[safe]++ < 3) {
+                Tap(*sight);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Each business's bubble, or all at once.
+bool Playthrough::Collect(const Screen& screen) {
+    for (const Sight* bubble : screen.Under("/collectButton")) {
+        if (bubble->isTappable && !bubble->isDisabled && bubble->path.find("markers") != std::string::npos) {
+            Tap(*bubble);
+            return true;
+        }
+    }
+    const Sight* collect = screen.Find("collectAllCashButton");
+    if (!collect || stage.Now() - lastCollectMs < 20 * SECOND_MS) {
+        return false;
+    }
+    lastCollectMs = stage.Now();
+    Tap(*collect);
+    return true;
+}
+
+// Through the city's buildings with the panel's arrows, then back to the one whose next level
+// adds the most takings for its price, for as long as the cash lasts.
+bool Playthrough::SpendCash(const Screen& screen) {
+    if (stage.Now() - lastSpendMs < SPENDING_PAUSE_MS) {
+        return false;
+    }
+    lastSpendMs = stage.Now();
+    if (!screen.Has("SelectedBuildingPanel")) {
+        const auto markers = screen.Under("/MapMarker");
+        const auto marker = std::ranges::find_if(markers, [](const Sight* sight) {
+            return sight->path.find("indicators") != std::string::npos;
+        });
+        if (marker == markers.end()) {
+            return false;
+        }
+        Tap(**marker);
+        Wait(0.5);
+    }
+
+    std::vector<Offer> offers;
+    for (int step = 0; step < MOST_BUILDINGS_A_CITY; ++step) {
+        const auto offer = ReadPanel(Look());
+        if (!offer || (!offers.empty() && offer->name == offers.front().name)) {
+            break;
+        }
+        offers.push_back(*offer);
+        if (!NextBuilding()) {
+            break;
+        }
+    }
+    // The panel is back at the first.
+    bool bought = false;
+    int at = 0;
+    for (int purchase = 0; purchase < PURCHASES_A_ROUND; ++purchase) {
+        const double cash = ReadCash(Look());
+        int best = -1;
+        for (int i = 0; i < static_cast<int>(offers.size()); ++i) {
+            if (offers[i].price <= cash &&
+                (best < 0 || offers[i].valuePerPrice > offers[best].valuePerPrice)) {
+                best = i;
+            }
+        }
+        if (best < 0) {
+            break;
+        }
+        for (; at != best; at = (at + 1) % static_cast<int>(offers.size())) {
+            NextBuilding();
+        }
+        const Screen panel = Look();
+        const Sight* button = panel.Find("SelectedBuildingPanel/upgradeBuildingButton");
+        button = button ? button : panel.Find("SelectedBuildingPanel/buyBuildingButton");
+        if (!button) {
+            offers[best].price = INFINITY;
+            continue;
+        }
+        Tap(*button);
+        bought = true;
+        if (const auto changed = ReadPanel(Look())) {
+            offers[best] = *changed;
+        }
+    }
+    return bought;
+}
+
+bool Playthrough::NextBuilding() {
+    const Screen screen = Look();
+    const Sight* next = screen.Find("nextBuildingButton");
+    if (next) {
+        Tap(*next);
+        Wait(0.3);
+    }
+    return next != nullptr;
+}
+
+// The selected building's name, its next level's price, and what that level adds a second.
+std::optional<Playthrough::Offer> Playthrough::ReadPanel(const Screen& screen) {
+    Offer offer;
+    std::optional<double> price;
+    double cycle = 0;
+    std::vector<double> takings;
+    std::string title;
+    float titleY = INFINITY;
+    for (const Sight& sight : screen.sights) {
+        if (sight.isCovered) {
+            continue;
+        }
+        if (sight.path.ends_with("SelectedBuildingPanel/levelText")) {
+            offer.name += sight.text;
+        } else if (sight.path.ends_with("SelectedBuildingPanel/cpcText")) {
+            for (std::size_t start = 0; start < sight.text.size();) {
+                const std::size_t end = std::min(sight.text.find(' ', start), sight.text.size());
+                if (const auto amount = ReadAmount(sight.text.substr(start, end - start))) {
+                    takings.push_back(*amount);
+                }
+                start = end + 1;
+            }
+        } else if (sight.path.ends_with("SelectedBuildingPanel/cooldownText")) {
+            cycle = std::atof(sight.text.c_str());
+        } else if (sight.path.ends_with("BuildingButton") &&
+                   sight.path.find("SelectedBuildingPanel") != std::string::npos) {
+            price = price ? price : ReadAmount(sight.text);
+        } else if (sight.path.ends_with("SafeArea/SelectedBuildingPanel") && !sight.text.empty() &&
+                   sight.y < titleY) {
+            title = sight.text;
+            titleY = sight.y;
+        }
+    }
+    if (!price || takings.size() != 2 || cycle <= 0) {
+        return std::nullopt;
+    }
+    offer.name = title + " " + offer.name;
+    offer.price = *price;
+    offer.valuePerPrice = (takings[1] - takings[0]) / cycle / std::max(*price, 1.0);
+    return offer;
+}
+
+double Playthrough::ReadCash(const Screen& screen) {
+    const Sight* cash = screen.Find("MoneyManager/totalCashText", false);
+    return cash ? ReadAmount(cash->text).value_or(0) : 0;
+}
+
+// Back to the city from any menu, or from a building's panel that covers the buttons.
+bool Playthrough::GoHome(const Screen& screen) {
+    if ((screen.Find("missionSlot0") && screen.Find("collectAllCashButton")) ||
+        stage.Now() - lastHomeMs < 10 * SECOND_MS) {
+        return false;
+    }
+    lastHomeMs = stage.Now();
+    if (const Sight* city = screen.Find("CityButton")) {
+        Tap(*city);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace apps

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "apps/drive/stage.h"
+
+namespace apps {
+
+// Plays the game as a patient newcomer would: it reads the screen and taps, and nothing else. It
+// follows the tutorial's finger, works at its missions, buys and upgrades what pays best, fights,
+// opens its safes, and comes back a few times a day. All that it does is lines of a scenario.
+class Playthrough {
+public:
+    using PlayLine = std::function<void(const std::string&)>;
+
+    enum class Goal {
+        FirstCounty,    // to the second county, with the first one's stadium won
+        SecondCountry,  // to the second country, then a club and a fight for a stand
+    };
+
+    // What the player reached, and when: hours of the clock since the first start.
+    struct Milestone {
+        std::string name;
+        double hours;
+        int visit;
+    };
+
+    Playthrough(Stage& stage, PlayLine playLine, std::string name, int visitsADay);
+
+    // Fails, with its last lines and the screen, when it can get no further.
+    void Play(Goal goal);
+
+    const std::vector<Milestone>& Milestones() const { return milestones; }
+
+private:
+    struct Sight {
+        std::string path;  // without "(Clone)"
+        std::string text;
+        float x = 0;
+        float y = 0;
+        bool isTappable = false;
+        bool isDisabled = false;
+        bool isCovered = false;
+        bool isObject = false;
+    };
+
+    struct Screen {
+        std::vector<Sight> sights;
+
+        // The first uncovered sight whose path ends so, and that takes taps if `tappable`.
+        const Sight* Find(std::string_view pathEnd, bool tappable = true) const;
+        // The first uncovered sight showing that text (or containing it), anywhere or under `within`.
+        const Sight* FindText(std::string_view text, std::string_view within = "") const;
+        std::vector<const Sight*> Under(std::string_view pathPart) const;
+        bool Has(std::string_view pathPart) const;
+    };
+
+    // A building's next level, as its panel shows it.
+    struct Offer {
+        std::string name;
+        double price = 0;
+        double valuePerPrice = 0;
+    };
+
+    Screen Look();
+    void Do(const std::string& line);
+    void Tap(const Sight& sight);
+    void Wait(double seconds);
+
+    void Visit();
+    bool TakeOneStep(const Screen& screen);
+    void NoteProgress(const Screen& screen);
+    bool HasReached(Goal goal) const;
+
+    // Each returns whether it did anything.
+    bool FollowTheGuide(const Screen& screen);
+    bool AnswerPopup(const Screen& screen);
+    bool FinishFight(const Screen& screen);
+    bool ClaimMission(const Screen& screen);
+    bool WorkOnMission(const Screen& screen);
+    bool UseHighlight(const Screen& screen);
+    bool ActWhereWeAre(const Screen& screen);
+    bool Collect(const Screen& screen);
+    bool SpendCash(const Screen& screen);
+    bool GoHome(const Screen& screen);
+
+    bool NextBuilding();
+    static std::optional<Offer> ReadPanel(const Screen& screen);
+    static double ReadCash(const Screen& screen);
+
+    // A county has three cities, and a country five counties; the first city is level 3.
+    static constexpr int FIRST_CITY_LEVEL = 3;
+    static constexpr int CITIES_A_COUNTY = 3;
+    static constexpr int CITIES_A_COUNTRY = 15;
+
+    Stage& stage;
+    PlayLine playLine;
+    std::string name;
+    int visitsADay;
+    std::int64_t startMs = 0;
+    int visit = 0;
+
+    std::vector<Milestone> milestones;
+    int level = 0;
+    bool tutorialDone = false;
+    bool hasJoinedClub = false;
+    bool hasFoughtForStand = false;
+    std::int64_t lastProgressMs = 0;
+    std::string lastProgress;
+
+    // Within one visit: what was tried and came to nothing, so that it is not tried again at once.
+    std::map<std::string, int> triedThisVisit;
+    std::int64_t lastCollectMs = 0;
+    std::int64_t lastSpendMs = 0;
+    std::int64_t lastHomeMs = 0;
+    std::int64_t lastGainMs = 0;
+    int panelTaps = 0;  // What a building's panel may still be tapped, having been led to it.
+    std::deque<std::string> lastLines;
+};
+
+}  // namespace apps
