@@ -37,11 +37,14 @@ constexpr double FRAME_SECONDS = 0.1;
 // Levels bought on a building that a mission led to.
 constexpr int PANEL_TAPS = 30;
 constexpr int TEAM_SIZE = 5;
+constexpr float GOON_LIST_REACH = 700;
+constexpr int GOON_LEVELS_A_VISIT = 30;
 
 // Spending is a matter of walking round the city's buildings, so it is not done all the time.
 constexpr std::int64_t SPENDING_PAUSE_MS = 45 * SECOND_MS;
 constexpr int MOST_BUILDINGS_A_CITY = 8;
 constexpr int PURCHASES_A_ROUND = 60;
+constexpr double NEW_BUSINESS_WORTH = 4;
 
 // What gets the player anywhere, as against looking round and collecting.
 constexpr std::array GAINFUL = {"upgradeBuildingButton", "buyBuildingButton", "missionPopUpButton",
@@ -290,7 +293,8 @@ bool Playthrough::TakeOneStep(const Screen& screen) {
         return false;
     }
     return UseHighlight(screen) || ClaimMission(screen) || Collect(screen) ||
-           ActWhereWeAre(screen) || WorkOnMission(screen) || SpendCash(screen) || GoHome(screen);
+           ActWhereWeAre(screen) || WorkOnMission(screen) || SpendCash(screen) ||
+           TrainGoons(screen) || GoHome(screen);
 }
 
 // The loading screen, the tutorial's finger and speech, its swipes and the name form.
@@ -400,7 +404,8 @@ bool Playthrough::ClaimMission(const Screen& screen) {
             if (const Sight* sight = screen.Find(path)) {
                 Tap(*sight);
                 Wait(0.5);
-                if (const Sight* claim = Look().Find("missionPopUpButton")) {
+                const Screen popup = Look();
+                if (const Sight* claim = popup.Find("missionPopUpButton")) {
                     Tap(*claim);
                 }
                 return true;
@@ -410,15 +415,19 @@ bool Playthrough::ClaimMission(const Screen& screen) {
     return false;
 }
 
-// "Take me there" on each open mission, once a visit unless it led somewhere.
+// "Take me there" on each open mission, a few times a visit for each stage of it.
 bool Playthrough::WorkOnMission(const Screen& screen) {
     for (int slot = 0; slot < 3; ++slot) {
         const std::string path = fmt::format("missionSlot{}", slot);
         const Sight* sight = screen.Find(path);
-        if (!sight || triedThisVisit[path] >= TRIES_A_VISIT) {
+        std::string mission = path;
+        for (const Sight* text : screen.Under(path)) {
+            mission += " " + text->text;
+        }
+        if (!sight || triedThisVisit[mission] >= TRIES_A_VISIT) {
             continue;
         }
-        ++triedThisVisit[path];
+        ++triedThisVisit[mission];
         Tap(*sight);
         Wait(0.5);
         const Screen popup = Look();
@@ -434,10 +443,12 @@ bool Playthrough::WorkOnMission(const Screen& screen) {
 }
 
 // The frame that a mission's "take me there" leaves, from button to button.
+// A frame round the list of goons is met by choosing the first of them.
 bool Playthrough::UseHighlight(const Screen& screen) {
     for (const Sight& sight : screen.sights) {
         if (sight.path.ends_with("ShaderHighlight")) {
-            Tap(sight);
+            const Sight* goon = GoonToTrain(screen);
+            Tap(goon && std::abs(goon->y - sight.y) < GOON_LIST_REACH ? *goon : sight);
             return true;
         }
     }
@@ -454,6 +465,13 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
             return true;
         }
     }
+    // Rivals hold the stadium until they are beaten.
+    for (const Sight* marker : screen.Under("/indicators")) {
+        if (marker->text == "FIGHT!" && triedThisVisit["stadium"]++ < TRIES_A_VISIT) {
+            Tap(*marker);
+            return true;
+        }
+    }
     if (const Sight* fight = screen.Find("pveFightButton"); fight && screen.FindText("FIGHT!", "pveFightButton")) {
         if (triedThisVisit["pve"]++ < 20) {
             Tap(*fight);
@@ -464,8 +482,19 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
         Tap(*collect);
         return true;
     }
-    if (const Sight* upgrade = screen.Find("upgradeGoonButton"); upgrade && triedThisVisit["goon"]++ < 10) {
-        Tap(*upgrade);
+    // A goon's screen: its gear, then its levels while the torches last.
+    if (const Sight* upgrade = screen.Find("upgradeGoonButton")) {
+        if (const Sight* equip = screen.FindText("AUTO-EQUIP"); equip && triedThisVisit["equip"]++ < 1) {
+            Tap(*equip);
+            return true;
+        }
+        if (triedThisVisit["goon levels"]++ < GOON_LEVELS_A_VISIT) {
+            Tap(*upgrade);
+            return true;
+        }
+    }
+    if (const Sight* back = screen.Find("GoonScreen/backButton")) {
+        Tap(*back);
         return true;
     }
     // The hideout: the free safe of the day, then any safe held.
@@ -487,6 +516,51 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
 }
 
 // Each business's bubble, or all at once.
+// Once a visit the goons get what the torches buy, the best of those that can still rise first.
+bool Playthrough::TrainGoons(const Screen& screen) {
+    if (triedThisVisit["goons menu"] > 0) {
+        return false;
+    }
+    if (const Sight* goon = GoonToTrain(screen)) {
+        ++triedThisVisit["goons menu"];
+        Tap(*goon);
+        return true;
+    }
+    if (const Sight* goons = screen.Find("BottomBar/GoonsButton")) {
+        Tap(*goons);
+        Wait(0.5);
+        if (!GoonToTrain(Look())) {
+            ++triedThisVisit["goons menu"];
+        }
+        return true;
+    }
+    return false;
+}
+
+// Goons stop at some levels until they earn a star, which takes duplicate cards.
+const Playthrough::Sight* Playthrough::GoonToTrain(const Screen& screen) {
+    const Sight* best = nullptr;
+    int bestLevel = -1;
+    // The frame of a mission's "take me there" may lie over the cards.
+    for (const Sight& card : screen.sights) {
+        if (card.path.find("goonsCategory/goon") == std::string::npos) {
+            continue;
+        }
+        const auto level = NumberAfter(card.text, "LVL ");
+        if (!level || *level == 10 || *level == 30 || *level == 60 || *level <= bestLevel) {
+            continue;
+        }
+        const std::string goon = card.path.substr(0, card.path.rfind("/card"));
+        for (const Sight& button : screen.sights) {
+            if (button.path == goon && button.isTappable) {
+                best = &button;
+                bestLevel = *level;
+            }
+        }
+    }
+    return best;
+}
+
 bool Playthrough::Collect(const Screen& screen) {
     for (const Sight* bubble : screen.Under("/collectButton")) {
         if (bubble->isTappable && !bubble->isDisabled && bubble->path.find("markers") != std::string::npos) {
@@ -537,15 +611,15 @@ bool Playthrough::SpendCash(const Screen& screen) {
     bool bought = false;
     int at = 0;
     for (int purchase = 0; purchase < PURCHASES_A_ROUND; ++purchase) {
+        // What pays best is bought, or saved for when it is still too dear.
         const double cash = ReadCash(Look());
         int best = -1;
         for (int i = 0; i < static_cast<int>(offers.size()); ++i) {
-            if (offers[i].price <= cash &&
-                (best < 0 || offers[i].valuePerPrice > offers[best].valuePerPrice)) {
+            if (best < 0 || offers[i].valuePerPrice > offers[best].valuePerPrice) {
                 best = i;
             }
         }
-        if (best < 0) {
+        if (best < 0 || offers[best].price > cash) {
             break;
         }
         for (; at != best; at = (at + 1) % static_cast<int>(offers.size())) {
@@ -616,6 +690,10 @@ std::optional<Playthrough::Offer> Playthrough::ReadPanel(const Screen& screen) {
     offer.name = title + " " + offer.name;
     offer.price = *price;
     offer.valuePerPrice = (takings[1] - takings[0]) / cycle / std::max(*price, 1.0);
+    // A new business also brings the missions and the cities after it.
+    if (takings[0] == 0) {
+        offer.valuePerPrice *= NEW_BUSINESS_WORTH;
+    }
     return offer;
 }
 

@@ -89,7 +89,9 @@ private:
     bool ActWhereWeAre(const Screen& screen);
     bool Collect(const Screen& screen);
     bool SpendCash(const Screen& screen);
+    bool TrainGoons(const Screen& screen);
     bool GoHome(const Screen& screen);
+    static const Sight* GoonToTrain(const Screen& screen);
 
     bool NextBuilding();
     static std::optional<Offer> ReadPanel(const Screen& screen);
