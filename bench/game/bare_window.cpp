@@ -17,21 +17,25 @@ int main(int argc, char* argv[]) {
     view.resize(540, 960);
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "Rectangle { width: 540; height: 960; color: \"teal\"\n"
-                      "    Text { anchors.centerIn: parent; text: \"LOADING\" } }",
-                      {});
+    component.setData(
+        "import QtQuick\n"
+        "Rectangle { width: 540; height: 960; color: \"teal\"\n"
+        "    Text { anchors.centerIn: parent; text: \"LOADING\" } }",
+        {});
     auto* root = qobject_cast<QQuickItem*>(component.create());
     if (!root) {
         std::fputs(qPrintable(component.errorString()), stderr);
         return 1;
     }
     root->setParentItem(view.contentItem());
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [] {
-        std::puts("drawn");
-        std::fflush(stdout);
-        QTimer::singleShot(0, [] { QGuiApplication::exit(); });
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [] {
+            std::puts("drawn");
+            std::fflush(stdout);
+            QTimer::singleShot(0, [] { QGuiApplication::exit(); });
+        },
+        Qt::SingleShotConnection);
     view.show();
     return QGuiApplication::exec();
 }

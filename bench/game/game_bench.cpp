@@ -134,7 +134,8 @@ std::filesystem::path ProgramFolder() {
 
 // From starting the process until its first frame is on the screen.
 double BareWindowMs() {
-    const std::string command = "exec " + (ProgramFolder() / "bare-window").string() + " 2>/dev/null";
+    const std::string command =
+        "exec " + (ProgramFolder() / "bare-window").string() + " 2>/dev/null";
     const Clock::time_point start = Clock::now();
     FILE* window = popen(command.c_str(), "r");
     char line[16] = {};
@@ -189,7 +190,8 @@ private:
         Stage& stage = scenario.GetStage();
         const Clock::time_point start = Clock::now();
         stage.Current().Launch(static_cast<std::uint64_t>(run) + 1, false);
-        return realTime.Until(start, [&] { return realTime.Shows("DONE!"); }, LAUNCH_PATIENCE_MS);
+        return realTime.Until(
+            start, [&] { return realTime.Shows("DONE!"); }, LAUNCH_PATIENCE_MS);
     }
 
     // Logic and drawing a frame, the median of a few runs of frames.
@@ -198,8 +200,8 @@ private:
         std::vector<double> drawing;
         std::vector<double> fps;
         for (int run = 0; run < MEASURES; ++run) {
-            const json times = scenario.GetStage().Current().Ask(
-                {{"do", "measure"}, {"frames", frames}});
+            const json times =
+                scenario.GetStage().Current().Ask({{"do", "measure"}, {"frames", frames}});
             logic.push_back(times["logicMs"]);
             drawing.push_back(times["drawMs"]);
             fps.push_back(1000 / (logic.back() + drawing.back()));
@@ -243,8 +245,8 @@ private:
         std::string detail;
         for (const Tap& tap : taps) {
             spans.push_back(TapMs(tap.target, tap.opened));
-            detail += fmt::format("{}{} {:.0f} ms", detail.empty() ? "" : ", ", tap.target,
-                                  spans.back());
+            detail +=
+                fmt::format("{}{} {:.0f} ms", detail.empty() ? "" : ", ", tap.target, spans.back());
             Do(tap.back);
             Do("wait 1");
         }
@@ -263,7 +265,8 @@ private:
         scenario.GetStage().RunInFrames(Stage::FRAME_MS * 2, Stage::FRAME_MS);
         const Clock::time_point start = Clock::now();
         player.Ask({{"do", "release"}, {"x", place["x"]}, {"y", place["y"]}});
-        return realTime.Until(start, [&] { return realTime.IsFree(opened); }, POPUP_PATIENCE_MS);
+        return realTime.Until(
+            start, [&] { return realTime.IsFree(opened); }, POPUP_PATIENCE_MS);
     }
 
     void FightFrames(const json& city) {
@@ -283,7 +286,9 @@ private:
     }
 
     void MeasureMemory() {
-        const auto memory = [this] { return scenario.GetStage().Current().Ask({{"do", "memory"}}); };
+        const auto memory = [this] {
+            return scenario.GetStage().Current().Ask({{"do", "memory"}});
+        };
         Do("wait 5");
         const double before = memory()["residentMb"];
         for (int pause = 0; pause < PAUSES; ++pause) {

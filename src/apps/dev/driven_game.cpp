@@ -224,7 +224,8 @@ DrivenGame::Json DrivenGame::Memory() {
     std::ifstream status("/proc/self/status");
     Json sizes = Json::object();
     for (std::string line; std::getline(status, line);) {
-        for (const auto& [field, name] : {std::pair{"VmRSS:", "residentMb"}, {"VmHWM:", "peakMb"}}) {
+        for (const auto& [field, name] :
+             {std::pair{"VmRSS:", "residentMb"}, {"VmHWM:", "peakMb"}}) {
             if (line.starts_with(field)) {
                 sizes[name] = std::stod(line.substr(std::strlen(field))) / 1024;
             }
