@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -117,16 +119,29 @@ public:
         return stage.Current().Ask({{"do", "find text"}, {"text", text}, {"within", ""}});
     }
 
-    // Whether the end of that path is on the screen, and not covered.
-    bool IsFree(const std::string& target) {
-        return !stage.Current()
-                    .Ask({{"do", "locate"}, {"target", target}, {"scroll", false}})
-                    .contains("problem");
+    // Whether an object whose path ends so is on the screen, if only just (a popup grows in).
+    bool IsShown(const std::string& path) {
+        const json sights = stage.Current().Ask({{"do", "describe"}, {"covers", false}});
+        return std::ranges::any_of(sights, [&path](const json& sight) {
+            std::string seen = "/" + sight["path"].get<std::string>();
+            for (std::size_t at; (at = seen.find("(Clone)")) != std::string::npos;) {
+                seen.erase(at, std::strlen("(Clone)"));
+            }
+            return sight["object"] && seen.ends_with("/" + path);
+        });
     }
 
 private:
     Stage& stage;
 };
+
+// Other programs that share the processor slow the frames down.
+std::string LoadAverage() {
+    std::ifstream averages("/proc/loadavg");
+    std::string lastMinute;
+    averages >> lastMinute;
+    return lastMinute;
+}
 
 std::filesystem::path ProgramFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -157,6 +172,7 @@ public:
     }
 
     void Run() {
+        const std::string loadBefore = LoadAverage();
         MeasureLaunch();
         Do("see-not \"PASSIVE INCOME\" within 10");
         const json city = MeasureFrames("the city", CITY_FRAMES);
@@ -164,6 +180,9 @@ public:
         FightFrames(city);
         MeasureMemory();
         report.Print();
+        std::cout << fmt::format(
+            "\nThe machine's load average over a minute: {} before, {} after.\n", loadBefore,
+            LoadAverage());
     }
 
 private:
@@ -236,10 +255,10 @@ private:
             std::string back;
         };
         const std::vector<Tap> taps = {
-            {"playerProfileButton", "changeNameButton", "tap profileCloseButton"},
-            {"missionSlot1", "missionPopUpButton", "tap UI_PU_M_Mission/closeButton"},
-            {"ShopButton", "BuyBronzeSafe", "tap CityButton"},
-            {"business1009", "swapGoonButton", "wait 0"},
+            {"playerProfileButton", "PlayerProfile", "tap profileCloseButton"},
+            {"missionSlot1", "UI_PU_M_Mission", "tap UI_PU_M_Mission/closeButton"},
+            {"ShopButton", "ShopMenu", "tap CityButton"},
+            {"business1009", "SelectedBuildingPanel", "wait 0"},
         };
         std::vector<double> spans;
         std::string detail;
@@ -254,7 +273,7 @@ private:
                    true, detail);
     }
 
-    // From lifting the finger until the first drawn frame that shows `opened`.
+    // From lifting the finger until the first drawn frame that shows `opened`, however small.
     double TapMs(const std::string& target, const std::string& opened) {
         Player& player = scenario.GetStage().Current();
         const json place = player.Ask({{"do", "locate"}, {"target", target}, {"scroll", false}});
@@ -266,7 +285,7 @@ private:
         const Clock::time_point start = Clock::now();
         player.Ask({{"do", "release"}, {"x", place["x"]}, {"y", place["y"]}});
         return realTime.Until(
-            start, [&] { return realTime.IsFree(opened); }, POPUP_PATIENCE_MS);
+            start, [&] { return realTime.IsShown(opened); }, POPUP_PATIENCE_MS);
     }
 
     void FightFrames(const json& city) {
