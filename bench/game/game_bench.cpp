@@ -71,7 +71,7 @@ public:
              std::string detail) {
         const bool holds = isUpper ? value <= bound : value >= bound;
         rows.push_back(fmt::format("| {} | {:.{}f} {} | {} {} {} | {} | {} |", what, value,
-                                   value < 10 ? 2 : 0, unit, isUpper ? "at most" : "at least",
+                                   value < 10 ? 2 : 1, unit, isUpper ? "at most" : "at least",
                                    bound, unit, holds ? "yes" : "**no**", detail));
         std::cout << rows.back() << std::endl;
     }
