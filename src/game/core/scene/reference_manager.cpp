@@ -68,7 +68,9 @@ void ReferenceManager::BuildingSelected(bool active) const {
     MissionManager::instance->ActivateMissions(shown);
     CityManScript::instance->SetShown(shown);
     AdsButtonsSetActive(shown);
-    for (const Object& button : {dailyMissionsButton, mechanicButton, clubChatButton}) {
+    // The meter too: beside the panel on a wide screen, its text would run under it.
+    for (const Object& button :
+         {dailyMissionsButton, mechanicButton, clubChatButton, managementQualitySlider}) {
         if (button) {
             button.SetActive(shown);
         }
