@@ -68,9 +68,7 @@ void ReferenceManager::BuildingSelected(bool active) const {
     MissionManager::instance->ActivateMissions(shown);
     CityManScript::instance->SetShown(shown);
     AdsButtonsSetActive(shown);
-    // The meter too: beside the panel on a wide screen, its text would run under it.
-    for (const Object& button :
-         {dailyMissionsButton, mechanicButton, clubChatButton, managementQualitySlider}) {
+    for (const Object& button : {dailyMissionsButton, mechanicButton, clubChatButton}) {
         if (button) {
             button.SetActive(shown);
         }
