@@ -124,6 +124,13 @@ TEST_F(Shell, AnimationsThatAreStartedWhileHiddenAreNotLost) {
     EXPECT_EQ(scene.Find<Image>("fading").Tint(), (Color{1, 0, 0}));
 }
 
+// The tests run as the players' game does: only the development program marks itself.
+TEST_F(Shell, ThePlayersGameHasNoCheatsButton) {
+    const Object button = Object::Instantiate("CheatsButton", scene);
+    Run(0.1);
+    EXPECT_FALSE(button);
+}
+
 TEST_F(Shell, TabsSwitchScreensAndTheirDefaultSubTab) {
     EXPECT_TRUE(ContextManager::IsInContext({"City"}));
     EXPECT_FALSE(ContextManager::IsInContext({"City", "ShopMenu"}));
