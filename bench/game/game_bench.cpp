@@ -216,18 +216,21 @@ private:
     // Logic and drawing a frame, the median of a few runs of frames.
     json MeasureFrames(const std::string& where, int frames) {
         std::vector<double> logic;
+        std::vector<double> engineFrames;
         std::vector<double> drawing;
         std::vector<double> fps;
         for (int run = 0; run < MEASURES; ++run) {
             const json times =
                 scenario.GetStage().Current().Ask({{"do", "measure"}, {"frames", frames}});
             logic.push_back(times["logicMs"]);
+            engineFrames.push_back(times["engineFrameMs"]);
             drawing.push_back(times["drawMs"]);
             fps.push_back(1000 / (logic.back() + drawing.back()));
         }
         return {{"where", where},
                 {"logic", Median(logic)},
                 {"logicRuns", Listed(logic, "{:.2f}")},
+                {"engineFrame", Median(engineFrames)},
                 {"drawing", Median(drawing)},
                 {"fps", Median(fps)},
                 {"fpsRuns", Listed(fps, "{:.0f}")}};
@@ -237,7 +240,9 @@ private:
         for (const json& place : {city, fight}) {
             report.Add(fmt::format("game logic a frame, {}", place["where"].get<std::string>()),
                        place["logic"], "ms", MOST_LOGIC_MS, true,
-                       fmt::format("runs {} ms", place["logicRuns"].get<std::string>()));
+                       fmt::format("runs {} ms; the engine's frame {:.2f} ms, Qt's polish the rest",
+                                   place["logicRuns"].get<std::string>(),
+                                   place["engineFrame"].get<double>()));
         }
         report.Add("frames a second, the city", city["fps"], "", LEAST_CITY_FPS, false,
                    fmt::format("runs {}; drawing {:.1f} ms", city["fpsRuns"].get<std::string>(),

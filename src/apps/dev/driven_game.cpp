@@ -205,18 +205,21 @@ DrivenGame::Json DrivenGame::Survey() const {
 DrivenGame::Json DrivenGame::Measure(int frames) {
     window.Grab();
     double logic = 0;
+    double engineFrames = 0;
     double drawing = 0;
     QElapsedTimer timer;
     const auto lap = [&timer] { return static_cast<double>(timer.nsecsElapsed()) / 1e6; };
     for (int frame = 0; frame < frames; ++frame) {
         timer.start();
-        window.Step(MEASURED_FRAME_SECONDS);
+        engineFrames += window.Step(MEASURED_FRAME_SECONDS);
         logic += lap();
         timer.start();
         window.Draw();
         drawing += lap();
     }
-    return {{"logicMs", logic / frames}, {"drawMs", drawing / frames}};
+    return {{"logicMs", logic / frames},
+            {"engineFrameMs", engineFrames / frames},
+            {"drawMs", drawing / frames}};
 }
 
 // In megabytes: what the process holds now, and the most it has held.
