@@ -29,6 +29,9 @@ constexpr std::int64_t SHORTEST_ABSENCE_MS = 10 * 60 * SECOND_MS;
 constexpr std::int64_t STUCK_AFTER_MS = 3 * DAY_MS;
 constexpr std::size_t LINES_REPORTED = 60;
 
+// A mission that could not be done is looked at again after this long.
+constexpr std::int64_t MISSION_RETRY_MS = 30 * SECOND_MS;
+
 // Taps that come to nothing this often are given up for the visit.
 constexpr int TRIES_A_VISIT = 3;
 
@@ -39,6 +42,7 @@ constexpr int PANEL_TAPS = 30;
 constexpr int TEAM_SIZE = 5;
 constexpr float GOON_LIST_REACH = 700;
 constexpr int GOON_LEVELS_A_VISIT = 30;
+constexpr int STAFFINGS_A_VISIT = 6;
 
 // Spending is a matter of walking round the city's buildings, so it is not done all the time.
 constexpr std::int64_t SPENDING_PAUSE_MS = 45 * SECOND_MS;
@@ -47,13 +51,14 @@ constexpr int PURCHASES_A_ROUND = 60;
 constexpr double NEW_BUSINESS_WORTH = 4;
 
 // What gets the player anywhere, as against looking round and collecting.
-constexpr std::array GAINFUL = {"upgradeBuildingButton", "buyBuildingButton", "missionPopUpButton",
-                                "startFightButton", "UI_PU_OpenSafe/confirmButton",
-                                "upgradeGoonButton", "freeButton"};
+constexpr std::array GAINFUL = {
+    "upgradeBuildingButton",        "buyBuildingButton", "missionPopUpButton", "startFightButton",
+    "UI_PU_OpenSafe/confirmButton", "upgradeGoonButton", "freeButton"};
 
 // Where real money could change hands, or an advert would play.
-constexpr std::array SHUNNED = {"diamondsPage", "currencyPage", "specialOffers", "Offer", "Advert",
-                                "watchAd", "AdButton", "cheatsButton", "TO THE SHOP"};
+constexpr std::array SHUNNED = {"diamondsPage", "currencyPage", "specialOffers",
+                                "Offer",        "Advert",       "watchAd",
+                                "AdButton",     "cheatsButton", "TO THE SHOP"};
 
 std::string WithoutClones(std::string path) {
     for (std::size_t at; (at = path.find("(Clone)")) != std::string::npos;) {
@@ -63,9 +68,8 @@ std::string WithoutClones(std::string path) {
 }
 
 bool IsShunned(const std::string& pathOrText) {
-    return std::ranges::any_of(SHUNNED, [&](std::string_view word) {
-        return pathOrText.find(word) != std::string::npos;
-    });
+    return std::ranges::any_of(
+        SHUNNED, [&](std::string_view word) { return pathOrText.find(word) != std::string::npos; });
 }
 
 // "12", "1.5K", "3.2AB": the game's short amounts.
@@ -137,7 +141,7 @@ bool Playthrough::Screen::Has(std::string_view pathPart) const {
 Playthrough::Playthrough(Stage& stage, PlayLine playLine, std::string name, int visitsADay)
     : stage(stage), playLine(std::move(playLine)), name(std::move(name)), visitsADay(visitsADay) {}
 
-void Playthrough::Play(Goal goal) {
+void Playthrough::PlayFirstCounty() {
     startMs = lastProgressMs = stage.Now();
     try {
         Do("start");
@@ -146,15 +150,14 @@ void Playthrough::Play(Goal goal) {
             triedThisVisit.clear();
             const std::int64_t arrived = stage.Now();
             Visit();
-            if (HasReached(goal)) {
+            if (HasFinishedFirstCounty()) {
                 break;
             }
             if (stage.Now() - lastProgressMs > STUCK_AFTER_MS) {
                 Fail("no mission was claimed for {} days", STUCK_AFTER_MS / DAY_MS);
             }
             const std::int64_t stayed = stage.Now() - arrived;
-            const std::int64_t away =
-                std::max(SHORTEST_ABSENCE_MS, DAY_MS / visitsADay - stayed);
+            const std::int64_t away = std::max(SHORTEST_ABSENCE_MS, DAY_MS / visitsADay - stayed);
             Do("pause");
             Do(fmt::format("away {}", away / SECOND_MS));
             Do("resume");
@@ -233,14 +236,9 @@ void Playthrough::Wait(double seconds) {
     Do(fmt::format("wait {} {}", seconds, FRAME_SECONDS));
 }
 
-bool Playthrough::HasReached(Goal goal) const {
-    switch (goal) {
-        case Goal::FirstCounty:
-            return level >= FIRST_CITY_LEVEL + CITIES_A_COUNTY;
-        case Goal::SecondCountry:
-            return level >= FIRST_CITY_LEVEL + CITIES_A_COUNTRY && hasJoinedClub && hasFoughtForStand;
-    }
-    return false;
+// The next county is reached only through the stadium.
+bool Playthrough::HasFinishedFirstCounty() const {
+    return level >= FIRST_CITY_LEVEL + CITIES_A_COUNTY;
 }
 
 // The level is the number of the city, and the bar under it counts the claims in that city.
@@ -273,7 +271,12 @@ void Playthrough::NoteProgress(const Screen& screen) {
         lastProgress = progress;
         lastProgressMs = stage.Now();
         std::string missions;
+        isSavingForMission = false;
         for (const Sight* sight : screen.Under("missionSlots/missionSlot")) {
+            if (sight->text.starts_with("Buy ") || sight->text.starts_with("Get ") ||
+                sight->text.starts_with("Upgrade ")) {
+                isSavingForMission = true;
+            }
             missions += sight->text.empty() ? "" : " | " + sight->text;
         }
         Do(fmt::format("# {:.2f} h: {}{}", hours(), progress, missions));
@@ -337,8 +340,9 @@ bool Playthrough::FinishFight(const Screen& screen) {
         int inTeam = 0;
         const Sight* benched = nullptr;
         for (const Sight* goon : screen.Under("bottomUI/goonsTab/goon")) {
-            const std::string_view rest = std::string_view(goon->path).substr(
-                goon->path.rfind("goonsTab/") + std::string_view("goonsTab/").size());
+            const std::string_view rest =
+                std::string_view(goon->path)
+                    .substr(goon->path.rfind("goonsTab/") + std::string_view("goonsTab/").size());
             if (rest.find('/') == std::string::npos) {
                 if (!screen.Has(goon->path + "/containsIconText") && goon->isTappable && !benched) {
                     benched = goon;
@@ -424,10 +428,11 @@ bool Playthrough::WorkOnMission(const Screen& screen) {
         for (const Sight* text : screen.Under(path)) {
             mission += " " + text->text;
         }
-        if (!sight || triedThisVisit[mission] >= TRIES_A_VISIT) {
+        if (!sight || (missionTried.contains(mission) &&
+                       stage.Now() - missionTried[mission] < MISSION_RETRY_MS)) {
             continue;
         }
-        ++triedThisVisit[mission];
+        missionTried[mission] = stage.Now();
         Tap(*sight);
         Wait(0.5);
         const Screen popup = Look();
@@ -465,6 +470,29 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
             return true;
         }
     }
+    // A business with nobody running it earns only while somebody watches: the picker's first
+    // goon that is looking for work gets the job.
+    if (screen.FindText("ASSIGN A GOON")) {
+        for (const Sight& sight : screen.sights) {
+            if (!sight.isCovered && sight.text == "ASSIGN" &&
+                sight.path.find("swapGoonButton") == std::string::npos &&
+                triedThisVisit["assign"]++ < STAFFINGS_A_VISIT) {
+                Tap(sight);
+                return true;
+            }
+        }
+        if (const Sight* close = screen.Find("closeButton")) {
+            Tap(*close);
+            return true;
+        }
+    }
+    if (const Sight* assign = screen.Find("SelectedBuildingPanel/swapGoonButton");
+        assign && screen.FindText("ASSIGN", "swapGoonButton") &&
+        triedThisVisit["assign"] < STAFFINGS_A_VISIT &&
+        triedThisVisit["staff"]++ < STAFFINGS_A_VISIT) {
+        Tap(*assign);
+        return true;
+    }
     // Rivals hold the stadium until they are beaten.
     for (const Sight* marker : screen.Under("/indicators")) {
         if (marker->text == "FIGHT!" && triedThisVisit["stadium"]++ < TRIES_A_VISIT) {
@@ -472,19 +500,22 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
             return true;
         }
     }
-    if (const Sight* fight = screen.Find("pveFightButton"); fight && screen.FindText("FIGHT!", "pveFightButton")) {
+    if (const Sight* fight = screen.Find("pveFightButton");
+        fight && screen.FindText("FIGHT!", "pveFightButton")) {
         if (triedThisVisit["pve"]++ < 20) {
             Tap(*fight);
             return true;
         }
     }
-    if (const Sight* collect = screen.Find("earnTorchesButton"); collect && triedThisVisit["torches"]++ < 2) {
+    if (const Sight* collect = screen.Find("earnTorchesButton");
+        collect && triedThisVisit["torches"]++ < 2) {
         Tap(*collect);
         return true;
     }
     // A goon's screen: its gear, then its levels while the torches last.
     if (const Sight* upgrade = screen.Find("upgradeGoonButton")) {
-        if (const Sight* equip = screen.FindText("AUTO-EQUIP"); equip && triedThisVisit["equip"]++ < 1) {
+        if (const Sight* equip = screen.FindText("AUTO-EQUIP");
+            equip && triedThisVisit["equip"]++ < 1) {
             Tap(*equip);
             return true;
         }
@@ -563,7 +594,8 @@ const Playthrough::Sight* Playthrough::GoonToTrain(const Screen& screen) {
 
 bool Playthrough::Collect(const Screen& screen) {
     for (const Sight* bubble : screen.Under("/collectButton")) {
-        if (bubble->isTappable && !bubble->isDisabled && bubble->path.find("markers") != std::string::npos) {
+        if (bubble->isTappable && !bubble->isDisabled &&
+            bubble->path.find("markers") != std::string::npos) {
             Tap(*bubble);
             return true;
         }
@@ -580,7 +612,7 @@ bool Playthrough::Collect(const Screen& screen) {
 // Through the city's buildings with the panel's arrows, then back to the one whose next level
 // adds the most takings for its price, for as long as the cash lasts.
 bool Playthrough::SpendCash(const Screen& screen) {
-    if (stage.Now() - lastSpendMs < SPENDING_PAUSE_MS) {
+    if (isSavingForMission || stage.Now() - lastSpendMs < SPENDING_PAUSE_MS) {
         return false;
     }
     lastSpendMs = stage.Now();

@@ -15,15 +15,11 @@ namespace apps {
 
 // Plays the game as a patient newcomer would: it reads the screen and taps, and nothing else. It
 // follows the tutorial's finger, works at its missions, buys and upgrades what pays best, fights,
-// opens its safes, and comes back a few times a day. All that it does is lines of a scenario.
+// opens its safes, staffs its businesses, and comes back a few times a day. All that it does is
+// lines of a scenario.
 class Playthrough {
 public:
     using PlayLine = std::function<void(const std::string&)>;
-
-    enum class Goal {
-        FirstCounty,    // to the second county, with the first one's stadium won
-        SecondCountry,  // to the second country, then a club and a fight for a stand
-    };
 
     // What the player reached, and when: hours of the clock since the first start.
     struct Milestone {
@@ -34,8 +30,9 @@ public:
 
     Playthrough(Stage& stage, PlayLine playLine, std::string name, int visitsADay);
 
-    // Fails, with its last lines and the screen, when it can get no further.
-    void Play(Goal goal);
+    // To the second county, with the first one's stadium won. Fails, with its last lines and the
+    // screen, when it can get no further.
+    void PlayFirstCounty();
 
     const std::vector<Milestone>& Milestones() const { return milestones; }
 
@@ -56,7 +53,8 @@ private:
 
         // The first uncovered sight whose path ends so, and that takes taps if `tappable`.
         const Sight* Find(std::string_view pathEnd, bool tappable = true) const;
-        // The first uncovered sight showing that text (or containing it), anywhere or under `within`.
+        // The first uncovered sight showing that text (or containing it), anywhere or under
+        // `within`.
         const Sight* FindText(std::string_view text, std::string_view within = "") const;
         std::vector<const Sight*> Under(std::string_view pathPart) const;
         bool Has(std::string_view pathPart) const;
@@ -77,7 +75,7 @@ private:
     void Visit();
     bool TakeOneStep(const Screen& screen);
     void NoteProgress(const Screen& screen);
-    bool HasReached(Goal goal) const;
+    bool HasFinishedFirstCounty() const;
 
     // Each returns whether it did anything.
     bool FollowTheGuide(const Screen& screen);
@@ -100,7 +98,7 @@ private:
     // A county has three cities, and a country five counties; the first city is level 3.
     static constexpr int FIRST_CITY_LEVEL = 3;
     static constexpr int CITIES_A_COUNTY = 3;
-    static constexpr int CITIES_A_COUNTRY = 15;
+    static constexpr int CITIES_A_COUNTRY = 15;  // Only for naming the milestones.
 
     Stage& stage;
     PlayLine playLine;
@@ -112,13 +110,13 @@ private:
     std::vector<Milestone> milestones;
     int level = 0;
     bool tutorialDone = false;
-    bool hasJoinedClub = false;
-    bool hasFoughtForStand = false;
     std::int64_t lastProgressMs = 0;
     std::string lastProgress;
 
     // Within one visit: what was tried and came to nothing, so that it is not tried again at once.
     std::map<std::string, int> triedThisVisit;
+    std::map<std::string, std::int64_t> missionTried;
+    bool isSavingForMission = false;  // A mission wants a building, and the cash goes to it.
     std::int64_t lastCollectMs = 0;
     std::int64_t lastSpendMs = 0;
     std::int64_t lastHomeMs = 0;

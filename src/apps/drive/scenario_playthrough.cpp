@@ -1,6 +1,5 @@
 #include <iostream>
 
-#include "apps/drive/failure.h"
 #include "apps/drive/playthrough.h"
 #include "apps/drive/scenario.h"
 
@@ -23,18 +22,11 @@ std::string Duration(double hours) {
 
 void Scenario::AddPlaythroughCommands() {
     commands["playthrough"] = [this](Arguments& line) {
-        const std::string goal = line.Word();
-        if (goal != "county" && goal != "country") {
-            Fail("a playthrough goes to the first \"county\" or the second \"country\"");
-        }
-        const int visitsADay = line.AtEnd() ? USUAL_VISITS_A_DAY : static_cast<int>(line.Number());
-        RunPlaythrough(goal == "county" ? Playthrough::Goal::FirstCounty
-                                        : Playthrough::Goal::SecondCountry,
-                       visitsADay);
+        RunPlaythrough(line.AtEnd() ? USUAL_VISITS_A_DAY : static_cast<int>(line.Number()));
     };
 }
 
-void Scenario::RunPlaythrough(Playthrough::Goal goal, int visitsADay) {
+void Scenario::RunPlaythrough(int visitsADay) {
     const std::uint64_t seed = SeedFor(nextSeed);
     const auto play = [this](const std::string& line) {
         if (options.verbose) {
@@ -43,7 +35,7 @@ void Scenario::RunPlaythrough(Playthrough::Goal goal, int visitsADay) {
         PlayLine(line);
     };
     Playthrough player(stage, play, fmt::format("Tester{}", seed), visitsADay);
-    player.Play(goal);
+    player.PlayFirstCounty();
     fmt::print("playthrough, seed {}, {} visits a day:\n", seed, visitsADay);
     for (const auto& milestone : player.Milestones()) {
         fmt::print("    {:<12} {:>10}   visit {}\n", milestone.name, Duration(milestone.hours),
