@@ -1,0 +1,197 @@
+#include "engine/qt/items/picture_shelf.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr quint32 MAGIC = 0x54545043;
+constexpr quint32 FORMAT = 1;
+constexpr int MAX_SIDE = 4096;
+constexpr qint64 MAX_SHELF_BYTES = 256 << 20;
+constexpr int CHECKSUM_BYTES = 16;
+constexpr QCryptographicHash::Algorithm CHECKSUM = QCryptographicHash::Md5;
+constexpr QCryptographicHash::Algorithm NAMING = QCryptographicHash::Sha1;
+constexpr auto ENTRY_SUFFIX = ".picture";
+
+std::unique_ptr<PictureShelf>& SharedShelf() {
+    static std::unique_ptr<PictureShelf> shelf;
+    return shelf;
+}
+
+QString OfPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.native());
+}
+
+QByteArray Serialized(const QByteArray& identity, const Picture& picture) {
+    const QImage image = picture.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << MAGIC << FORMAT << identity << picture.area << qint32(image.width())
+        << qint32(image.height()) << quint32(picture.coverage.size());
+    for (const QPointF& point : picture.coverage) {
+        out << point;
+    }
+    for (int row = 0; row < image.height(); ++row) {
+        out.writeRawData(reinterpret_cast<const char*>(image.constScanLine(row)),
+                         image.width() * 4);
+    }
+    bytes += QCryptographicHash::hash(bytes, CHECKSUM);
+    return bytes;
+}
+
+std::optional<Picture> Deserialized(const QByteArray& identity, const QByteArray& bytes) {
+    if (bytes.size() < CHECKSUM_BYTES) {
+        return std::nullopt;
+    }
+    const QByteArray body = bytes.first(bytes.size() - CHECKSUM_BYTES);
+    if (QCryptographicHash::hash(body, CHECKSUM) != bytes.last(CHECKSUM_BYTES)) {
+        return std::nullopt;
+    }
+    QDataStream in(body);
+    in.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0;
+    quint32 format = 0;
+    QByteArray storedIdentity;
+    Picture picture;
+    qint32 width = 0;
+    qint32 height = 0;
+    quint32 corners = 0;
+    in >> magic >> format >> storedIdentity >> picture.area >> width >> height >> corners;
+    if (in.status() != QDataStream::Ok || magic != MAGIC || format != FORMAT ||
+        storedIdentity != identity || width < 1 || height < 1 || width > MAX_SIDE ||
+        height > MAX_SIDE || corners > static_cast<quint32>(body.size())) {
+        return std::nullopt;
+    }
+    picture.coverage.resize(corners);
+    for (QPointF& point : picture.coverage) {
+        in >> point;
+    }
+    picture.image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int row = 0; row < height; ++row) {
+        if (in.readRawData(reinterpret_cast<char*>(picture.image.scanLine(row)), width * 4) !=
+            width * 4) {
+            return std::nullopt;
+        }
+    }
+    if (in.status() != QDataStream::Ok || !in.atEnd()) {
+        return std::nullopt;
+    }
+    return picture;
+}
+
+}  // namespace
+
+PictureShelf::PictureShelf(std::filesystem::path folder, QString painter)
+    : folder(std::move(folder)), painter(std::move(painter)) {
+    writer.setMaxThreadCount(1);
+    writer.start([this] { MakeRoom(); });
+}
+
+PictureShelf::~PictureShelf() {
+    WaitForWrites();
+}
+
+void PictureShelf::KeepPicturesIn(const std::filesystem::path& folder) {
+    if (SharedShelf() && SharedShelf()->folder == folder) {
+        return;
+    }
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    SharedShelf() = std::make_unique<PictureShelf>(
+        folder, QString("%1 %2 %3")
+                    .arg(program.filePath())
+                    .arg(program.size())
+                    .arg(program.lastModified().toMSecsSinceEpoch()));
+}
+
+PictureShelf* PictureShelf::Shared() {
+    return SharedShelf().get();
+}
+
+std::optional<Picture> PictureShelf::Find(const QString& key, const QString& sourceFile) {
+    const auto [identity, name] = Identity(key, sourceFile);
+    if (identity.isEmpty()) {
+        return std::nullopt;
+    }
+    QFile entry(OfPath(folder / name.toStdString()));
+    if (!entry.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return Deserialized(identity, entry.readAll());
+}
+
+void PictureShelf::Keep(const QString& key, const QString& sourceFile, const Picture& picture) {
+    const auto [identity, name] = Identity(key, sourceFile);
+    if (identity.isEmpty() || picture.image.isNull()) {
+        return;
+    }
+    writer.start([this, identity, name, picture] {
+        std::error_code unused;
+        std::filesystem::create_directories(folder, unused);
+        QSaveFile entry(OfPath(folder / name.toStdString()));
+        if (entry.open(QIODevice::WriteOnly)) {
+            entry.write(Serialized(identity, picture));
+            entry.commit();
+        }
+    });
+}
+
+void PictureShelf::WaitForWrites() {
+    writer.waitForDone();
+}
+
+std::pair<QByteArray, QString> PictureShelf::Identity(const QString& key,
+                                                      const QString& sourceFile) {
+    const QByteArray content = ContentHash(sourceFile);
+    if (content.isEmpty()) {
+        return {};
+    }
+    const QByteArray identity =
+        (painter + '\n' + key + '\n' + sourceFile + '\n').toUtf8() + content.toHex();
+    return {identity, QCryptographicHash::hash(identity, NAMING).toHex() + ENTRY_SUFFIX};
+}
+
+// Files are hashed once a run, unless they change meanwhile.
+QByteArray PictureShelf::ContentHash(const QString& sourceFile) {
+    const QFileInfo info(sourceFile);
+    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
+    const std::scoped_lock lock(hashesGuard);
+    const auto known = hashes.constFind(sourceFile);
+    if (known != hashes.cend() && known->modified == modified && known->size == info.size()) {
+        return known->hash;
+    }
+    QFile file(sourceFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray hash = QCryptographicHash::hash(file.readAll(), NAMING);
+    hashes.insert(sourceFile, {modified, info.size(), hash});
+    return hash;
+}
+
+// The oldest entries go when the shelf has grown too large, such as after many window sizes.
+void PictureShelf::MakeRoom() {
+    QFileInfoList entries =
+        QDir(OfPath(folder)).entryInfoList({QString("*") + ENTRY_SUFFIX}, QDir::Files);
+    std::ranges::sort(entries, std::greater(),
+                      [](const QFileInfo& entry) { return entry.lastModified(); });
+    qint64 total = 0;
+    for (const QFileInfo& entry : entries) {
+        total += entry.size();
+        if (total > MAX_SHELF_BYTES) {
+            QFile::remove(entry.filePath());
+        }
+    }
+}
+
+}  // namespace engine
