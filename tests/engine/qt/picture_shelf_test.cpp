@@ -86,6 +86,22 @@ TEST_F(PictureShelfTest, AnythingElseIsPaintedAnew) {
     EXPECT_FALSE(FoundLater(KEY)) << "a sprite that is gone";
 }
 
+TEST_F(PictureShelfTest, APictureOfAFolderIsPaintedAnewWhenAnyFileInItChanges) {
+    fs::create_directories(folder / "models" / "goons");
+    std::ofstream(folder / "models" / "skeleton.json") << "{}";
+    std::ofstream(folder / "models" / "goons" / "pops.json") << "{\"hat\": 1}";
+    const QString models = QString::fromStdString((folder / "models").native());
+    const auto found = [&] { return PictureShelf(folder / "shelf", PAINTER).Find(KEY, models); };
+
+    PictureShelf(folder / "shelf", PAINTER).Keep(KEY, models, Painted());
+    EXPECT_TRUE(found());
+    std::ofstream(folder / "models" / "goons" / "pops.json") << "{\"hat\": 2}";
+    EXPECT_FALSE(found()) << "a changed file";
+    PictureShelf(folder / "shelf", PAINTER).Keep(KEY, models, Painted());
+    std::ofstream(folder / "models" / "goons" / "lump.json") << "{}";
+    EXPECT_FALSE(found()) << "a new file";
+}
+
 TEST_F(PictureShelfTest, ADamagedEntryIsIgnoredAndReplaced) {
     const std::function<void(QByteArray&)> damages[] = {
         [](QByteArray& bytes) { bytes.clear(); },

@@ -5,10 +5,12 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
@@ -23,10 +25,8 @@ constexpr QCryptographicHash::Algorithm CHECKSUM = QCryptographicHash::Md5;
 constexpr QCryptographicHash::Algorithm NAMING = QCryptographicHash::Sha1;
 constexpr auto ENTRY_SUFFIX = ".picture";
 
-std::unique_ptr<PictureShelf>& SharedShelf() {
-    static std::unique_ptr<PictureShelf> shelf;
-    return shelf;
-}
+// Other threads may be using a shelf when the game names another folder, so none is deleted.
+std::atomic<PictureShelf*> sharedShelf;
 
 QString OfPath(const std::filesystem::path& path) {
     return QString::fromStdString(path.native());
@@ -103,23 +103,23 @@ PictureShelf::~PictureShelf() {
 }
 
 void PictureShelf::KeepPicturesIn(const std::filesystem::path& folder) {
-    if (SharedShelf() && SharedShelf()->folder == folder) {
+    const PictureShelf* current = sharedShelf.load();
+    if (current && current->folder == folder) {
         return;
     }
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    SharedShelf() = std::make_unique<PictureShelf>(
-        folder, QString("%1 %2 %3")
-                    .arg(program.filePath())
-                    .arg(program.size())
-                    .arg(program.lastModified().toMSecsSinceEpoch()));
+    sharedShelf = new PictureShelf(folder, QString("%1 %2 %3")
+                                               .arg(program.filePath())
+                                               .arg(program.size())
+                                               .arg(program.lastModified().toMSecsSinceEpoch()));
 }
 
 PictureShelf* PictureShelf::Shared() {
-    return SharedShelf().get();
+    return sharedShelf.load();
 }
 
-std::optional<Picture> PictureShelf::Find(const QString& key, const QString& sourceFile) {
-    const auto [identity, name] = Identity(key, sourceFile);
+std::optional<Picture> PictureShelf::Find(const QString& key, const QString& source) {
+    const auto [identity, name] = Identity(key, source);
     if (identity.isEmpty()) {
         return std::nullopt;
     }
@@ -130,8 +130,8 @@ std::optional<Picture> PictureShelf::Find(const QString& key, const QString& sou
     return Deserialized(identity, entry.readAll());
 }
 
-void PictureShelf::Keep(const QString& key, const QString& sourceFile, const Picture& picture) {
-    const auto [identity, name] = Identity(key, sourceFile);
+void PictureShelf::Keep(const QString& key, const QString& source, const Picture& picture) {
+    const auto [identity, name] = Identity(key, source);
     if (identity.isEmpty() || picture.image.isNull()) {
         return;
     }
@@ -151,32 +151,48 @@ void PictureShelf::WaitForWrites() {
 }
 
 std::pair<QByteArray, QString> PictureShelf::Identity(const QString& key,
-                                                      const QString& sourceFile) {
-    const QByteArray content = ContentHash(sourceFile);
+                                                      const QString& source) {
+    const QByteArray content = ContentHash(source);
     if (content.isEmpty()) {
         return {};
     }
     const QByteArray identity =
-        (painter + '\n' + key + '\n' + sourceFile + '\n').toUtf8() + content.toHex();
+        (painter + '\n' + key + '\n' + source + '\n').toUtf8() + content.toHex();
     return {identity, QCryptographicHash::hash(identity, NAMING).toHex() + ENTRY_SUFFIX};
 }
 
-// Files are hashed once a run, unless they change meanwhile.
-QByteArray PictureShelf::ContentHash(const QString& sourceFile) {
-    const QFileInfo info(sourceFile);
-    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
+// A file is hashed once a run, unless it changes meanwhile; a folder only once.
+QByteArray PictureShelf::ContentHash(const QString& source) {
+    const QFileInfo info(source);
+    const qint64 modified = info.isDir() ? 0 : info.lastModified().toMSecsSinceEpoch();
     const std::scoped_lock lock(hashesGuard);
-    const auto known = hashes.constFind(sourceFile);
+    const auto known = hashes.constFind(source);
     if (known != hashes.cend() && known->modified == modified && known->size == info.size()) {
         return known->hash;
     }
-    QFile file(sourceFile);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QStringList files{source};
+    if (info.isDir()) {
+        files.clear();
+        QDirIterator found(source, QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            files.append(found.next());
+        }
+        files.sort();
+    }
+    QCryptographicHash hash(NAMING);
+    for (const QString& name : files) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        hash.addData(name.toUtf8());
+        hash.addData(file.readAll());
+    }
+    if (files.isEmpty()) {
         return {};
     }
-    const QByteArray hash = QCryptographicHash::hash(file.readAll(), NAMING);
-    hashes.insert(sourceFile, {modified, info.size(), hash});
-    return hash;
+    hashes.insert(source, {modified, info.size(), hash.result()});
+    return hash.result();
 }
 
 // The oldest entries go when the shelf has grown too large, such as after many window sizes.
