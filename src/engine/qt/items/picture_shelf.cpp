@@ -107,11 +107,13 @@ void PictureShelf::KeepPicturesIn(const std::filesystem::path& folder) {
     if (current && current->folder == folder) {
         return;
     }
+    // Qt paints the sprites, so another version of it may paint them a little differently.
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    sharedShelf = new PictureShelf(folder, QString("%1 %2 %3")
+    sharedShelf = new PictureShelf(folder, QString("%1 %2 %3 Qt %4")
                                                .arg(program.filePath())
                                                .arg(program.size())
-                                               .arg(program.lastModified().toMSecsSinceEpoch()));
+                                               .arg(program.lastModified().toMSecsSinceEpoch())
+                                               .arg(qVersion()));
 }
 
 PictureShelf* PictureShelf::Shared() {
@@ -150,8 +152,7 @@ void PictureShelf::WaitForWrites() {
     writer.waitForDone();
 }
 
-std::pair<QByteArray, QString> PictureShelf::Identity(const QString& key,
-                                                      const QString& source) {
+std::pair<QByteArray, QString> PictureShelf::Identity(const QString& key, const QString& source) {
     const QByteArray content = ContentHash(source);
     if (content.isEmpty()) {
         return {};
