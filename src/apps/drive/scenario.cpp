@@ -272,7 +272,11 @@ void Scenario::Shoot(const std::filesystem::path& file) {
     if (options.skipShots) {
         return;
     }
-    const std::filesystem::path target = absolute(options.shotFolder / file);
+    // A picture goes to the folder named after the played file's own (city, goons, ...), whatever
+    // folder its line gives, so that each subsystem's pictures end up together.
+    const std::filesystem::path subsystem = places.front().first.parent_path().filename();
+    const std::filesystem::path target =
+        absolute(options.shotFolder / subsystem / file.filename());
     create_directories(target.parent_path());
     stage.Current().Ask({{"do", "shot"}, {"file", target}});
 }
