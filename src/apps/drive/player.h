@@ -26,6 +26,8 @@ public:
     // Of whoever is signed in on the device.
     std::string UserId();
     void SetPreference(const std::string& key, const nlohmann::json& value) const;
+    // As if the device had earned it long ago, so that no banner announces it; or had not.
+    void SetAchieved(const std::string& achievement, bool achieved) const;
 
     void Launch(std::uint64_t seed, bool verbose);
     void Step(double seconds);

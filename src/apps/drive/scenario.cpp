@@ -118,6 +118,14 @@ void Scenario::AddDeviceCommands() {
         const std::string key = line.Word();
         stage.Current().SetPreference(key, json::parse(line.Rest()));
     };
+    commands["achieved"] = [this](Arguments& line) {
+        const std::string achievement = line.Word();
+        const bool achieved = line.AtEnd();
+        if (!achieved && line.Word() != "no") {
+            Fail("only \"no\" may follow the achievement");
+        }
+        stage.Current().SetAchieved(achievement, achieved);
+    };
     commands["window"] = [this](Arguments& line) {
         stage.Current().Ask(
             {{"do", "resize"}, {"width", line.Number()}, {"height", line.Number()}});
@@ -275,8 +283,7 @@ void Scenario::Shoot(const std::filesystem::path& file) {
     // A picture goes to the folder named after the played file's own (city, goons, ...), whatever
     // folder its line gives, so that each subsystem's pictures end up together.
     const std::filesystem::path subsystem = places.front().first.parent_path().filename();
-    const std::filesystem::path target =
-        absolute(options.shotFolder / subsystem / file.filename());
+    const std::filesystem::path target = absolute(options.shotFolder / subsystem / file.filename());
     create_directories(target.parent_path());
     stage.Current().Ask({{"do", "shot"}, {"file", target}});
 }
