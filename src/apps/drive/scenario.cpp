@@ -127,8 +127,8 @@ void Scenario::AddDeviceCommands() {
         stage.Current().SetAchieved(achievement, achieved);
     };
     commands["window"] = [this](Arguments& line) {
-        stage.Current().Ask(
-            {{"do", "resize"}, {"width", line.Number()}, {"height", line.Number()}});
+        const int width = static_cast<int>(line.Number());
+        stage.Current().Resize(width, static_cast<int>(line.Number()));
     };
     commands["seed"] = [this](Arguments& line) {
         nextSeed = static_cast<std::uint64_t>(line.Number());
@@ -280,10 +280,14 @@ void Scenario::Shoot(const std::filesystem::path& file) {
     if (options.skipShots) {
         return;
     }
-    // A picture goes to the folder named after the played file's own (city, goons, ...), whatever
-    // folder its line gives, so that each subsystem's pictures end up together.
+    // A picture goes to the folder named after the played file's own (city, goons, ...), so that
+    // each subsystem's pictures end up together; a line that names that folder first need not.
     const std::filesystem::path subsystem = places.front().first.parent_path().filename();
-    const std::filesystem::path target = absolute(options.shotFolder / subsystem / file.filename());
+    std::filesystem::path inside = file;
+    if (!subsystem.empty() && *file.begin() == subsystem) {
+        inside = file.lexically_relative(subsystem);
+    }
+    const std::filesystem::path target = absolute(options.shotFolder / subsystem / inside);
     create_directories(target.parent_path());
     stage.Current().Ask({{"do", "shot"}, {"file", target}});
 }
