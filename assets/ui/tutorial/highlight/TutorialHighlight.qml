@@ -50,7 +50,8 @@ Item {
         id: pointer
 
         objectName: "tutorialPointer"
-        fromBelow: y + height / 2 < root.height / 2
+        // Below the target wherever it fits, so that it does not hide what is written above.
+        fromBelow: y + height + 160 < root.height
     }
 
     SwipingFinger { objectName: "swipingFinger" }
