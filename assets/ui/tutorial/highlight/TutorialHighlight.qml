@@ -50,8 +50,7 @@ Item {
         id: pointer
 
         objectName: "tutorialPointer"
-        // Below the target wherever it fits, so that it does not hide what is written above.
-        fromBelow: y + height + 160 < root.height
+        fromBelow: y + height / 2 < root.height / 2
     }
 
     SwipingFinger { objectName: "swipingFinger" }
