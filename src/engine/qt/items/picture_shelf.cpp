@@ -196,10 +196,10 @@ QByteArray PictureShelf::ContentHash(const QString& source) {
     return hash.result();
 }
 
-// The oldest entries go when the shelf has grown too large, such as after many window sizes.
+// The oldest entries go when the shelf has grown too large, such as after many window sizes. Any
+// other file here is a write that was cut short, and counts too.
 void PictureShelf::MakeRoom() {
-    QFileInfoList entries =
-        QDir(OfPath(folder)).entryInfoList({QString("*") + ENTRY_SUFFIX}, QDir::Files);
+    QFileInfoList entries = QDir(OfPath(folder)).entryInfoList(QDir::Files | QDir::Hidden);
     std::ranges::sort(entries, std::greater(),
                       [](const QFileInfo& entry) { return entry.lastModified(); });
     qint64 total = 0;
