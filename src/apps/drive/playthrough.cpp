@@ -741,6 +741,15 @@ bool Playthrough::GoHome(const Screen& screen) {
         return false;
     }
     lastHomeMs = stage.Now();
+    // A screen over the city, such as the goon picker, is closed first.
+    for (const Sight& sight : screen.sights) {
+        if (!sight.isCovered && sight.isTappable && !sight.isDisabled && !IsShunned(sight.path) &&
+            (sight.path.ends_with("CloseButton") || sight.path.ends_with("closeButton") ||
+             sight.path.ends_with("backButton"))) {
+            Tap(sight);
+            return true;
+        }
+    }
     if (const Sight* city = screen.Find("CityButton")) {
         Tap(*city);
         return true;
