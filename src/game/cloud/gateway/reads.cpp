@@ -4,6 +4,7 @@
 
 #include "game/cloud/gateway/paths.h"
 #include "game/core/telemetry/exception_manager.h"
+#include "services/service_error.h"
 
 namespace game::RealtimeSaveManager {
 
@@ -33,11 +34,27 @@ engine::Task<std::optional<ClubFirebasePart>> ReadLiveClub(std::int64_t clubId) 
     co_return FromJson<ClubFirebasePart>(club.RawJson());
 }
 
+namespace {
+
+// A role that another client stored wrongly counts as a plain member's.
+ClubMemberRole RoleOf(const Snapshot& entry) {
+    try {
+        const int role = entry.Int();
+        if (role >= 0 && role <= static_cast<int>(ClubMemberRole::Member)) {
+            return static_cast<ClubMemberRole>(role);
+        }
+    } catch (const services::ServiceError&) {
+    }
+    return ClubMemberRole::Member;
+}
+
+}  // namespace
+
 engine::Task<std::vector<ClubMember>> ReadClubMembers(std::int64_t clubId) {
     const Snapshot list = co_await (clubMembersPath / clubId).Read();
     std::vector<ClubMember> members;
     for (const Snapshot& entry : list.Children()) {
-        members.push_back({entry.Key(), static_cast<ClubMemberRole>(entry.Int())});
+        members.push_back({entry.Key(), RoleOf(entry)});
     }
     co_return members;
 }
