@@ -5,6 +5,7 @@
 #include "game/fights/pve/pve_fight_manager.h"
 #include "game/goons/model/goon_script.h"
 #include "game/goons/model/item_script.h"
+#include "services/service_error.h"
 
 namespace game {
 namespace {
@@ -33,8 +34,16 @@ void ApplyLadderLevels(GoonScript& goon, std::size_t slot, int pveLevel, bool st
     goon.SetLevelAndStats(level);
 }
 
+// What the other player's game stored wrongly counts as missing.
 int IntOr(const Read& read, int missing) {
-    return read.Succeeded() ? read.Result().Int(missing) : missing;
+    if (!read.Succeeded()) {
+        return missing;
+    }
+    try {
+        return read.Result().Int(missing);
+    } catch (const services::ServiceError&) {
+        return missing;
+    }
 }
 
 // Other players may read only these values of a saved game, so each is a read of its own.
