@@ -34,18 +34,21 @@ engine::Task<std::optional<ClubFirebasePart>> ReadLiveClub(std::int64_t clubId) 
     co_return FromJson<ClubFirebasePart>(club.RawJson());
 }
 
+int IntOr(const Snapshot& stored, int fallback) {
+    try {
+        return stored.Int(fallback);
+    } catch (const services::ServiceError&) {
+        return fallback;
+    }
+}
+
 namespace {
 
 // A role that another client stored wrongly counts as a plain member's.
 ClubMemberRole RoleOf(const Snapshot& entry) {
-    try {
-        const int role = entry.Int();
-        if (role >= 0 && role <= static_cast<int>(ClubMemberRole::Member)) {
-            return static_cast<ClubMemberRole>(role);
-        }
-    } catch (const services::ServiceError&) {
-    }
-    return ClubMemberRole::Member;
+    constexpr int MEMBER = static_cast<int>(ClubMemberRole::Member);
+    const int role = IntOr(entry, MEMBER);
+    return static_cast<ClubMemberRole>(role >= 0 && role <= MEMBER ? role : MEMBER);
 }
 
 }  // namespace

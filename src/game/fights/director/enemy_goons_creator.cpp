@@ -1,11 +1,11 @@
 #include "game/fights/director/enemy_goons_creator.h"
 
 #include "game/cloud/gateway/paths.h"
+#include "game/cloud/gateway/reads.h"
 #include "game/fights/director/fight_type.h"
 #include "game/fights/pve/pve_fight_manager.h"
 #include "game/goons/model/goon_script.h"
 #include "game/goons/model/item_script.h"
-#include "services/service_error.h"
 
 namespace game {
 namespace {
@@ -34,16 +34,8 @@ void ApplyLadderLevels(GoonScript& goon, std::size_t slot, int pveLevel, bool st
     goon.SetLevelAndStats(level);
 }
 
-// What the other player's game stored wrongly counts as missing.
 int IntOr(const Read& read, int missing) {
-    if (!read.Succeeded()) {
-        return missing;
-    }
-    try {
-        return read.Result().Int(missing);
-    } catch (const services::ServiceError&) {
-        return missing;
-    }
+    return read.Succeeded() ? RealtimeSaveManager::IntOr(read.Result(), missing) : missing;
 }
 
 // Other players may read only these values of a saved game, so each is a read of its own.
