@@ -42,6 +42,14 @@ int IntOr(const Snapshot& stored, int fallback) {
     }
 }
 
+std::int64_t Int64Or(const Snapshot& stored, std::int64_t fallback) {
+    try {
+        return stored.Int64(fallback);
+    } catch (const services::ServiceError&) {
+        return fallback;
+    }
+}
+
 namespace {
 
 // A role that another client stored wrongly counts as a plain member's.

@@ -32,5 +32,6 @@ engine::Task<bool> PromoCodeExists(std::string code);
 
 // For what another player's game stored: a value that is not a whole number counts as `fallback`.
 int IntOr(const services::Snapshot& stored, int fallback);
+std::int64_t Int64Or(const services::Snapshot& stored, std::int64_t fallback);
 
 }  // namespace game::RealtimeSaveManager
