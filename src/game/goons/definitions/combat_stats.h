@@ -13,7 +13,9 @@ struct CombatStats {
 
     // A goon of a damaged level has stats at the top of the range, where a plain sum overflows.
     CombatStats operator+(const CombatStats& other) const {
-        const auto sum = [](int one, int two) { return engine::ToInt(static_cast<double>(one) + two); };
+        const auto sum = [](int one, int two) {
+            return engine::ToInt(static_cast<double>(one) + two);
+        };
         return {sum(damage, other.damage), sum(armor, other.armor), critical + other.critical,
                 sum(health, other.health)};
     }
