@@ -93,6 +93,7 @@ int Render(const Options& options) {
 int main(int argc, char* argv[]) {
     Options options;
     CLI::App cli("Renders a template to a picture. Fails if QML warns of anything.");
+    cli.set_version_flag("--version", "Torchtown " TORCHTOWN_VERSION);
     cli.add_option("file", options.file, "The template")->required()->check(CLI::ExistingFile);
     cli.add_option("picture", options.picture, "The PNG file to write")->required();
     cli.add_option("--size", options.size, "The picture's WxH (540x960)")->delimiter('x');

@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
 
     CLI::App app("The Torchtown backend", "torchtown-server");
     app.require_subcommand(1)->fallthrough()->option_defaults()->always_capture_default();
+    app.set_version_flag("--version", "Torchtown " TORCHTOWN_VERSION);
     app.add_option("--data", arguments.options.dataFolder, "The folder that holds the database");
     app.add_option("--database", arguments.options.databaseUrl,
                    "A postgresql:// address to keep the database at instead");

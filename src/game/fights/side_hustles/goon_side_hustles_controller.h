@@ -24,6 +24,8 @@ public:
     bool HasClaimableReward() const;
 
     void OnHustleFinishedOrRewardClaimed() { OnRewardClaimable.Raise(HasClaimableReward()); }
+    // Every frame, and before anything is sold against the time that is left.
+    void FinishThoseOver();
 
     // With whether any reward waits.
     Event<bool> OnRewardClaimable;
@@ -33,8 +35,6 @@ public:
 private:
     void OnCreated() override;
     void OnFrame() override { FinishThoseOver(); }
-
-    void FinishThoseOver();
 };
 
 }  // namespace game

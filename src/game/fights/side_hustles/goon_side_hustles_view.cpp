@@ -124,6 +124,12 @@ void GoonSideHustlesView::StartHustle() {
 }
 
 void GoonSideHustlesView::FinishHustle() {
+    // The time may have run out since the last frame, and then the end costs nothing.
+    GoonSideHustlesController::instance->FinishThoseOver();
+    if (Hustle().State() != InProgress) {
+        UpdateUI();
+        return;
+    }
     if (MoneyManager::instance->Diamonds() < Hustle().model.finishForDiamondsPrice) {
         CreatePanel::NoDiamonds();
         return;

@@ -4,6 +4,7 @@
 #include "game/cloud/gateway/realtime_save_manager.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/profile/player_profile_manager.h"
+#include "game/progression/profile/username_rules.h"
 
 namespace game {
 namespace {
@@ -28,9 +29,8 @@ void PlayButton::OnStart() {
 }
 
 void PlayButton::SetInteractable() {
-    const int length = CharacterCount(usernameText.GetText());
-    const bool fits = length >= PlayerProfileManager::MIN_USERNAME_LENGTH &&
-                      length <= PlayerProfileManager::MAX_USERNAME_LENGTH;
+    const bool fits =
+        FaultOfUsername(Trimmed(usernameText.GetText())) != UsernameFault::WrongLength;
     playButton.SetInteractable(fits && !checking);
     ShowNotice(fits ? Object() : wrongLengthText);
 }
@@ -40,8 +40,9 @@ Task<> PlayButton::OnClick() {
     playButton.SetInteractable(false);
     const std::string name = TrimField(usernameText);
     const std::string code = TrimField(promoCodeText);
-    if (name.empty() || !IsValidKey(name)) {
-        ShowNotice(name.empty() ? wrongLengthText : wrongCharactersText);
+    // The profile's form judges a new name by the same rules.
+    if (const UsernameFault fault = FaultOfUsername(name); fault != UsernameFault::None) {
+        ShowNotice(fault == UsernameFault::WrongLength ? wrongLengthText : wrongCharactersText);
         co_return;
     }
 
