@@ -124,6 +124,29 @@ TEST_F(Shell, AnimationsThatAreStartedWhileHiddenAreNotLost) {
     EXPECT_EQ(scene.Find<Image>("fading").Tint(), (Color{1, 0, 0}));
 }
 
+TEST_F(Shell, EveryPopupTypeHasATemplate) {
+    constexpr int LAST_TYPE = 1008;
+    int types = 0;
+    for (int value = 0; value <= LAST_TYPE; ++value) {
+        std::string address;
+        try {
+            address = PopupInfoEnumExtension::GetAddress(static_cast<InfoPopupType>(value));
+        } catch (const Error&) {
+            continue;
+        }
+        ++types;
+        EXPECT_TRUE(window.GetHost().HasTemplate(address)) << address;
+    }
+    EXPECT_EQ(types, 37);
+}
+
+// The tests run as the players' game does: only the development program marks itself.
+TEST_F(Shell, ThePlayersGameHasNoCheatsButton) {
+    const Object button = Object::Instantiate("CheatsButton", scene);
+    Run(0.1);
+    EXPECT_FALSE(button);
+}
+
 TEST_F(Shell, TabsSwitchScreensAndTheirDefaultSubTab) {
     EXPECT_TRUE(ContextManager::IsInContext({"City"}));
     EXPECT_FALSE(ContextManager::IsInContext({"City", "ShopMenu"}));

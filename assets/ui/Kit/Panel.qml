@@ -37,10 +37,11 @@ Item {
             height: root.headerHeight + 16
         }
 
+        // Clear of a popup's close button, which stands in the header's right end.
         Label {
             id: heading
 
-            x: 110
+            x: 136
             y: 6
             width: parent.width - 2 * x
             height: root.headerHeight + 8

@@ -107,7 +107,8 @@ Item {
                 id: stack
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: stage.y + stage.height + (stage.height > 0 ? spacing : 0)
+                // Without a picture, the first line keeps clear of the ribbon's tails.
+                y: stage.y + stage.height + (stage.height > 0 ? spacing : root.festive ? 24 : 0)
                 spacing: 32
             }
         }

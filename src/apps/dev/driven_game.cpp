@@ -1,6 +1,8 @@
 #include "apps/dev/driven_game.h"
 
 #include <QElapsedTimer>
+#include <cstring>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
@@ -67,6 +69,9 @@ DrivenGame::Json DrivenGame::Answer(const Json& request) {
     if (what == "measure") {
         return Measure(request.at("frames"));
     }
+    if (what == "memory") {
+        return Memory();
+    }
 
     if (what == "launch") {
         Launch(request);
@@ -82,6 +87,8 @@ DrivenGame::Json DrivenGame::Answer(const Json& request) {
         window.Resize({request.at("width"), request.at("height")});
     } else if (what == "shot") {
         SavePicture(request.at("file"));
+    } else if (what == "draw") {
+        window.Draw();
     } else if (what == "settle files") {
         game->Services().WaitForFiles();
     } else {
@@ -198,18 +205,36 @@ DrivenGame::Json DrivenGame::Survey() const {
 DrivenGame::Json DrivenGame::Measure(int frames) {
     window.Grab();
     double logic = 0;
+    double engineFrames = 0;
     double drawing = 0;
     QElapsedTimer timer;
     const auto lap = [&timer] { return static_cast<double>(timer.nsecsElapsed()) / 1e6; };
     for (int frame = 0; frame < frames; ++frame) {
         timer.start();
-        window.Step(MEASURED_FRAME_SECONDS);
+        engineFrames += window.Step(MEASURED_FRAME_SECONDS);
         logic += lap();
         timer.start();
         window.Draw();
         drawing += lap();
     }
-    return {{"logicMs", logic / frames}, {"drawMs", drawing / frames}};
+    return {{"logicMs", logic / frames},
+            {"engineFrameMs", engineFrames / frames},
+            {"drawMs", drawing / frames}};
+}
+
+// In megabytes: what the process holds now, and the most it has held.
+DrivenGame::Json DrivenGame::Memory() {
+    std::ifstream status("/proc/self/status");
+    Json sizes = Json::object();
+    for (std::string line; std::getline(status, line);) {
+        for (const auto& [field, name] :
+             {std::pair{"VmRSS:", "residentMb"}, {"VmHWM:", "peakMb"}}) {
+            if (line.starts_with(field)) {
+                sizes[name] = std::stod(line.substr(std::strlen(field))) / 1024;
+            }
+        }
+    }
+    return sizes;
 }
 
 void DrivenGame::SavePicture(const std::string& file) {

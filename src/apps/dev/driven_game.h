@@ -35,6 +35,7 @@ private:
     Json Describe(bool withCovers) const;
     Json Survey() const;
     Json Measure(int frames);
+    static Json Memory();
     void SavePicture(const std::string& file);
 
     Channel channel{Channel::GAME_END};

@@ -1,5 +1,6 @@
 #include "apps/drive/player.h"
 
+#include <fmt/format.h>
 #include <fstream>
 
 #include "apps/drive/failure.h"
@@ -76,6 +77,21 @@ void Player::Launch(std::uint64_t seed, bool verbose) {
          {"now", backend.Now()},
          {"settings", settings},
          {"verbose", verbose}});
+    if (windowWidth > 0) {
+        Resize(windowWidth, windowHeight);
+    }
+}
+
+std::string Player::WindowText() const {
+    return windowWidth > 0 ? fmt::format("{}x{}", windowWidth, windowHeight) : "540x960";
+}
+
+void Player::Resize(int width, int height) {
+    windowWidth = width;
+    windowHeight = height;
+    if (IsRunning()) {
+        Ask({{"do", "resize"}, {"width", width}, {"height", height}});
+    }
 }
 
 void Player::Step(double seconds) {

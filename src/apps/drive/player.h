@@ -26,6 +26,10 @@ public:
     // Of whoever is signed in on the device.
     std::string UserId();
     void SetPreference(const std::string& key, const nlohmann::json& value) const;
+    // The window's size in pixels, now and at every later launch: the device's screen.
+    void Resize(int width, int height);
+    // As "540x960"; the starting size when never resized.
+    std::string WindowText() const;
 
     void Launch(std::uint64_t seed, bool verbose);
     void Step(double seconds);
@@ -66,6 +70,9 @@ private:
     bool paused = false;
     bool busy = false;
     bool quitting = false;
+    // None: the game's own starting size.
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 }  // namespace apps

@@ -119,8 +119,8 @@ void Scenario::AddDeviceCommands() {
         stage.Current().SetPreference(key, json::parse(line.Rest()));
     };
     commands["window"] = [this](Arguments& line) {
-        stage.Current().Ask(
-            {{"do", "resize"}, {"width", line.Number()}, {"height", line.Number()}});
+        const int width = static_cast<int>(line.Number());
+        stage.Current().Resize(width, static_cast<int>(line.Number()));
     };
     commands["seed"] = [this](Arguments& line) {
         nextSeed = static_cast<std::uint64_t>(line.Number());

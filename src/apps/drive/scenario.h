@@ -26,6 +26,11 @@ public:
     // "-" is standard input. A failure is printed with its file, its line and the screen.
     bool Play(const std::filesystem::path& file);
 
+    // For a program that sets the scene with a file and then plays on by itself: one command, as
+    // it would stand in a file. A failure throws.
+    void PlayCommand(const std::string& line) { PlayLine(line); }
+    Stage& GetStage() { return stage; }
+
 private:
     void PlayFile(const std::filesystem::path& file);
     void PlayLine(const std::string& line);

@@ -65,12 +65,15 @@ Player& Stage::Current() {
 }
 
 std::string Stage::Expand(std::string_view text) {
-    static const std::regex PLACEHOLDER(R"(\$uid(?::(\w+))?|\$(now)|\$\{(now)([-+]\d+)\})");
+    static const std::regex PLACEHOLDER(
+        R"(\$uid(?::(\w+))?|\$(now)|\$\{(now)([-+]\d+)\}|\$(window))");
     std::string expanded;
     std::string rest(text);
     for (std::smatch match; std::regex_search(rest, match, PLACEHOLDER); rest = match.suffix()) {
         expanded += match.prefix();
-        if (match[2].matched || match[3].matched) {
+        if (match[5].matched) {
+            expanded += Current().WindowText();
+        } else if (match[2].matched || match[3].matched) {
             expanded += std::to_string(now + (match[4].matched ? std::stoll(match[4]) : 0));
         } else if (!match[1].matched) {
             expanded += Current().UserId();

@@ -51,6 +51,7 @@ struct Transform {
     Transform operator*(const Transform& inner) const {
         return {Direction(inner.x), Direction(inner.y), Direction(inner.z), Point(inner.origin)};
     }
+    bool operator==(const Transform&) const = default;
 
     Vec3 x{1, 0, 0};
     Vec3 y{0, 1, 0};

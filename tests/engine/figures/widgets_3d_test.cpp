@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QImage>
+
 #include "engine/assets/assets.h"
 #include "engine/time/time.h"
 #include "support/window_test.h"
@@ -36,6 +38,24 @@ TEST_F(Widgets3D, AFigureActsOnGameTimeWithoutBeingDrawn) {
     figure.SetBool("Walking", true);
     figure.SetOutline(Color::FromHex("#ff0000"), 5);
     EXPECT_EQ(figure.CurrentClip(), "walk");
+}
+
+// Only the joints that moved are handed to Qt, so the picture must still follow the animator, and
+// settle once the figure lies still.
+TEST_F(Widgets3D, ADrawnFigureFollowsItsAnimatorUntilItLiesStill) {
+    if (QGuiApplication::platformName() == "offscreen") {
+        GTEST_SKIP() << "drawing needs a display";
+    }
+    const QImage guarding = window.Grab();
+    figure.SetBool("Walking", true);
+    Run(0.5);
+    EXPECT_NE(window.Grab(), guarding);
+
+    figure.SetTrigger("Died");
+    Run(3);
+    const QImage fallen = window.Grab();
+    Run(1);
+    EXPECT_EQ(window.Grab(), fallen);
 }
 
 TEST_F(Widgets3D, AWrongLookOrParameterIsReported) {

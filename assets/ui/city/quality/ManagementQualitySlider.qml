@@ -6,10 +6,12 @@ TapArea {
 
     property alias value: bar.value
     property alias fillColor: bar.fillColor
+    // A panel of the same screen that would cover the meter: it then stands on the panel's top.
+    property Item standsOn: null
 
     Script.name: "ManagementQualityManager"
     anchors.bottom: parent?.bottom
-    anchors.bottomMargin: Theme.bottomBarHeight + 30
+    anchors.bottomMargin: standsOn ? parent.height - standsOn.y + 12 : Theme.bottomBarHeight + 30
     x: 22
     width: 430
     height: 108

@@ -69,6 +69,8 @@ Item {
             y: 68
             width: parent.width - 48
             size: 38
+            // Never shrunk to keep a long word whole: the bubble is as tall as the text at full size.
+            minSize: size
             color: Theme.ink
             wrap: true
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "../../shell/bars"
+import "../../shell/popups"
 
 // What happened while the player was elsewhere.
 Menu {
@@ -42,6 +43,16 @@ Menu {
     title: "INBOX"
     icon: "icons/inbox"
     closeName: "inboxCloseButton"
+    // Letters from the game itself are not news of the town: they wait in the mail.
+    header: InfoPopupButton {
+        objectName: "systemMailInfoButton"
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: 6
+        width: 104
+        infoPopupType: "VireRestartMailTakeMeThere"
+    }
 
     HStack {
         anchors.horizontalCenter: parent.horizontalCenter

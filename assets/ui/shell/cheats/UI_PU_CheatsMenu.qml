@@ -12,7 +12,14 @@ Popup {
         width: 248
         height: 116
         size: 44
+        iconSize: 84
         color: Theme.blue
+    }
+
+    // Adds the typed amount of what its icon shows.
+    component Adder: Cheat {
+        size: 64
+        text: "+"
     }
 
     InputField {
@@ -26,12 +33,12 @@ Popup {
         columns: 3
         spacing: 20
 
-        Cheat { objectName: "addCash"; text: "+"; icon: "icons/cash" }
-        Cheat { objectName: "addTorches"; text: "+"; icon: "icons/torch" }
-        Cheat { objectName: "addDiamonds"; text: "+"; icon: "icons/diamond" }
-        Cheat { objectName: "addBatteries"; text: "+"; icon: "consumables/recharge" }
-        Cheat { objectName: "addBailOut"; text: "+"; icon: "consumables/bailout" }
-        Cheat { objectName: "addBuildingUp"; text: "+"; icon: "consumables/building-resume" }
+        Adder { objectName: "addCash"; icon: "icons/cash" }
+        Adder { objectName: "addTorches"; icon: "icons/torch" }
+        Adder { objectName: "addDiamonds"; icon: "icons/diamond" }
+        Adder { objectName: "addBatteries"; icon: "consumables/recharge" }
+        Adder { objectName: "addBailOut"; icon: "consumables/bailout" }
+        Adder { objectName: "addBuildingUp"; icon: "consumables/building-resume" }
 
         Repeater {
             model: 3

@@ -15,7 +15,7 @@ RewardScreen {
     light: Theme.lit(Theme.rarities[rarity].frame, 0.5)
     safeOffset: -255
     safeSize: 560
-    panelHeight: 580
+    panelHeight: numCards ? 580 : 470
     buttonText: moreToCome ? "NEXT" : "COLLECT"
     stage: Item {
         anchors.centerIn: parent
@@ -84,15 +84,16 @@ RewardScreen {
                                 : `Another ${root.prizeName}! Duplicate cards pay for stars.`
         }
 
+        // A duplicate has no stats of its own: it only pays torches.
         Grid {
-            columns: 3
+            columns: root.numCards ? 3 : 1
             spacing: 14
 
-            Stat { width: 296; icon: "icons/damage"; caption: "Damage"; textName: "dmgText" }
-            Stat { width: 296; icon: "icons/armor"; caption: "Armor"; textName: "armText" }
-            Stat { width: 296; icon: "icons/health"; caption: "Health"; textName: "hltText" }
-            Stat { width: 296; icon: "icons/critical"; caption: "Critical"; textName: "crtText" }
-            Stat { width: 296; icon: "icons/cash"; caption: "Cash bonus"; textName: "cashText" }
+            Stat { width: 296; icon: "icons/damage"; caption: "Damage"; textName: "dmgText"; visible: root.numCards !== "" }
+            Stat { width: 296; icon: "icons/armor"; caption: "Armor"; textName: "armText"; visible: root.numCards !== "" }
+            Stat { width: 296; icon: "icons/health"; caption: "Health"; textName: "hltText"; visible: root.numCards !== "" }
+            Stat { width: 296; icon: "icons/critical"; caption: "Critical"; textName: "crtText"; visible: root.numCards !== "" }
+            Stat { width: 296; icon: "icons/cash"; caption: "Cash bonus"; textName: "cashText"; visible: root.numCards !== "" }
 
             Item {
                 width: 296

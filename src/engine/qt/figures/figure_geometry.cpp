@@ -1,5 +1,6 @@
 #include "engine/qt/figures/figure_geometry.h"
 
+#include <QMetaProperty>
 #include <QQuaternion>
 #include <QVector3D>
 
@@ -59,14 +60,33 @@ void FigureGeometry::Prepare() {
         Invalidate();
     }
     PropGeometry::Prepare();
+    PoseJoints();
+}
+
+// Each write makes Qt work out the joint's place in the scene anew and tell the skin, so only the
+// joints that moved are written, through properties looked up once.
+void FigureGeometry::PoseJoints() {
     const auto placed = build->skeleton.PlaceJoints(animator.CurrentPose());
-    for (qsizetype i = 0; i < std::min<qsizetype>(joints.size(), placed.size()); ++i) {
+    const std::size_t count = std::min(static_cast<std::size_t>(joints.size()), placed.size());
+    if (count == 0) {
+        return;
+    }
+    posedJoints.resize(count);
+    poses.resize(count);
+    const QMetaObject& type = *joints.front().value<QObject*>()->metaObject();
+    static const QMetaProperty position = type.property(type.indexOfProperty("position"));
+    static const QMetaProperty rotation = type.property(type.indexOfProperty("rotation"));
+    for (std::size_t i = 0; i < count; ++i) {
         const figures::Transform& joint = placed[i];
-        auto* jointNode = joints.at(i).value<QObject*>();
-        jointNode->setProperty("position", ToVector3D(joint.origin));
-        jointNode->setProperty(
-            "rotation",
-            QQuaternion::fromAxes(ToVector3D(joint.x), ToVector3D(joint.y), ToVector3D(joint.z)));
+        auto* jointNode = joints.at(static_cast<qsizetype>(i)).value<QObject*>();
+        if (posedJoints[i] == jointNode && poses[i] == joint) {
+            continue;
+        }
+        posedJoints[i] = jointNode;
+        poses[i] = joint;
+        position.write(jointNode, ToVector3D(joint.origin));
+        rotation.write(jointNode, QQuaternion::fromAxes(ToVector3D(joint.x), ToVector3D(joint.y),
+                                                        ToVector3D(joint.z)));
     }
 }
 

@@ -35,12 +35,16 @@ private:
     // The animator, moved on to the present. It is only ever stepped when somebody needs it.
     figures::Animator& CurrentAnimator();
     void TakeBuild();
+    void PoseJoints();
 
     const figures::Build* build;
     figures::Animator animator;
     double animatedUntil;
     std::vector<std::string> expression;  // What the animator's state has the figure wear.
     QVariantList joints;
+    // What the joints were last given, so that a still figure costs nothing.
+    std::vector<QObject*> posedJoints;
+    std::vector<figures::Transform> poses;
 };
 
 }  // namespace engine

@@ -10,10 +10,21 @@
 namespace engine {
 namespace {
 
-// The window's own context may belong to another thread, or not exist yet.
+bool IsDrawnByAGraphicsCard(QOpenGLContext& context) {
+    const QByteArray renderer(
+        reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
+    return !renderer.contains("llvmpipe") && !renderer.contains("softpipe") &&
+           !renderer.contains("SwiftShader");
+}
+
+// A context that is current on this thread is the window's, and asking it is free. Otherwise the
+// window's own may belong to another thread, or not exist yet, and a context of our own takes a
+// good part of a tenth of a second to make.
 bool AskWhetherOpenGlIsAccelerated() {
     QOpenGLContext* const previous = QOpenGLContext::currentContext();
-    QSurface* const previousSurface = previous ? previous->surface() : nullptr;
+    if (previous) {
+        return IsDrawnByAGraphicsCard(*previous);
+    }
 
     QOffscreenSurface surface;
     surface.create();
@@ -21,14 +32,9 @@ bool AskWhetherOpenGlIsAccelerated() {
     if (!context.create() || !context.makeCurrent(&surface)) {
         return false;
     }
-    const QByteArray renderer(
-        reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
+    const bool answer = IsDrawnByAGraphicsCard(context);
     context.doneCurrent();
-    if (previous) {
-        previous->makeCurrent(previousSurface);
-    }
-    return !renderer.contains("llvmpipe") && !renderer.contains("softpipe") &&
-           !renderer.contains("SwiftShader");
+    return answer;
 }
 
 bool IsAccelerated(QSGRendererInterface::GraphicsApi api) {

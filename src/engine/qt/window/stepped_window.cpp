@@ -1,5 +1,6 @@
 #include "engine/qt/window/stepped_window.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -51,10 +52,14 @@ void SteppedWindow::PrepareProcess() {
     }
 }
 
-void SteppedWindow::Step(double seconds) {
+double SteppedWindow::Step(double seconds) {
     Settle();
+    QElapsedTimer frame;
+    frame.start();
     host->RunFrame(seconds);
+    const double frameMs = static_cast<double>(frame.nsecsElapsed()) / 1e6;
     Settle();
+    return frameMs;
 }
 
 void SteppedWindow::Settle() {

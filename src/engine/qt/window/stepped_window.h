@@ -23,7 +23,9 @@ public:
 
     QtHost& GetHost() { return *host; }
 
-    void Step(double seconds);
+    // Returns how many milliseconds the engine's frame took; the rest of a step is Qt's posted
+    // events and polish, which lays items out and poses the figures.
+    double Step(double seconds);
     void Resize(QSize size);
 
     // Real events, at points in design units.

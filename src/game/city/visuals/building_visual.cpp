@@ -21,6 +21,10 @@ constexpr Color MILESTONE_COLOR = {0, 1, 1};
 constexpr Color UPGRADE_COLOR = {0, 1, 0};
 constexpr int MAX_CASH_PARTICLES = 20;
 
+// A degree of the cycle's ring is less than a pixel on a phone. Going by such steps spares twenty
+// businesses a write to their bubble every frame.
+constexpr float COOLDOWN_RING_STEP = 1.0f / 360;
+
 Value ReadPart(const DataNode& part) {
     const bool always = part["alwaysAnimate"].Bool();
     return Value::Record{
@@ -97,6 +101,13 @@ void BuildingVisual::UpdateCollectUI() {
 }
 
 void BuildingVisual::SetCooldownImagePercent(float percent) {
+    // A full ring and an empty one are shown at once.
+    const bool isEnd = percent >= 1 || percent <= 0;
+    if (percent == shownCooldown ||
+        (!isEnd && std::abs(percent - shownCooldown) < COOLDOWN_RING_STEP)) {
+        return;
+    }
+    shownCooldown = percent;
     collectButton->Self().Set("progress", percent);
 }
 

@@ -47,6 +47,7 @@ private:
     Object goonOnMap;
     const Object goonContainer = Find("goonContainer");
     bool goonFacesWest = false;
+    float shownCooldown = -1;
 };
 
 }  // namespace game

@@ -73,6 +73,10 @@ void ReferenceManager::BuildingSelected(bool active) const {
             button.SetActive(shown);
         }
     }
+    // The meter stays in view, and the panel would cover it where it stands.
+    if (managementQualitySlider) {
+        managementQualitySlider.Set("standsOn", active ? Find("SelectedBuildingPanel") : Object());
+    }
 }
 
 void ReferenceManager::AdsButtonsSetActive(bool active) const {

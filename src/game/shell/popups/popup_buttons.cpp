@@ -1,5 +1,6 @@
 #include "game/shell/popups/popup_buttons.h"
 
+#include "game/core/scene/reference_manager.h"
 #include "game/shell/popups/create_panel.h"
 #include "game/shell/scene_names.h"
 
@@ -7,6 +8,7 @@ namespace game {
 
 REGISTER_COMPONENT(CreateInfoPanel);
 REGISTER_COMPONENT(CreateMenu);
+REGISTER_COMPONENT(TakeMeThereSystemMail);
 
 namespace {
 
@@ -35,6 +37,14 @@ Task<> CreateMenu::Open() {
         menu = co_await loading;
     }
     menu.SetActive(true);
+}
+
+void TakeMeThereSystemMail::OnCreated() {
+    Self<Button>().OnClick(this, [this] { OnClick(); });
+}
+
+void TakeMeThereSystemMail::OnClick() const {
+    ReferenceManager::instance->OpenSystemMail();
 }
 
 }  // namespace game

@@ -31,4 +31,15 @@ private:
     Task<Object> loading;
 };
 
+// Leads from a popup to the letters that Torchtown itself sent: the mail tab of the profile.
+class TakeMeThereSystemMail : public Component {
+public:
+    using Component::Component;
+
+    void OnClick() const;
+
+private:
+    void OnCreated() override;
+};
+
 }  // namespace game

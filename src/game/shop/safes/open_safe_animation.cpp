@@ -61,8 +61,14 @@ bool OpenSafeAnimation::VideoEnded() const {
 
 Task<> OpenSafeAnimation::HideUnlessShown(Task<> opening) {
     co_await opening.Settled();
-    if (opening.Failed()) {
-        SetActive(false);
+    if (!opening.Failed()) {
+        co_return;
+    }
+    SetActive(false);
+
+    // Stopped with the scene, as when the game goes to the background: the prizes are already
+    // granted, and nothing went wrong.
+    if (opening.State()->CurrentStatus() != TaskState::Status::Cancelled) {
         Log::Error("Opening a safe failed: {}", opening.ErrorMessage());
         ExceptionManager::SendOrangeError(opening.ErrorMessage(),
                                           ExceptionManager::PlayerAndBuild());
