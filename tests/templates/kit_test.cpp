@@ -54,6 +54,19 @@ TEST_F(Kit, ControlsReportOnlyWhatThePlayerDoes) {
     EXPECT_THAT(heard, ElementsAre("toggled", "moved"));
 }
 
+// The "i" is 64 across, so it reaches 28 beyond its edges; the 400 x 140 button reaches no further.
+TEST_F(Kit, ASmallButtonTakesATapThatJustMissesIt) {
+    for (const char* name : {"info", "button"}) {
+        scene.Find<Button>(name).Signal("clicked").Add(nullptr,
+                                                       [this, name] { heard.push_back(name); });
+    }
+    TapAt({900 + 64 + 20, 1500 + 32});
+    TapAt({900 - 20, 1500 - 20});
+    TapAt({900 + 32, 1500 + 64 + 40});
+    TapAt({400 + 10, 70});
+    EXPECT_THAT(heard, ElementsAre("info", "info"));
+}
+
 TEST_F(Kit, ADropdownPicksTheRowThatIsTapped) {
     Tap("dropdown");
     TapAt({800, 440});

@@ -6,6 +6,7 @@ from tools.catalogue import ASSETS, compact
 from tools.population import clubs, players
 
 SEED = 1889
+TEAM_SEED = 1878
 
 
 def write(name, tree):
@@ -20,7 +21,7 @@ def write(name, tree):
 
 def main():
     random = Random(SEED)
-    everybody = players.create(random)
+    everybody = players.create(random, Random(TEAM_SEED))
     write("clubs.json", clubs.create(random, everybody))
     write("players.json", {
         "UserProfiles": {player.key: player.profile for player in everybody},

@@ -1,4 +1,7 @@
-"""Players from the first ratings up, with defense teams that grow with the rating."""
+"""Players from the first ratings up, with defense teams that grow with the rating.
+
+At any rating some players are weaker than the curve and some stronger, so that the few a search
+offers include some that a player of that rating beats and some that beat them."""
 
 import string
 
@@ -7,8 +10,10 @@ from tools.population import names
 
 COUNT = 300
 TOP_RATING = 9000
-RATING_SKEW = 2.4  # Above 1 the low ratings, where everybody starts, are the crowded ones.
+RATING_SKEW = 2.8  # Above 1 the low ratings, where everybody starts, are the crowded ones.
 TOP_LEVEL = 65
+LEVEL_CURVE = 0.8  # Below 1 the levels climb fastest at the low ratings, as a real player's do.
+FORM = (0.55, 1.5)  # How far a player's levels may be from those of the curve.
 ICONS = 12
 FIRST_LEVEL_OF_REAL_PVP = 9
 
@@ -34,9 +39,14 @@ def power(piece, is_goon):
         for stat, worth in STAT_WORTH.items()))
 
 
+def team_size(random, rating):
+    """Beginners have the few goons that the tutorial gives; five from a rating of about 40."""
+    return min(5, 1 + rating // 12 + random.randrange(3))
+
+
 def defenders(random, rating):
-    level = 1 + TOP_LEVEL * (rating / TOP_RATING) ** 0.8 * random.uniform(0.7, 1.25)
-    team = draw_team(random, size=5 if rating > 60 else random.choice([3, 4, 5]), level=level,
+    level = 1 + TOP_LEVEL * (rating / TOP_RATING) ** LEVEL_CURVE * random.uniform(*FORM)
+    team = draw_team(random, size=team_size(random, rating), level=level,
                      rarity=min(3, 0.3 + level / 22), items_each=level / 7)
     for fighter in team:
         fighter.goon.level = min(fighter.goon.level, LEVEL_CAPS[fighter.goon.rarity])
@@ -54,8 +64,8 @@ def saved_goon(random, goon):
 class Player:
     """`key` is the account id, `profile` the public record and `saved` what a fight reads of the game."""
 
-    def __init__(self, random, rating, country, name):
-        team = defenders(random, rating)
+    def __init__(self, random, teams, rating, country, name):
+        team = defenders(teams, rating)
         items = [item for fighter in team for item in fighter.items.values()]
         self.key = "".join(random.choices(string.ascii_letters + string.digits, k=28))
         self.profile = {
@@ -74,13 +84,14 @@ class Player:
                                 for fighter in team],
             },
         }
-        self.saved = {"goons": {fighter.goon.id: saved_goon(random, fighter.goon) for fighter in team}}
+        self.saved = {"goons": {fighter.goon.id: saved_goon(teams, fighter.goon) for fighter in team}}
         if items:
             self.saved["items"] = {item.id: {"level": item.level} for item in items}
 
 
-def create(random):
-    """From the lowest rating up."""
+def create(random, teams):
+    """From the lowest rating up. The teams come from a stream of their own, so that changing how they
+    are drawn leaves every player's id, name and rating as it was."""
     codes = list(names.COUNTRIES)
     shares = [share for share, _ in names.COUNTRIES.values()]
     taken = set()
@@ -88,5 +99,5 @@ def create(random):
     for place in range(COUNT):
         rating = 2 + round(place / 2 + TOP_RATING * ((place + random.random()) / COUNT) ** RATING_SKEW)
         country = random.choices(codes, shares)[0]
-        players.append(Player(random, rating, country, names.username(random, country, taken)))
+        players.append(Player(random, teams, rating, country, names.username(random, country, taken)))
     return players

@@ -6,6 +6,7 @@ TapArea {
     implicitWidth: 76
     implicitHeight: width
     bounces: true
+    reach: Theme.touchSize
 
     Sprite {
         anchors.fill: parent

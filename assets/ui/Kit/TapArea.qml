@@ -7,6 +7,9 @@ Item {
     property bool interactable: true
     property string text
     property bool bounces: false
+    // The least width and height that take taps: a small button that stands alone sets
+    // Theme.touchSize, so that a thumb hits it also just beside it.
+    property real reach: 0
     property real squash: 0
     readonly property bool held: area.pressed && interactable
 
@@ -34,6 +37,10 @@ Item {
         }
 
         anchors.fill: parent
+        anchors.leftMargin: -Math.max(0, root.reach - root.width) / 2
+        anchors.rightMargin: anchors.leftMargin
+        anchors.topMargin: -Math.max(0, root.reach - root.height) / 2
+        anchors.bottomMargin: anchors.topMargin
         onPressed: {
             isDown = root.interactable;
             if (isDown)

@@ -41,6 +41,7 @@ QtObject {
     readonly property int radius: 28
     readonly property int lip: 12
     readonly property int margin: 24
+    readonly property int touchSize: 120  // The least that a thumb hits for sure.
     readonly property int topBarHeight: 160
     readonly property int bottomBarHeight: 180
 

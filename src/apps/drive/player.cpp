@@ -63,6 +63,20 @@ void Player::SetPreference(const std::string& key, const json& value) const {
     std::ofstream(file) << preferences;
 }
 
+void Player::SetAchieved(const std::string& achievement, bool achieved) const {
+    if (IsRunning()) {
+        Fail("an achievement can be set only while the game is closed");
+    }
+    const auto file = folder / "achievements.json";
+    json unlocked = ReadRecord(file);
+    if (achieved) {
+        unlocked[achievement] = true;
+    } else {
+        unlocked.erase(achievement);
+    }
+    std::ofstream(file) << unlocked;
+}
+
 void Player::Launch(std::uint64_t seed, bool verbose) {
     if (IsRunning()) {
         Fail("the game is already running");

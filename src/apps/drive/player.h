@@ -26,6 +26,8 @@ public:
     // Of whoever is signed in on the device.
     std::string UserId();
     void SetPreference(const std::string& key, const nlohmann::json& value) const;
+    // As if the device had earned it long ago, so that no banner announces it; or had not.
+    void SetAchieved(const std::string& achievement, bool achieved) const;
     // The window's size in pixels, now and at every later launch: the device's screen.
     void Resize(int width, int height);
     // As "540x960"; the starting size when never resized.

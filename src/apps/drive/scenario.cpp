@@ -118,6 +118,14 @@ void Scenario::AddDeviceCommands() {
         const std::string key = line.Word();
         stage.Current().SetPreference(key, json::parse(line.Rest()));
     };
+    commands["achieved"] = [this](Arguments& line) {
+        const std::string achievement = line.Word();
+        const bool achieved = line.AtEnd();
+        if (!achieved && line.Word() != "no") {
+            Fail("only \"no\" may follow the achievement");
+        }
+        stage.Current().SetAchieved(achievement, achieved);
+    };
     commands["window"] = [this](Arguments& line) {
         const int width = static_cast<int>(line.Number());
         stage.Current().Resize(width, static_cast<int>(line.Number()));
@@ -272,7 +280,14 @@ void Scenario::Shoot(const std::filesystem::path& file) {
     if (options.skipShots) {
         return;
     }
-    const std::filesystem::path target = absolute(options.shotFolder / file);
+    // A picture goes to the folder named after the played file's own (city, goons, ...), so that
+    // each subsystem's pictures end up together; a line that names that folder first need not.
+    const std::filesystem::path subsystem = places.front().first.parent_path().filename();
+    std::filesystem::path inside = file;
+    if (!subsystem.empty() && *file.begin() == subsystem) {
+        inside = file.lexically_relative(subsystem);
+    }
+    const std::filesystem::path target = absolute(options.shotFolder / subsystem / inside);
     create_directories(target.parent_path());
     stage.Current().Ask({{"do", "shot"}, {"file", target}});
 }

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
+#include "game/fights/battle/battle.h"
 #include "game/goons/definitions/goon_data.h"
 #include "game/goons/definitions/item_data.h"
 #include "game/goons/definitions/level_rules.h"
@@ -90,6 +94,101 @@ TEST(Opponents, MadeUpAndGeneratedPlayersAreAsStrongAsTheyClaim) {
                 return GetLevelForXp(saved.Child("goons").Child(id).Child("currXP").Int());
             },
             [&](int id) { return saved.Child("items").Child(id).Child("level").Int(); });
+    }
+}
+
+// A generated player's defence as a fight sets it up.
+std::vector<FighterScript> Defenders(const User& user, const Snapshot& saved) {
+    std::vector<FighterScript> fighters;
+    for (int slot = 0; const DefenderGoonFirebasePart& part : user.defenseTeam.defenseTeam) {
+        if (const GoonData* goon = GoonData::FindById(part.goonId)) {
+            const int xp = saved.Child("goons").Child(part.goonId).Child("currXP").Int();
+            CombatStats stats = goon->GetCombatStatsForLevel(GetLevelForXp(xp), 0);
+            for (const int id :
+                 {part.headItemId, part.chestItemId, part.legItemId, part.weaponItemId}) {
+                if (const ItemData* item = ItemData::FindById(id)) {
+                    stats = stats + item->GetCombatStatsForLevel(
+                                        saved.Child("items").Child(id).Child("level").Int());
+                }
+            }
+            fighters.push_back({.isAnAttacker = false,
+                                .teamIndex = slot,
+                                .values = FightValues::Of(stats, goon->type)});
+        }
+        ++slot;
+    }
+    return fighters;
+}
+
+// A skipped fight, in which nobody taps.
+FightResult Fight(const std::vector<std::pair<int, int>>& goonsAndXp,
+                  std::vector<FighterScript> fighters) {
+    for (int slot = 0; const auto [id, xp] : goonsAndXp) {
+        const GoonData& goon = *GoonData::FindById(id);
+        const CombatStats stats = goon.GetCombatStatsForLevel(GetLevelForXp(xp), 0);
+        fighters.push_back({.isAnAttacker = true,
+                            .teamIndex = slot++,
+                            .values = FightValues::Of(stats, goon.type)});
+    }
+    Battle battle(std::move(fighters), 1);
+    for (int round = 0; round < 500 && !battle.Result(); ++round) {
+        battle.BeginRound(1);
+        battle.EndRound();
+    }
+    return battle.Result().value_or(FightResult::Draw);
+}
+
+struct Population {
+    json players = json::parse(engine::Assets::Read("seed/population/players.json"));
+    json clubs = json::parse(engine::Assets::Read("seed/population/clubs.json"));
+    Snapshot seed{"", players};
+    std::vector<User> users = NearestOpponents(seed.Child("UserProfiles").Children(), {});
+};
+
+TEST(Opponents, AMidGamePlayerIsOfferedGeneratedPlayersToBeatAndToLoseTo) {
+    // The team and rating of tests/scenarios/players/mid_game.inc.
+    const std::vector<std::pair<int, int>> team = {
+        {7, 900}, {8, 600}, {9, 600}, {3, 400}, {14, 400}};
+    User player;
+    player.MMR = 240;
+    const Population population;
+    const std::vector<User> offered =
+        NearestOpponents(population.seed.Child("UserProfiles").Children(), player);
+    std::multiset<FightResult> results;
+    for (const User& user : std::vector(offered.begin(), offered.begin() + 5)) {
+        results.insert(
+            Fight(team, Defenders(user, population.seed.Child("Users").Child(user.firebaseId))));
+    }
+    EXPECT_GE(results.count(FightResult::Victory), 1u);
+    EXPECT_GE(results.count(FightResult::Defeat), 1u);
+}
+
+TEST(Opponents, GeneratedClubsThatMeetInClubFightsAreAlikeInPower) {
+    const Population population;
+    std::map<std::int64_t, std::vector<float>> powers;
+    for (const User& user : population.users) {
+        powers[user.clubId].push_back(user.goonPower);
+    }
+    const auto median = [&](const json& club) {
+        std::vector<float>& clubPowers = powers[club["clubId"].get<std::int64_t>()];
+        std::sort(clubPowers.begin(), clubPowers.end());
+        return clubPowers.at(clubPowers.size() / 2);
+    };
+    std::vector<json> clubs;
+    for (const json& club : population.clubs["Clubs"]) {
+        clubs.push_back(club);
+    }
+    std::stable_sort(clubs.begin(), clubs.end(), [](const json& a, const json& b) {
+        return a["clubRating"] > b["clubRating"];
+    });
+    ASSERT_EQ(clubs.size() % 2, 0u);
+    for (std::size_t first = 0; first < clubs.size(); first += 2) {
+        const float a = median(clubs[first]), b = median(clubs[first + 1]);
+        EXPECT_LT(std::max(a, b) / std::min(a, b), 1.4f)
+            << clubs[first]["clubName"] << " meets " << clubs[first + 1]["clubName"];
+        if (first + 2 < clubs.size()) {
+            EXPECT_GT(std::min(a, b), median(clubs[first + 2])) << "the better pair is stronger";
+        }
     }
 }
 

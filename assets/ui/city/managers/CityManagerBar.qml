@@ -50,6 +50,8 @@ Item {
     VStack {
         id: posts
 
+        // Above the fold button, so that its reach takes no taps from the posts.
+        z: 1
         y: crown.height + 14
         width: parent.width
         spacing: 14
@@ -73,6 +75,7 @@ Item {
         y: root.barExpanded ? posts.y + posts.height : crown.height
         width: parent.width
         height: 54
+        reach: Theme.touchSize
 
         Sprite {
             anchors.centerIn: parent

@@ -7,5 +7,6 @@ IconButton {
 
     Script.name: "CopyToClipboard DefaultClickOnClick"
     width: 76
+    reach: Theme.touchSize
     icon: "icons/copy"
 }

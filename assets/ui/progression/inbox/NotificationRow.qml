@@ -50,7 +50,8 @@ TapArea {
                 anchors.verticalCenterOffset: 3
                 width: root.type === 0 ? 164 : 112
                 height: 123
-                sprite: root.icons[root.type][root.spriteIndex] ?? ""
+                // An entry of a kind this version does not know still gets a picture.
+                sprite: (root.icons[root.type] ?? [])[root.spriteIndex] ?? "icons/mail"
             }
         }
 
