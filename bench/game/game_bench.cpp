@@ -188,10 +188,11 @@ public:
 private:
     void Do(const std::string& line) { scenario.PlayCommand(line); }
 
+    // The first launch paints every picture; the later ones find most of them kept from it.
     void MeasureLaunch() {
         std::vector<double> bare;
         std::vector<double> game;
-        for (int run = 0; run < LAUNCHES; ++run) {
+        for (int run = 0; run <= LAUNCHES; ++run) {
             bare.push_back(BareWindowMs());
             if (run > 0) {
                 Do("quit");
@@ -199,10 +200,14 @@ private:
             game.push_back(LaunchMs(run));
         }
         Do("enter");
+        const double first = game.front();
+        game.erase(game.begin());
         report.Add("launch to \"DONE!\", against a bare window", Median(game) / Median(bare),
                    "times", MOST_LAUNCH_RATIO, true,
                    fmt::format("game {} ms, bare window {} ms", Listed(game, "{:.0f}"),
                                Listed(bare, "{:.0f}")));
+        report.Add("the first launch, with no pictures kept", first / Median(bare), "times",
+                   MOST_LAUNCH_RATIO, true, fmt::format("game {:.0f} ms", first));
     }
 
     double LaunchMs(int run) {

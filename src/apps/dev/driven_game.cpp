@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/math/numbers.h"
 #include "engine/math/random.h"
+#include "engine/qt/items/picture_shelf.h"
 #include "engine/scene/app.h"
 #include "engine/time/time.h"
 
@@ -103,13 +104,16 @@ void DrivenGame::Launch(const Json& request) {
     engine::Random::SeedAll(request.at("seed"));
     engine::Time::SetDeviceTimestamp(request.at("now"));
 
+    const std::filesystem::path folder = request.at("folder").get<std::string>();
+    engine::PictureShelf::KeepPicturesIn(folder / "pictures");
+
     services::SettingsFile settings;
     for (const auto& [key, value] : request.at("settings").items()) {
         settings.Set(key, value);
     }
     game = std::make_unique<RunningGame>(
         services::HubOptions{.settings = std::move(settings),
-                             .deviceFolder = request.at("folder").get<std::string>(),
+                             .deviceFolder = folder,
                              .transport = std::make_unique<Line>(*this)});
 }
 

@@ -44,8 +44,8 @@ const auto& PickByWeight(const Range& range, engine::Random& random, const Weigh
         total += weightOf(entry);
     }
     float left = random.Float(0, total);
-    const auto found =
-        std::ranges::find_if(range, [&](const auto& entry) { return (left -= weightOf(entry)) < 0; });
+    const auto found = std::ranges::find_if(
+        range, [&](const auto& entry) { return (left -= weightOf(entry)) < 0; });
     return found == range.end() ? range.front() : *found;
 }
 

@@ -9,6 +9,7 @@
 #include "apps/game/running_game.h"
 #include "engine/assets/assets.h"
 #include "engine/base/errors.h"
+#include "engine/qt/items/picture_shelf.h"
 #include "engine/qt/window/game_window.h"
 #include "jobs/jobs.h"
 #include "services/connection/embedded_transport.h"
@@ -70,6 +71,8 @@ int Launcher::PlayOrThrow() const {
         folder = UserFolder(QStandardPaths::GenericDataLocation);
     }
 
+    engine::PictureShelf::KeepPicturesIn(UserFolder(QStandardPaths::GenericCacheLocation) /
+                                         "pictures");
     engine::GameWindow window;
     window.setTitle("Torchtown");
     window.setIcon(QIcon(QString::fromStdString(engine::Assets::Path("art/ui/app-icon.svg"))));

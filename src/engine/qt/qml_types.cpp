@@ -4,9 +4,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/qt/figures/figure_types.h"
+#include "engine/qt/items/halo_item.h"
 #include "engine/qt/items/rich_label.h"
 #include "engine/qt/items/slab_item.h"
-#include "engine/qt/items/halo_item.h"
 #include "engine/qt/items/sprite_item.h"
 #include "engine/qt/script_attachment.h"
 

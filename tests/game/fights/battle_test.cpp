@@ -97,9 +97,9 @@ TEST(Battle, AFighterWaitsForAnEnemyThatIsSteppingUpToIt) {
 }
 
 TEST(Battle, ABoxedInFighterStaysWhereItIs) {
-    Battle battle({At({-3, -2}, true, 0), At({-2, -2}, true, 1), At({-3, -1}, true, 2),
-                   At({3, 2}, false, 0)},
-                  1);
+    Battle battle(
+        {At({-3, -2}, true, 0), At({-2, -2}, true, 1), At({-3, -1}, true, 2), At({3, 2}, false, 0)},
+        1);
     battle.BeginRound(1);
     battle.EndRound();
     EXPECT_EQ(battle.Find(true, 0)->preActionPhaseDecision, Decision::Wait);

@@ -10,6 +10,7 @@ RewardScreen {
     property string prizeName
     // Empty for a duplicate.
     property string numCards
+    property bool isItem: false
 
     Script.name: "PopUpPanelScript SingleSafeRewardHolder"
     light: Theme.lit(Theme.rarities[rarity].frame, 0.5)
@@ -80,8 +81,9 @@ RewardScreen {
         Paragraph {
             width: 900
             size: 30
-            text: root.numCards ? "New to the firm, and waiting in the GOONS tab."
-                                : `Another ${root.prizeName}! Duplicate cards pay for stars.`
+            text: !root.numCards ? `Another ${root.prizeName}! Duplicate cards pay for stars.`
+                  : root.isItem ? "New gear, and waiting under GEAR in the GOONS tab."
+                                : "New to the firm, and waiting in the GOONS tab."
         }
 
         // A duplicate has no stats of its own: it only pays torches.

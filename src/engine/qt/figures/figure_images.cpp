@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 
+#include "engine/assets/assets.h"
 #include "engine/base/errors.h"
 #include "engine/figures/photographer.h"
+#include "engine/qt/items/picture_shelf.h"
 
 namespace engine {
 namespace {
@@ -73,10 +75,29 @@ QImage FigureImages::Find(const QString& id, int requestedHeight) {
         return *cached;
     }
     lock.unlock();
-    const Look look(id.section('/', 1).toStdString());
-    const QImage image = ToImage(Photograph(library, look, shot, size));
+    const QImage image = Photographed(id, shot, size);
     lock.relock();
     cache.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+// A photograph depends on nothing but the models, which are one folder.
+QImage FigureImages::Photographed(const QString& id, const figures::Shot& shot, int size) {
+    static const QString MODELS = QString::fromStdString(Assets::Path("models").native());
+    const QString key = "|figure " + id + '@' + QString::number(size);
+    PictureShelf* shelf = PictureShelf::Shared();
+    if (const auto kept = shelf ? shelf->Find(key, MODELS) : std::nullopt) {
+        return kept->image;
+    }
+    const Look look(id.section('/', 1).toStdString());
+    const QImage image = ToImage(Photograph(figures::ModelLibrary::Shared(), look, shot, size));
+    if (shelf) {
+        shelf->Keep(key, MODELS, {image, QRectF(QPointF(), image.size()), {}});
+    }
     return image;
 }
 

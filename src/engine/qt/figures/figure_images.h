@@ -5,6 +5,10 @@
 #include <QQuickImageProvider>
 #include <thread>
 
+namespace engine::figures {
+struct Shot;
+}
+
 namespace engine {
 
 // Answers "image://figure/<shot>/<look>" with a picture drawn from the models, and remembers it.
@@ -16,6 +20,8 @@ public:
 
 private:
     QImage Find(const QString& id, int requestedHeight);
+    // From the shelf, if an earlier run kept it.
+    static QImage Photographed(const QString& id, const figures::Shot& shot, int size);
     void DrawAhead(const std::stop_token& stop);
 
     QMutex mutex;

@@ -21,7 +21,8 @@ Span SpanOfRows(const QImage& picture, int top, int bottom) {
     Span span{picture.width(), 0};
     for (int y = std::max(top, 0); y < std::min(bottom, picture.height()); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        const QRgb* first = std::find_if(row, row + span.left, [](QRgb pixel) { return qAlpha(pixel) != 0; });
+        const QRgb* first =
+            std::find_if(row, row + span.left, [](QRgb pixel) { return qAlpha(pixel) != 0; });
         span.left = static_cast<int>(first - row);
         for (int x = picture.width(); x > span.right; --x) {
             if (qAlpha(row[x - 1]) != 0) {

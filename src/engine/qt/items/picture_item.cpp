@@ -9,6 +9,8 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "engine/qt/items/picture_shelf.h"
+
 namespace engine {
 
 namespace {
@@ -33,12 +35,13 @@ public:
     }
 
     std::shared_ptr<SharedTexture> Get(QQuickWindow& window, const QString& key,
+                                       const QString& sourceFile,
                                        const std::function<Picture()>& paint) {
         const TextureKey textureKey(&window, key);
         if (auto shared = textures.value(textureKey).lock()) {
             return shared;
         }
-        const Picture picture = Recall(key, paint);
+        const Picture picture = Recall(key, sourceFile, paint);
         const std::shared_ptr<SharedTexture> shared(
             new SharedTexture{std::unique_ptr<QSGTexture>(window.createTextureFromImage(
                                   picture.image, QQuickWindow::TextureCanUseAtlas)),
@@ -54,13 +57,22 @@ public:
 private:
     using TextureKey = std::pair<QQuickWindow*, QString>;
 
-    Picture Recall(const QString& key, const std::function<Picture()>& paint) {
+    // From memory, else from the shelf of an earlier run, else painted now.
+    Picture Recall(const QString& key, const QString& sourceFile,
+                   const std::function<Picture()>& paint) {
         if (const Picture* known = pictures.object(key)) {
             return *known;
         }
-        const Picture picture = paint();
-        pictures.insert(key, new Picture(picture), picture.image.sizeInBytes());
-        return picture;
+        PictureShelf* shelf = sourceFile.isEmpty() ? nullptr : PictureShelf::Shared();
+        std::optional<Picture> kept = shelf ? shelf->Find(key, sourceFile) : std::nullopt;
+        if (!kept) {
+            kept = paint();
+            if (shelf) {
+                shelf->Keep(key, sourceFile, *kept);
+            }
+        }
+        pictures.insert(key, new Picture(*kept), kept->image.sizeInBytes());
+        return *kept;
     }
 
     QHash<TextureKey, std::weak_ptr<SharedTexture>> textures;
@@ -113,6 +125,10 @@ PictureItem::~PictureItem() {
     drawnItems.erase(this);
 }
 
+QString PictureItem::SourceFile() const {
+    return {};
+}
+
 std::vector<PictureItem::Vertex> PictureItem::Triangles(const Picture& picture) const {
     std::vector<Vertex> triangles;
     AddQuad(triangles, picture.area, QRectF(0, 0, 1, 1));
@@ -160,8 +176,9 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     if (!oldNode || paintedScale == 0) {
         paintedScale = ScaleOnScreen();
     }
-    const auto shared = TextureStore::OfThisThread().Get(
-        *window(), QString::number(paintedScale) + key, [this] { return Paint(paintedScale); });
+    const auto shared =
+        TextureStore::OfThisThread().Get(*window(), QString::number(paintedScale) + key,
+                                         SourceFile(), [this] { return Paint(paintedScale); });
     const std::vector<Vertex> triangles = Triangles(shared->picture);
 
     auto* node = oldNode ? static_cast<PictureNode*>(oldNode) : new PictureNode;

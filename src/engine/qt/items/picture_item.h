@@ -37,6 +37,10 @@ protected:
     virtual QString PictureKey() const = 0;
     virtual Picture Paint(qreal scale) const = 0;
 
+    // The one file that Paint draws from, besides what the key names. Only such pictures are kept
+    // from one run to the next; by default none are.
+    virtual QString SourceFile() const;
+
     // The triangles that show the picture; by default all of it, over its area.
     virtual std::vector<Vertex> Triangles(const Picture& picture) const;
     static void AddQuad(std::vector<Vertex>& triangles, const QRectF& area, const QRectF& source);

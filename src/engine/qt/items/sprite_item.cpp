@@ -144,6 +144,11 @@ Picture SpriteItem::Paint(qreal scale) const {
     return picture;
 }
 
+// A bitmap comes from a provider or a file that Qt loads and keeps; only vector art is kept here.
+QString SpriteItem::SourceFile() const {
+    return vectorFile;
+}
+
 std::vector<PictureItem::Vertex> SpriteItem::Triangles(const Picture& picture) const {
     const QRectF& area = picture.area;
     std::vector<Vertex> triangles;

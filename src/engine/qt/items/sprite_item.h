@@ -42,6 +42,7 @@ signals:
 protected:
     QString PictureKey() const override;
     Picture Paint(qreal scale) const override;
+    QString SourceFile() const override;
     std::vector<Vertex> Triangles(const Picture& picture) const override;
 
 private slots:

@@ -53,7 +53,8 @@ std::vector<QQuickItem*> VisibleItems(QQuickItem& root) {
 std::vector<QQuickItem*> ItemsAt(QQuickItem& root, QPointF point) {
     const QPointF scenePoint = root.mapToScene(point);
     std::vector<QQuickItem*> items = VisibleItems(root);
-    std::erase_if(items, [scenePoint](const QQuickItem* item) { return !IsHit(*item, scenePoint); });
+    std::erase_if(items,
+                  [scenePoint](const QQuickItem* item) { return !IsHit(*item, scenePoint); });
     std::ranges::reverse(items);
     return items;
 }

@@ -9,7 +9,8 @@ namespace game::EarlyEnd {
 
 bool WithConsumable(ConsumableType type, const Action& end) {
     if (MoneyManager::instance->FindAmountOfConsumables(type) <= 0) {
-        type == ConsumableType::GoonJailBailouts ? CreatePanel::NoBailoutCharges() : CreatePanel::NoResumeCharges();
+        type == ConsumableType::GoonJailBailouts ? CreatePanel::NoBailoutCharges()
+                                                 : CreatePanel::NoResumeCharges();
         return false;
     }
     AudioController::PlaySound(Sound::DefaultClick);

@@ -21,8 +21,10 @@ struct Remedy {
     bool staysWithoutConsumable;
 };
 
-constexpr Remedy BAILOUT{ConsumableType::GoonJailBailouts, "goonArestedPanel", "spentConsumable", true};
-constexpr Remedy RESUME{ConsumableType::BuildingResumes, "buildingShutdownPanel", "spentDiamonds", false};
+constexpr Remedy BAILOUT{ConsumableType::GoonJailBailouts, "goonArestedPanel", "spentConsumable",
+                         true};
+constexpr Remedy RESUME{ConsumableType::BuildingResumes, "buildingShutdownPanel", "spentDiamonds",
+                        false};
 
 Task<PopUp> OpenNews(std::string address, Sound news, Handle<Building> building) {
     const PopUp popup = co_await OpenEvent(address, news);

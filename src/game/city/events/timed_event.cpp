@@ -1,8 +1,8 @@
 #include "game/city/events/timed_event.h"
 
 #include "game/city/events/event_rules.h"
-#include "game/cloud/gateway/notification_saves.h"
 #include "game/cloud/gateway/collection_saves.h"
+#include "game/cloud/gateway/notification_saves.h"
 #include "game/core/clock/time_manager.h"
 
 namespace game {

@@ -28,9 +28,11 @@ Country ReadCountry(const DataNode& node) {
     const DataNode emblem = node["stadiumFightClubEmblem"];
     const auto colors = emblem["colors"].Items(5);
     country.stadiumFightClubEmblem = {
-        emblem["shield"].Int(), emblem["symbol"].Int(), emblem["banner"].Int(),
-        emblem["flagScheme"].Int(), colors[0].Int(), colors[1].Int(),
-        colors[2].Int(), colors[3].Int(), colors[4].Int(),
+        emblem["shield"].Int(), emblem["symbol"].Int(),
+        emblem["banner"].Int(), emblem["flagScheme"].Int(),
+        colors[0].Int(),        colors[1].Int(),
+        colors[2].Int(),        colors[3].Int(),
+        colors[4].Int(),
     };
     return country;
 }

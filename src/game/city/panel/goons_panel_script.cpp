@@ -3,9 +3,9 @@
 #include "engine/text/text_tools.h"
 #include "game/city/buildings/building.h"
 #include "game/city/buildings/building_manager.h"
-#include "game/goons/lists/row_pool.h"
 #include "game/city/panel/single_goon_panel_script.h"
 #include "game/core/audio/audio_controller.h"
+#include "game/goons/lists/row_pool.h"
 #include "game/goons/model/goon_script.h"
 
 namespace game {

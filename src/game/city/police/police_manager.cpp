@@ -41,8 +41,8 @@ void PoliceManager::OnBuildingClicked() {
 
 std::vector<PoliceManager::Arrest> PoliceManager::ArrestsIn(int station) const {
     std::vector<Arrest> held = arrests;
-    std::erase_if(held,
-                  [station](const Arrest& arrest) { return arrest->owner->CityIndex() != station; });
+    std::erase_if(
+        held, [station](const Arrest& arrest) { return arrest->owner->CityIndex() != station; });
     return held;
 }
 

@@ -43,8 +43,8 @@ void PrisonCell::OnFrame() {
     if (arrest) {
         timeSlider.SetValue(arrest->Progress());
         sliderTimeLabel.Set(arrest->TimerText());
-        Self().Set("owned",
-                   MoneyManager::instance->FindAmountOfConsumables(ConsumableType::GoonJailBailouts));
+        Self().Set("owned", MoneyManager::instance->FindAmountOfConsumables(
+                                ConsumableType::GoonJailBailouts));
     }
 }
 

@@ -8,7 +8,16 @@
 namespace game {
 
 // The last five belong to a double light, which shows both directions.
-enum class TrafficLightColor { Green, Yellow, Red, GreenRed, YellowRed, RedRed, RedYellow, RedGreen };
+enum class TrafficLightColor {
+    Green,
+    Yellow,
+    Red,
+    GreenRed,
+    YellowRed,
+    RedRed,
+    RedYellow,
+    RedGreen
+};
 enum class TrafficLightGroup { NESW, NWSE, Double };
 
 // `seconds` count from the start of the programme, which repeats every 18.

@@ -26,7 +26,8 @@ void AddCharges(int charges) {
 void ShowBracketSide(const Object& side, const ClubFirebasePart& club, int memberCount) {
     ShowClubOn(side, club);
     side.Find<Text>("ratingText").Set(ToText(club.clubRating));
-    side.Find<Text>("memberCountText").Set(fmt::format("{}/{}", memberCount, ClubScript::MAX_MEMBERS));
+    side.Find<Text>("memberCountText")
+        .Set(fmt::format("{}/{}", memberCount, ClubScript::MAX_MEMBERS));
     side.Find<Text>("messageText").SetPlain(club.clubMessage);
 }
 
@@ -48,7 +49,8 @@ public:
 
 private:
     void OnCreated() override {
-        fightButton.OnClick(this, [this] { FightButtonScript::ClubFight(user, contributionAmount); });
+        fightButton.OnClick(this,
+                            [this] { FightButtonScript::ClubFight(user, contributionAmount); });
     }
 
     int contributionAmount = 0;
@@ -143,7 +145,8 @@ void ClubFightContributionListView::Open() {
 
     // The player's own total may have grown since the profiles were read.
     std::ranges::replace_if(
-        members, [&](const User& member) { return member.firebaseId == player.firebaseId; }, player);
+        members, [&](const User& member) { return member.firebaseId == player.firebaseId; },
+        player);
     std::ranges::stable_sort(members, std::greater(), [](const User& member) {
         return Controller().Fight()->GetPlayerContribution(member.firebaseId);
     });

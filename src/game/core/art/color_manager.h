@@ -20,9 +20,9 @@ struct ColorData {
     std::vector<engine::Color> managementQualitySliderColors;   // From terrible to great.
     std::vector<engine::Color> fightSeverityColorsWhenYouLose;  // From a close call to a rout.
     std::vector<engine::Color> fightSeverityColorsWhenYouWin;
-    std::vector<engine::Color> clubColors;               // By an emblem's colour index.
-    std::vector<engine::Color> clubRoleColors;           // By ClubMemberRole.
-    std::vector<engine::Color> clubAvailabilityColors;   // By ClubAvailability.
+    std::vector<engine::Color> clubColors;              // By an emblem's colour index.
+    std::vector<engine::Color> clubRoleColors;          // By ClubMemberRole.
+    std::vector<engine::Color> clubAvailabilityColors;  // By ClubAvailability.
 };
 
 // The palette, which lasts as long as the process and so needs no scene.

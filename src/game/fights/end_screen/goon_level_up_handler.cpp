@@ -97,7 +97,8 @@ Task<> GoonLevelUpHandler::InstantiateSingleGoon(Handle<GoonScript> goon, int ol
     const Text label(Self().Spawn("levelLabel", goonsLevelCanvas));
     label.Set(fmt::format("{} {}<color=#B2DE1C> + {}", Strings::Level(), oldLevel,
                           goon->Level() - oldLevel));
-    if (const auto top = goonsLevelCanvasCamera.WorldToScreen(figure.Position() + CANVAS_POSITION)) {
+    if (const auto top =
+            goonsLevelCanvasCamera.WorldToScreen(figure.Position() + CANVAS_POSITION)) {
         label.SetScreenCenter(*top);
     }
 

@@ -42,7 +42,8 @@ private:
 
     Task<> Retreat() {
         if (!FightManager::instance->IsSettling()) {
-            const PopUp popup = co_await FightUIManager::instance->OpenPopup(InfoPopupType::Retreat);
+            const PopUp popup =
+                co_await FightUIManager::instance->OpenPopup(InfoPopupType::Retreat);
             popup->confirmButton.OnClick(this, OnClick);
         }
     }

@@ -89,7 +89,8 @@ void FightSelectGoonsForTeamScript::ToggleGoon(Handle<GoonScript> goon) {
 
 bool FightSelectGoonsForTeamScript::AddGoonToList(Handle<GoonScript> goon) {
     const int freeSlot = SlotOf(goons, {});
-    if (!goon || freeSlot < 0 || SlotOf(goons, goon) >= 0 || GoonSideHustlesController::IsHustling(*goon)) {
+    if (!goon || freeSlot < 0 || SlotOf(goons, goon) >= 0 ||
+        GoonSideHustlesController::IsHustling(*goon)) {
         return false;
     }
     goons[freeSlot] = goon;

@@ -50,6 +50,7 @@ void SingleSafeRewardHolder::Init(const Winnings& winnings) const {
     Self().Set("rarity", winnings.main.prize.Definition().baseRarity);
     Self().Set("prizeName", winnings.main.prize.Definition().name);
     Self().Set("moreToCome", winnings.openingTen);
+    Self().Set("isItem", !winnings.main.prize.goon);
     torchesText.Set(fmt::format("+{}", winnings.mainTorches));
     if (winnings.main.isNew) {
         ShowNew(winnings.main);
