@@ -73,23 +73,33 @@ void ReadsAtAMillionProfiles(benchmark::State& state, Store store) {
     Report(state, "load", loads);
 }
 
-// Each job's first run, in which every rank has to be written.
+// Each job's first run, in which every rank has to be written, in a new world each turn. The
+// sizes take turns, and the median of each is kept. The smaller world is quick to make, and its
+// short runs are the more easily disturbed, so it has more turns.
 void JobsAtAHundredThousand(benchmark::State& state, Store store) {
     constexpr std::array SIZES = {10'000, 100'000};
-    std::map<std::string, std::array<double, 2>> times;
+    constexpr std::array TURNS = {5, 3};
+    std::map<std::string, std::array<std::vector<double>, 2>> runs;
     for (auto _ : state) {
-        for (const int i : {0, 1}) {
-            World world(store);
-            world.GrowProfilesTo(SIZES[i]);
-            backend::Options options = world.BackendOptions();
-            options.jobs = jobs::All();
-            backend::Backend backend(options);
-            for (const backend::Job& job : options.jobs) {
-                times[job.name][i] = MedianMs(1, [&](int) { backend.RunJob(job.name); });
+        for (int turn = 0; turn < TURNS[0]; ++turn) {
+            for (const int i : {0, 1}) {
+                if (turn >= TURNS[i]) {
+                    continue;
+                }
+                World world(store);
+                world.GrowProfilesTo(SIZES[i]);
+                backend::Options options = world.BackendOptions();
+                options.jobs = jobs::All();
+                backend::Backend backend(options);
+                for (const backend::Job& job : options.jobs) {
+                    runs[job.name][i].push_back(
+                        MedianMs(1, [&](int) { backend.RunJob(job.name); }));
+                }
             }
         }
     }
-    for (const auto& [name, ms] : times) {
+    for (const auto& [name, samples] : runs) {
+        const std::array<double, 2> ms = {Percentile(samples[0], 50), Percentile(samples[1], 50)};
         Report(state, name, ms);
     }
 }

@@ -12,11 +12,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// As many of the wanted connections as a process may have here.
+// As many of the wanted connections as a process may have here. The server that is started next
+// inherits the limit.
 int AllowedConnections(int wanted) {
     constexpr int OTHER_DESCRIPTORS = 50;
+    const rlim_t needed = wanted + OTHER_DESCRIPTORS;
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
+    // Only a privileged user may raise the hard limit.
+    if (const rlimit raised{needed, needed};
+        limit.rlim_max < needed && setrlimit(RLIMIT_NOFILE, &raised) == 0) {
+        limit = raised;
+    }
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
     return std::min<rlim_t>(wanted, limit.rlim_max - OTHER_DESCRIPTORS);
@@ -197,9 +204,14 @@ void ChatOverTwoProcesses(benchmark::State& state, Store store) {
                       {"p99_ms", Percentile(waits, 99)}};
 }
 
-BENCHMARK_CAPTURE(ConnectedPlayers, sqlite, Store::Sqlite)->Arg(5'000)->Arg(20'000)->Iterations(1);
+BENCHMARK_CAPTURE(ConnectedPlayers, sqlite, Store::Sqlite)
+    ->Arg(5'000)
+    ->Arg(10'000)
+    ->Arg(20'000)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(ConnectedPlayers, postgres, Store::Postgres)
     ->Arg(5'000)
+    ->Arg(10'000)
     ->Arg(20'000)
     ->Iterations(1);
 BENCHMARK_CAPTURE(WritesASecond, sqlite, Store::Sqlite)->Iterations(1);

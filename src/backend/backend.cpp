@@ -91,7 +91,7 @@ HttpResponse Backend::HandleHttp(const HttpRequest& request) {
 }
 
 void Backend::Together(const std::function<void()>& deliveries) {
-    parts->writeGroup.Gather(deliveries);
+    parts->accounts.ReadRevocationsOncePer([&] { parts->writeGroup.Gather(deliveries); });
 }
 
 Json Backend::Get(std::string_view path) {

@@ -235,5 +235,36 @@ TEST_F(Hosting, ANewerSchemaIsRefusedAndNoComplaintShowsThePassword) {
     }
 }
 
+TEST(DatabaseAddress, APasswordCrossesANetworkOnlyToAServerThatProvesItsName) {
+    unsetenv("PGSSLMODE");
+    unsetenv("PGHOST");
+    unsetenv("PGHOSTADDR");
+    const std::pair<const char*, const char*> cases[] = {
+        {"postgresql://a:pw@127.0.0.1:5432/b", ""},
+        {"postgresql://a:pw@127.8.9.10/b", ""},
+        {"postgresql://a:pw@localhost/b", ""},
+        {"postgresql://a:pw@[::1]:5432/b", ""},
+        {"postgresql:///b", ""},
+        {"postgresql://%2Fvar%2Frun%2Fpostgresql/b", ""},
+        {"postgresql://a:pw@db.example.org/b", "verify-full"},
+        {"postgresql://a:pw@192.0.2.7/b", "verify-full"},
+        {"postgresql://a:pw@[2001:db8::1]/b", "verify-full"},
+        {"postgresql://a:pw@localhost,db.example.org/b", "verify-full"},
+        {"postgresql://a:pw@localhost/b?hostaddr=192.0.2.7", "verify-full"},
+        {"postgresql://a:pw@db.example.org/b?hostaddr=127.0.0.1", ""},
+        // The operator's own choice stands.
+        {"postgresql://a:pw@db.example.org/b?sslmode=require", ""},
+    };
+    for (const auto& [url, mode] : cases) {
+        EXPECT_EQ(PostgresTlsMode(url), mode) << url;
+    }
+    setenv("PGHOST", "db.example.org", 1);
+    EXPECT_EQ(PostgresTlsMode("postgresql:///b"), "verify-full");
+    setenv("PGSSLMODE", "verify-ca", 1);
+    EXPECT_EQ(PostgresTlsMode("postgresql:///b"), "");
+    unsetenv("PGSSLMODE");
+    unsetenv("PGHOST");
+}
+
 }  // namespace
 }  // namespace backend::test

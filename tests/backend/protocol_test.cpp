@@ -237,6 +237,15 @@ TEST_P(Protocol, BadRequestsGetAnErrorAndChangeNothing) {
                          Put(me.Own("a"), deep)};
     EXPECT_EQ(me.Write(writes).at("refused").size(), writes.size());
     EXPECT_EQ(me.Get(me.Own("")), nullptr);
+
+    // A session may keep 256 listeners, and move one of them elsewhere.
+    for (int listener = 1; listener <= 256; ++listener) {
+        ASSERT_EQ(me.Listen(listener, "value", "versions"), Json::object()) << listener;
+    }
+    EXPECT_EQ(me.Listen(257, "value", "versions"), "invalid");
+    EXPECT_EQ(me.Listen(256, "value", "GlobalParameters"), Json::object());
+    me.Call("unlisten", {{"listener", 1}});
+    EXPECT_EQ(me.Listen(257, "value", "versions"), Json::object());
 }
 
 TEST_P(Protocol, OnlyTheTermsCanBeReadBeforeSigningIn) {

@@ -48,6 +48,8 @@ TEST(Snapshot, ConvertsWhatItCanAndRefusesTheRest) {
     EXPECT_EQ(Of("9007199254740993").Int64(), 9'007'199'254'740'993);
     EXPECT_THROW(Of(R"("maybe")").Bool(), ServiceError);
     EXPECT_THROW(Of("3000000000").Int(), ServiceError);
+    EXPECT_EQ(Of("2147483647").Int(), Snapshot::INT_LIMIT);
+    EXPECT_EQ(Of("-2147483648").Int(), -Snapshot::INT_LIMIT);
     for (const char* json : {"1e300", R"("nan")", R"("")", R"({"a":1})"}) {
         EXPECT_THROW(Of(json).Int64(), ServiceError) << json;
     }

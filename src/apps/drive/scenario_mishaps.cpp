@@ -37,16 +37,34 @@ void Scenario::AddMishapCommands() {
         KillDuring(command, paths);
     };
 
+    // A path written "!PATH" is spared, though it lies below one that is spoilt.
     const auto spoilWith = [this](auto spoil) {
         return [this, spoil](Arguments& line) {
             engine::Random random(SeedFor(ReadSeed(line)));
             const auto share = static_cast<float>(line.Number());
+            std::vector<std::string> paths;
+            std::vector<std::string> spared;
             do {
-                const std::string path = line.Word();
-                json tree = stage.Backend().Get(path);
-                spoil(tree, share, random);
-                stage.Backend().Set(path, tree);
+                std::string path = line.Word();
+                if (path.starts_with('!')) {
+                    spared.push_back(path.substr(1));
+                } else {
+                    paths.push_back(std::move(path));
+                }
             } while (!line.AtEnd());
+            for (const std::string& path : paths) {
+                json tree = stage.Backend().Get(path);
+                const json whole = tree;
+                spoil(tree, share, random);
+                for (const std::string& kept : spared) {
+                    if (kept.starts_with(path + '/')) {
+                        const json::json_pointer below(kept.substr(path.size()));
+                        tree = tree.is_object() ? tree : json::object();
+                        tree[below] = whole.contains(below) ? whole[below] : json();
+                    }
+                }
+                stage.Backend().Set(path, tree);
+            }
         };
     };
     commands["damage"] = spoilWith(HostileValues::Damage);

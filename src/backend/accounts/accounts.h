@@ -37,6 +37,7 @@ public:
     Grant Refresh(const std::string& refreshToken);
     bool IsValid(const std::string& uid, const std::string& refreshToken);
     void Revoke(const std::string& uid, const std::string& refreshToken);
+    void ReadRevocationsOncePer(const std::function<void()>& work) { trusted.ReadOncePer(work); }
     std::optional<std::string> OwnerOfIdToken(std::string_view idToken);
 
     // Mailed links. Each works once; a new password voids all of the account's tokens and links.

@@ -39,9 +39,26 @@ void TrustedTokens::Doubt(const std::string& uid) {
     const std::int64_t number = IntegerOf(database.Record(COUNT_KEY)).value_or(0) + 1;
     database.SetRecord(COUNT_KEY, number);
     database.SetRecord(EntryKey(number), uid, database.Now() + DAY_MS);
+    // This process's other sessions need not wait for the next reading of the list.
+    tokensByUid.erase(uid);
+}
+
+void TrustedTokens::ReadOncePer(const std::function<void()>& work) {
+    isInTurn = true;
+    isCaughtUp = false;
+    try {
+        work();
+    } catch (...) {
+        isInTurn = false;
+        throw;
+    }
+    isInTurn = false;
 }
 
 void TrustedTokens::CatchUp() {
+    if (isInTurn && isCaughtUp) {
+        return;
+    }
     const std::int64_t count = IntegerOf(database.Record(COUNT_KEY)).value_or(0);
     while (revocationsSeen != count && !tokensByUid.empty()) {
         // An entry is missing once it has expired, or if a backup has been restored.
@@ -53,6 +70,7 @@ void TrustedTokens::CatchUp() {
         ++revocationsSeen;
     }
     revocationsSeen = count;
+    isCaughtUp = isInTurn;
 }
 
 }  // namespace backend

@@ -20,11 +20,17 @@ public:
                const std::function<bool()>& lookUp);
     // Has every process look the account's tokens up anew. Call it in the revoking transaction.
     void Doubt(const std::string& uid);
+    // Within `work` the list of revocations is read once, when first needed: a request that has
+    // arrived after a revocation was committed elsewhere is still refused. Saves a trip to the
+    // database for each request of a busy server.
+    void ReadOncePer(const std::function<void()>& work);
 
 private:
     void CatchUp();
 
     Database& database;
+    bool isInTurn = false;
+    bool isCaughtUp = false;
     std::int64_t revocationsSeen = 0;
     std::unordered_multimap<std::string, std::string> tokensByUid;
 };

@@ -2,12 +2,15 @@
 
 #include "backend/error.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
+#include <memory>
 
 namespace backend {
 namespace {
@@ -39,16 +42,62 @@ std::string_view Column(const PGresult* result, int row, int column) {
             static_cast<std::size_t>(PQgetlength(result, row, column))};
 }
 
-// libpq's own complaint would quote the address, password and all.
-void CheckAddress(const std::string& url) {
-    PQconninfoOption* parsed = PQconninfoParse(url.c_str(), nullptr);
-    if (!parsed) {
-        throw Error(ErrorCode::Invalid, "The database's address is not a postgresql:// URL.");
+// A socket file, or an address that never leaves the machine.
+bool IsOnThisMachine(std::string_view host) {
+    if (host.empty() || host.starts_with('/') || host.starts_with('@') || host == "localhost") {
+        return true;
     }
-    PQconninfoFree(parsed);
+    const std::string text(host);
+    in_addr ipv4{};
+    in6_addr ipv6{};
+    if (inet_pton(AF_INET, text.c_str(), &ipv4) == 1) {
+        return (ntohl(ipv4.s_addr) >> 24) == 127;
+    }
+    return inet_pton(AF_INET6, text.c_str(), &ipv6) == 1 && IN6_IS_ADDR_LOOPBACK(&ipv6);
 }
 
 }  // namespace
+
+std::string PostgresTlsMode(const std::string& url) {
+    // libpq's own complaint would quote the address, password and all.
+    const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> parsed(
+        PQconninfoParse(url.c_str(), nullptr), PQconninfoFree);
+    if (!parsed) {
+        throw Error(ErrorCode::Invalid, "The database's address is not a postgresql:// URL.");
+    }
+    std::string_view hosts;
+    std::string_view addresses;
+    for (const PQconninfoOption* option = parsed.get(); option->keyword; ++option) {
+        const std::string_view keyword = option->keyword;
+        const std::string_view value = option->val ? option->val : "";
+        if (keyword == "sslmode" && !value.empty()) {
+            return {};
+        }
+        if (keyword == "host") {
+            hosts = value;
+        } else if (keyword == "hostaddr") {
+            addresses = value;
+        }
+    }
+    const auto fromEnvironment = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value ? value : "");
+    };
+    if (!fromEnvironment("PGSSLMODE").empty()) {
+        return {};
+    }
+    hosts = hosts.empty() ? fromEnvironment("PGHOST") : hosts;
+    addresses = addresses.empty() ? fromEnvironment("PGHOSTADDR") : addresses;
+    // A numeric address is where libpq connects; the name is then only what the certificate shows.
+    std::string_view rest = addresses.empty() ? hosts : addresses;
+    bool isLocal = true;
+    do {
+        const std::size_t comma = rest.find(',');
+        isLocal = isLocal && IsOnThisMachine(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? "" : rest.substr(comma + 1);
+    } while (!rest.empty());
+    return isLocal ? "" : "verify-full";
+}
 
 std::string PostgresInteger(std::int64_t number) {
     std::string bytes;
@@ -93,13 +142,18 @@ std::string PostgresArray::Encoded() const {
 
 void PostgresConnection::Open() {
     Close();
-    CheckAddress(url);
+    // A password or the players' data only cross a network to a server that proves its name.
+    const std::string tlsMode = PostgresTlsMode(url);
     // The address comes last, so that it can overrule the rest.
-    const std::array<const char*, 7> keys = {"application_name",     "connect_timeout",
-                                             "tcp_user_timeout",     "keepalives_idle",
-                                             "target_session_attrs", "dbname"};
-    const std::array<const char*, 7> values = {"torchtown", "3",          "15000",
-                                               "10",        "read-write", url.c_str()};
+    std::vector<const char*> keys = {"application_name", "connect_timeout", "tcp_user_timeout",
+                                     "keepalives_idle", "target_session_attrs"};
+    std::vector<const char*> values = {"torchtown", "3", "15000", "10", "read-write"};
+    if (!tlsMode.empty()) {
+        keys.push_back("sslmode");
+        values.push_back(tlsMode.c_str());
+    }
+    keys.insert(keys.end(), {"dbname", nullptr});
+    values.insert(values.end(), {url.c_str(), nullptr});
     connection.reset(PQconnectdbParams(keys.data(), values.data(), true));
     if (PQstatus(connection.get()) != CONNECTION_OK) {
         Lose();

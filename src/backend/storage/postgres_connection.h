@@ -19,6 +19,10 @@ std::string PostgresInteger(std::int64_t number);
 std::string PostgresDouble(double number);
 std::int64_t FromPostgresInteger(std::string_view bytes);
 
+// "verify-full" for an address that leaves this machine and names no `sslmode` of its own (nor
+// does PGSSLMODE), or else empty. Throws for what is not a postgresql:// address.
+std::string PostgresTlsMode(const std::string& url);
+
 // A list that is bound as one argument.
 class PostgresArray {
 public:

@@ -23,6 +23,9 @@ public:
         connection.Run(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
         connection.Run("PRAGMA journal_mode = WAL");
         connection.Run("PRAGMA cache_size = -65536");  // KiB
+        // Players' rows lie all over the file, and a page that is written back less often is
+        // written back fewer times: the journal may grow to 64 MiB before it is.
+        connection.Run("PRAGMA wal_autocheckpoint = 16384");  // pages
         for (const char* statement : SCHEMA) {
             connection.Run(statement);
         }

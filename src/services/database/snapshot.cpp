@@ -135,7 +135,7 @@ int Snapshot::Int(int missing) const {
     if (!std::in_range<int>(number)) {
         ThrowNot(*this, "a 32-bit integer");
     }
-    return static_cast<int>(number);
+    return std::clamp(static_cast<int>(number), -INT_LIMIT, INT_LIMIT);
 }
 
 std::int64_t Snapshot::Int64(std::int64_t missing) const {

@@ -28,6 +28,10 @@ public:
     std::vector<Snapshot> Children() const;
     int ChildrenCount() const;
 
+    // A 32-bit value is a counter that the game adds to, so one beyond this is taken as this:
+    // damaged at the edge of the range, it would overflow at the next gain.
+    static constexpr int INT_LIMIT = 1'000'000'000;
+
     // Each gives `missing` for a node that does not exist, and also reads a text that spells a
     // value of its kind. Fractions round half to even. Anything else throws a ServiceError.
     bool Bool(bool missing = false) const;

@@ -50,6 +50,13 @@ TEST(Records, WhatAnotherClientStoredWronglyReadsAsTheDefault) {
     EXPECT_TRUE(user.defenseTeam.defenseTeam.empty());
     EXPECT_EQ(user.missionLevel, 4);
 
+    // A counter at the edge of the range would overflow at the next gain.
+    const User extreme = User::FromSnapshot(Stored(
+        R"({"missionTotalCount":2147483647,"missionLevel":-2147483648,"clubId":179830000000012345})"));
+    EXPECT_EQ(extreme.missionTotalCount, services::Snapshot::INT_LIMIT);
+    EXPECT_EQ(extreme.missionLevel, -services::Snapshot::INT_LIMIT);
+    EXPECT_EQ(extreme.clubId, 179830000000012345);
+
     EXPECT_EQ(FromJson<FightScore>("{broken").won, 0);
     EXPECT_EQ(FromJson<LoginReward>(R"({"id":12})").id, "12");
 }

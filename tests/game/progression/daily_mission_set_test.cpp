@@ -86,6 +86,18 @@ TEST(DailyMissionSet, ATypeThatLeftItsPoolBecomesTheOneBeforeOrEndsTheSet) {
     EXPECT_FALSE(Restore(stored));
 }
 
+TEST(DailyMissionSet, ASetWithAnUnreadableValueIsDrawnAgain) {
+    for (const auto& [key, value] : {std::pair{"missionType", nlohmann::json(1e300)},
+                                     std::pair{"missionProgress", nlohmann::json("lots")}}) {
+        auto stored = Stored(AnySet(false));
+        stored["1"][key] = value;
+        EXPECT_FALSE(Restore(stored)) << key;
+    }
+    auto stored = Stored(AnySet(false));
+    stored["timestamp"] = {{"x", 1}};
+    EXPECT_FALSE(Restore(stored));
+}
+
 TEST(DailyMissionSet, TheBonusIsDueWhenAllAreFinishedAndPaidWhenAllAreClaimed) {
     DailyMissionSet set = AnySet(true);
     for (DailyMission& mission : set.missions) {

@@ -7,8 +7,8 @@
 namespace game {
 namespace {
 
-engine::Task<services::Snapshot> ReadOnce(DatabasePath path) {
-    co_return co_await path.Ref().Get();
+services::ServiceError Refused(const std::string& path) {
+    return services::ServiceError("invalid", "A key of this path is not allowed: " + path);
 }
 
 }  // namespace
@@ -39,13 +39,20 @@ bool DatabasePath::Contains(const DatabasePath& other) const {
     return other.text == text || other.text.starts_with(text + '/');
 }
 
+// Fails as a refused read does, for the reader to see; a failed coroutine that nobody awaits yet
+// would count as an error that escaped.
 engine::Task<services::Snapshot> DatabasePath::Read() const {
-    return ReadOnce(*this);
+    if (!valid) {
+        const engine::Promise<services::Snapshot> refused;
+        refused.Reject(std::make_exception_ptr(Refused(text)));
+        return refused.GetTask();
+    }
+    return services::Database().Ref(text).Get();
 }
 
 services::Reference DatabasePath::Ref() const {
     if (!valid) {
-        throw services::ServiceError("invalid", "A key of this path is not allowed: " + text);
+        throw Refused(text);
     }
     return services::Database().Ref(text);
 }

@@ -4,6 +4,7 @@
 
 #include "game/cloud/gateway/paths.h"
 #include "game/core/telemetry/exception_manager.h"
+#include "services/service_error.h"
 
 namespace game::RealtimeSaveManager {
 
@@ -33,11 +34,38 @@ engine::Task<std::optional<ClubFirebasePart>> ReadLiveClub(std::int64_t clubId) 
     co_return FromJson<ClubFirebasePart>(club.RawJson());
 }
 
+int IntOr(const Snapshot& stored, int fallback) {
+    try {
+        return stored.Int(fallback);
+    } catch (const services::ServiceError&) {
+        return fallback;
+    }
+}
+
+std::int64_t Int64Or(const Snapshot& stored, std::int64_t fallback) {
+    try {
+        return stored.Int64(fallback);
+    } catch (const services::ServiceError&) {
+        return fallback;
+    }
+}
+
+namespace {
+
+// A role that another client stored wrongly counts as a plain member's.
+ClubMemberRole RoleOf(const Snapshot& entry) {
+    constexpr int MEMBER = static_cast<int>(ClubMemberRole::Member);
+    const int role = IntOr(entry, MEMBER);
+    return static_cast<ClubMemberRole>(role >= 0 && role <= MEMBER ? role : MEMBER);
+}
+
+}  // namespace
+
 engine::Task<std::vector<ClubMember>> ReadClubMembers(std::int64_t clubId) {
     const Snapshot list = co_await (clubMembersPath / clubId).Read();
     std::vector<ClubMember> members;
     for (const Snapshot& entry : list.Children()) {
-        members.push_back({entry.Key(), static_cast<ClubMemberRole>(entry.Int())});
+        members.push_back({entry.Key(), RoleOf(entry)});
     }
     co_return members;
 }

@@ -30,4 +30,8 @@ engine::Task<std::string> ReadUserIdHolder(std::int64_t userId);
 // False, without a read, for a code that cannot be a key.
 engine::Task<bool> PromoCodeExists(std::string code);
 
+// For what another client stored: a value that is not a whole number counts as `fallback`.
+int IntOr(const services::Snapshot& stored, int fallback);
+std::int64_t Int64Or(const services::Snapshot& stored, std::int64_t fallback);
+
 }  // namespace game::RealtimeSaveManager

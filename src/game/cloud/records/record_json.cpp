@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "services/database/snapshot.h"
+
 namespace game {
 namespace {
 
@@ -51,10 +53,11 @@ std::optional<std::int64_t> AsInt64(const Json& json) {
 
 std::optional<int> AsInt(const Json& json) {
     const auto number = AsInt64(json);
-    if (!number || *number != static_cast<int>(*number)) {
+    if (!number || !std::in_range<int>(*number)) {
         return std::nullopt;
     }
-    return static_cast<int>(*number);
+    return std::clamp(static_cast<int>(*number), -services::Snapshot::INT_LIMIT,
+                      services::Snapshot::INT_LIMIT);
 }
 
 std::optional<float> AsFloat(const Json& json) {

@@ -3,6 +3,7 @@
 #include "engine/base/scope_exit.h"
 #include "engine/scene/scenes.h"
 #include "game/cloud/gateway/paths.h"
+#include "game/cloud/gateway/reads.h"
 #include "game/cloud/gateway/write_fence.h"
 #include "game/cloud/load/app_version.h"
 #include "game/cloud/load/load_manager.h"
@@ -55,7 +56,7 @@ BanChecker::BanChecker() {
 
 RankListsUpdateTimerListener::RankListsUpdateTimerListener() {
     rankListsLastUpdateTimestampPath.Ref().OnValue(this, [this](const Snapshot& timestamp) {
-        lastUpdate = timestamp.Int64(lastUpdate);
+        lastUpdate = RealtimeSaveManager::Int64Or(timestamp, lastUpdate);
         Apply();
     });
 }

@@ -74,7 +74,7 @@ Task<> PlayerInfoScript::LoadAndUpdateRankSprite(Object cell, int goonId) {
         co_return;
     }
     const auto& epaulettes = SpriteManager::Get().essenceEpaulettes;
-    const auto level = static_cast<std::size_t>(read.Result().Int());
+    const auto level = static_cast<std::size_t>(RealtimeSaveManager::IntOr(read.Result(), 0));
     cell.Set("rank", epaulettes[level < epaulettes.size() ? level : 0]);
 }
 

@@ -13,7 +13,8 @@ namespace {
 using Clubs = std::vector<ClubFirebasePart>;
 
 // The clubs that a published list names, the best by today's rating first. A list that can't be
-// read is empty; a club that can't be read fails the task.
+// read is empty, an entry that names no club is passed over, and a club that can't be read fails
+// the task.
 Task<Clubs> ReadList(DatabasePath path, ClubFirebasePart ownClub) {
     Clubs clubs;
     const auto list = path.Read();
@@ -22,11 +23,12 @@ Task<Clubs> ReadList(DatabasePath path, ClubFirebasePart ownClub) {
         co_return clubs;
     }
     std::vector<Task<std::optional<ClubFirebasePart>>> reads;
-    for (const services::Snapshot& id : list.Result().Child("list").Children()) {
-        if (id.Int64() == ownClub.clubId && !ownClub.clubName.empty()) {
+    for (const services::Snapshot& entry : list.Result().Child("list").Children()) {
+        const std::int64_t id = RealtimeSaveManager::Int64Or(entry, 0);
+        if (id == ownClub.clubId && !ownClub.clubName.empty()) {
             clubs.push_back(ownClub);
-        } else {
-            reads.push_back(RealtimeSaveManager::ReadLiveClub(id.Int64()));
+        } else if (id > 0) {
+            reads.push_back(RealtimeSaveManager::ReadLiveClub(id));
         }
     }
     for (const auto& read : reads) {

@@ -53,7 +53,7 @@ float TimeManager::ElapsedTime() const {
 
 double TimeManager::TorchesPerMinute() const {
     const auto& pve = *PVEFightManager::instance;
-    return pve.PveLevel() * TORCHES_PER_PVE_LEVEL + pve.PveSublevel() + 1;
+    return static_cast<double>(pve.PveLevel()) * TORCHES_PER_PVE_LEVEL + pve.PveSublevel() + 1;
 }
 
 void TimeManager::SetUncollectedTorches(double torches) {

@@ -1,6 +1,7 @@
 #include "game/fights/director/enemy_goons_creator.h"
 
 #include "game/cloud/gateway/paths.h"
+#include "game/cloud/gateway/reads.h"
 #include "game/fights/director/fight_type.h"
 #include "game/fights/pve/pve_fight_manager.h"
 #include "game/goons/model/goon_script.h"
@@ -34,7 +35,7 @@ void ApplyLadderLevels(GoonScript& goon, std::size_t slot, int pveLevel, bool st
 }
 
 int IntOr(const Read& read, int missing) {
-    return read.Succeeded() ? read.Result().Int(missing) : missing;
+    return read.Succeeded() ? RealtimeSaveManager::IntOr(read.Result(), missing) : missing;
 }
 
 // Other players may read only these values of a saved game, so each is a read of its own.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/numbers.h"
+
 namespace game {
 
 // Damage, armor and health count hundredths of what the player is shown; critical is a percentage.
@@ -9,9 +11,13 @@ struct CombatStats {
     float critical = 0;
     int health = 0;
 
+    // A goon of a damaged level has stats at the top of the range, where a plain sum overflows.
     CombatStats operator+(const CombatStats& other) const {
-        return {damage + other.damage, armor + other.armor, critical + other.critical,
-                health + other.health};
+        const auto sum = [](int one, int two) {
+            return engine::ToInt(static_cast<double>(one) + two);
+        };
+        return {sum(damage, other.damage), sum(armor, other.armor), critical + other.critical,
+                sum(health, other.health)};
     }
     bool operator==(const CombatStats&) const = default;
 };

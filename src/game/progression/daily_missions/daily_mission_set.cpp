@@ -4,6 +4,7 @@
 
 #include "game/core/clock/time_manager.h"
 #include "game/core/telemetry/exception_manager.h"
+#include "services/service_error.h"
 
 namespace game {
 namespace {
@@ -68,9 +69,10 @@ DailyMissionSet DailyMissionSet::Draw(bool isWeekly, const DailyMissionPlayer& p
     return set;
 }
 
+// A set with a value that cannot be read is drawn again, as a missing one is.
 std::optional<DailyMissionSet> DailyMissionSet::Restore(bool isWeekly,
                                                         const services::Snapshot& saved,
-                                                        std::int64_t now) {
+                                                        std::int64_t now) try {
     DailyMissionSet set{
         .isWeekly = isWeekly,
         .timestamp = saved.Child("timestamp").Int64(),
@@ -88,6 +90,8 @@ std::optional<DailyMissionSet> DailyMissionSet::Restore(bool isWeekly,
         set.missions.push_back(*mission);
     }
     return set;
+} catch (const services::ServiceError&) {
+    return std::nullopt;
 }
 
 std::string DailyMissionSet::ToJson() const {

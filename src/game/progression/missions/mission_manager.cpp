@@ -66,8 +66,11 @@ void MissionManager::LoadData(const services::Snapshot& snapshot) {
             continue;
         }
         const auto record = FromJson<MissionFirebasePart>(saved.RawJson());
+        const int reward = static_cast<int>(record.missionRewardType);
         if (record.missionId < 0 || record.missionId >= std::ssize(catalogue.allMissions)) {
             Log::Error("MissionId is out of range: {}", record.missionId);
+        } else if (reward < 0 || reward > static_cast<int>(MissionRewardType::DiamondSafe)) {
+            Log::Error("MissionRewardType is out of range: {}", reward);
         } else if (IsAboutABuilding(record.missionType) &&
                    !Building::FindByBuildingID(record.buildingID)) {
             Log::Warning("Building with ID {} not found.", record.buildingID);

@@ -89,7 +89,6 @@ void TutorialManager::FinishList() {
         starterRewards.GivePromoCodeRewards();
     } else if (profile.PlayerMissionLevel() == TutorialLevel::MECHANIC &&
                profile.PlayerMMR() >= PRELIMINARY_LEAGUE_PRIZE_RATING) {
-        profile.SetPlayerMMR(0);
         PreliminaryLeagueRewardView::Create();
     }
 }
