@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +19,7 @@
 
 #include "apps/drive/failure.h"
 #include "apps/drive/scenario.h"
+#include "engine/text/text_tools.h"
 
 namespace {
 
@@ -123,10 +123,7 @@ public:
     bool IsShown(const std::string& path) {
         const json sights = stage.Current().Ask({{"do", "describe"}, {"covers", false}});
         return std::ranges::any_of(sights, [&path](const json& sight) {
-            std::string seen = "/" + sight["path"].get<std::string>();
-            for (std::size_t at; (at = seen.find("(Clone)")) != std::string::npos;) {
-                seen.erase(at, std::strlen("(Clone)"));
-            }
+            const std::string seen = "/" + engine::ReplaceAll(sight["path"], "(Clone)", "");
             return sight["object"] && seen.ends_with("/" + path);
         });
     }

@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "apps/drive/failure.h"
+#include "engine/text/text_tools.h"
 
 namespace apps {
 namespace {
@@ -37,12 +38,21 @@ constexpr int TRIES_A_VISIT = 3;
 
 constexpr double FRAME_SECONDS = 0.1;
 
+// Collect-all and the way home are not tried again within these.
+constexpr std::int64_t COLLECT_ALL_PAUSE_MS = 20 * SECOND_MS;
+constexpr std::int64_t GO_HOME_PAUSE_MS = 10 * SECOND_MS;
+
 // Levels bought on a building that a mission led to.
 constexpr int PANEL_TAPS = 30;
 constexpr int TEAM_SIZE = 5;
 constexpr float GOON_LIST_REACH = 700;
 constexpr int GOON_LEVELS_A_VISIT = 30;
 constexpr int STAFFINGS_A_VISIT = 6;
+constexpr int LADDER_FIGHTS_A_VISIT = 20;
+constexpr int TORCH_COLLECTIONS_A_VISIT = 2;
+constexpr int SAFE_OPENINGS_A_VISIT = 3;
+// A goon stops at these levels until a star, which takes duplicate cards.
+constexpr std::array STAR_LEVELS = {10, 30, 60};
 
 // Spending is a matter of walking round the city's buildings, so it is not done all the time.
 constexpr std::int64_t SPENDING_PAUSE_MS = 45 * SECOND_MS;
@@ -60,11 +70,8 @@ constexpr std::array SHUNNED = {"diamondsPage", "currencyPage", "specialOffers",
                                 "Offer",        "Advert",       "watchAd",
                                 "AdButton",     "cheatsButton", "TO THE SHOP"};
 
-std::string WithoutClones(std::string path) {
-    for (std::size_t at; (at = path.find("(Clone)")) != std::string::npos;) {
-        path.erase(at, 7);
-    }
-    return "/" + path;
+std::string WithoutClones(const std::string& path) {
+    return "/" + engine::ReplaceAll(path, "(Clone)", "");
 }
 
 bool IsShunned(const std::string& pathOrText) {
@@ -90,6 +97,19 @@ std::optional<double> ReadAmount(std::string_view text) {
     return value * std::pow(1000.0, tier);
 }
 
+// Every short amount in a text of words, such as "1.2K -> 1.5K".
+std::vector<double> AmountsIn(std::string_view text) {
+    std::vector<double> amounts;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (const auto amount = ReadAmount(text.substr(start, end - start))) {
+            amounts.push_back(*amount);
+        }
+        start = end + 1;
+    }
+    return amounts;
+}
+
 // "LEVEL 12" and "7/15".
 std::optional<int> NumberAfter(std::string_view text, std::string_view prefix) {
     if (!text.starts_with(prefix)) {
@@ -99,6 +119,23 @@ std::optional<int> NumberAfter(std::string_view text, std::string_view prefix) {
     const auto digits = text.substr(prefix.size());
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return error == std::errc() ? std::optional(number) : std::nullopt;
+}
+
+// What a city's number makes of it: every third ends a county, every fifteenth a country.
+std::string MilestoneName(int city, int citiesACounty, int citiesACountry) {
+    if (city % citiesACountry == 0) {
+        return fmt::format("country {}", city / citiesACountry);
+    }
+    if (city % citiesACounty == 0) {
+        return fmt::format("county {}", city / citiesACounty);
+    }
+    return fmt::format("city {}", city);
+}
+
+// The part of a path after the last `folder`, such as "goon3/containsIconText" after
+// "goonsTab/".
+std::string_view PathAfter(std::string_view path, std::string_view folder) {
+    return path.substr(path.rfind(folder) + folder.size());
 }
 
 }  // namespace
@@ -251,13 +288,8 @@ void Playthrough::NoteProgress(const Screen& screen) {
                 for (int reached = std::max(level, FIRST_CITY_LEVEL) + 1; reached <= *shown;
                      ++reached) {
                     const int city = reached - FIRST_CITY_LEVEL;
-                    std::string name = fmt::format("city {}", city);
-                    if (city % CITIES_A_COUNTRY == 0) {
-                        name = fmt::format("country {}", city / CITIES_A_COUNTRY);
-                    } else if (city % CITIES_A_COUNTY == 0) {
-                        name = fmt::format("county {}", city / CITIES_A_COUNTY);
-                    }
-                    milestones.push_back({name, hours(), visit});
+                    milestones.push_back(
+                        {MilestoneName(city, CITIES_A_COUNTY, CITIES_A_COUNTRY), hours(), visit});
                 }
                 level = std::max(level, *shown);
             }
@@ -340,9 +372,7 @@ bool Playthrough::FinishFight(const Screen& screen) {
         int inTeam = 0;
         const Sight* benched = nullptr;
         for (const Sight* goon : screen.Under("bottomUI/goonsTab/goon")) {
-            const std::string_view rest =
-                std::string_view(goon->path)
-                    .substr(goon->path.rfind("goonsTab/") + std::string_view("goonsTab/").size());
+            const std::string_view rest = PathAfter(goon->path, "goonsTab/");
             if (rest.find('/') == std::string::npos) {
                 if (!screen.Has(goon->path + "/containsIconText") && goon->isTappable && !benched) {
                     benched = goon;
@@ -502,13 +532,13 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
     }
     if (const Sight* fight = screen.Find("pveFightButton");
         fight && screen.FindText("FIGHT!", "pveFightButton")) {
-        if (triedThisVisit["pve"]++ < 20) {
+        if (triedThisVisit["pve"]++ < LADDER_FIGHTS_A_VISIT) {
             Tap(*fight);
             return true;
         }
     }
     if (const Sight* collect = screen.Find("earnTorchesButton");
-        collect && triedThisVisit["torches"]++ < 2) {
+        collect && triedThisVisit["torches"]++ < TORCH_COLLECTIONS_A_VISIT) {
         Tap(*collect);
         return true;
     }
@@ -537,7 +567,8 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
     for (const Sight* count : screen.Under("safesCategory/")) {
         if (count->path.ends_with("/count") && ReadAmount(count->text).value_or(0) > 0) {
             const std::string safe = count->path.substr(0, count->path.size() - 6);
-            if (const Sight* sight = screen.Find(safe); sight && triedThisVisit[safe]++ < 3) {
+            if (const Sight* sight = screen.Find(safe);
+                sight && triedThisVisit[safe]++ < SAFE_OPENINGS_A_VISIT) {
                 Tap(*sight);
                 return true;
             }
@@ -546,7 +577,6 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
     return false;
 }
 
-// Each business's bubble, or all at once.
 // Once a visit the goons get what the torches buy, the best of those that can still rise first.
 bool Playthrough::TrainGoons(const Screen& screen) {
     if (triedThisVisit["goons menu"] > 0) {
@@ -568,7 +598,7 @@ bool Playthrough::TrainGoons(const Screen& screen) {
     return false;
 }
 
-// Goons stop at some levels until they earn a star, which takes duplicate cards.
+// The goon of the highest level that can still rise without a star.
 const Playthrough::Sight* Playthrough::GoonToTrain(const Screen& screen) {
     const Sight* best = nullptr;
     int bestLevel = -1;
@@ -578,7 +608,8 @@ const Playthrough::Sight* Playthrough::GoonToTrain(const Screen& screen) {
             continue;
         }
         const auto level = NumberAfter(card.text, "LVL ");
-        if (!level || *level == 10 || *level == 30 || *level == 60 || *level <= bestLevel) {
+        if (!level || std::ranges::find(STAR_LEVELS, *level) != STAR_LEVELS.end() ||
+            *level <= bestLevel) {
             continue;
         }
         const std::string goon = card.path.substr(0, card.path.rfind("/card"));
@@ -592,6 +623,7 @@ const Playthrough::Sight* Playthrough::GoonToTrain(const Screen& screen) {
     return best;
 }
 
+// Each business's bubble, or all at once.
 bool Playthrough::Collect(const Screen& screen) {
     for (const Sight* bubble : screen.Under("/collectButton")) {
         if (bubble->isTappable && !bubble->isDisabled &&
@@ -601,7 +633,7 @@ bool Playthrough::Collect(const Screen& screen) {
         }
     }
     const Sight* collect = screen.Find("collectAllCashButton");
-    if (!collect || stage.Now() - lastCollectMs < 20 * SECOND_MS) {
+    if (!collect || stage.Now() - lastCollectMs < COLLECT_ALL_PAUSE_MS) {
         return false;
     }
     lastCollectMs = stage.Now();
@@ -698,13 +730,8 @@ std::optional<Playthrough::Offer> Playthrough::ReadPanel(const Screen& screen) {
         if (sight.path.ends_with("SelectedBuildingPanel/levelText")) {
             offer.name += sight.text;
         } else if (sight.path.ends_with("SelectedBuildingPanel/cpcText")) {
-            for (std::size_t start = 0; start < sight.text.size();) {
-                const std::size_t end = std::min(sight.text.find(' ', start), sight.text.size());
-                if (const auto amount = ReadAmount(sight.text.substr(start, end - start))) {
-                    takings.push_back(*amount);
-                }
-                start = end + 1;
-            }
+            const std::vector<double> amounts = AmountsIn(sight.text);
+            takings.insert(takings.end(), amounts.begin(), amounts.end());
         } else if (sight.path.ends_with("SelectedBuildingPanel/cooldownText")) {
             cycle = std::atof(sight.text.c_str());
         } else if (sight.path.ends_with("BuildingButton") &&
@@ -737,7 +764,7 @@ double Playthrough::ReadCash(const Screen& screen) {
 // Back to the city from any menu, or from a building's panel that covers the buttons.
 bool Playthrough::GoHome(const Screen& screen) {
     if ((screen.Find("missionSlot0") && screen.Find("collectAllCashButton")) ||
-        stage.Now() - lastHomeMs < 10 * SECOND_MS) {
+        stage.Now() - lastHomeMs < GO_HOME_PAUSE_MS) {
         return false;
     }
     lastHomeMs = stage.Now();

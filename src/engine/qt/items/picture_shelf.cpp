@@ -90,6 +90,20 @@ std::optional<Picture> Deserialized(const QByteArray& identity, const QByteArray
     return picture;
 }
 
+// A file itself, or every file in a folder and below it, in an order that does not change.
+QStringList FilesOf(const QFileInfo& source) {
+    if (!source.isDir()) {
+        return {source.filePath()};
+    }
+    QStringList files;
+    QDirIterator found(source.filePath(), QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        files.append(found.next());
+    }
+    files.sort();
+    return files;
+}
+
 }  // namespace
 
 PictureShelf::PictureShelf(std::filesystem::path folder, QString painter)
@@ -171,15 +185,7 @@ QByteArray PictureShelf::ContentHash(const QString& source) {
     if (known != hashes.cend() && known->modified == modified && known->size == info.size()) {
         return known->hash;
     }
-    QStringList files{source};
-    if (info.isDir()) {
-        files.clear();
-        QDirIterator found(source, QDir::Files, QDirIterator::Subdirectories);
-        while (found.hasNext()) {
-            files.append(found.next());
-        }
-        files.sort();
-    }
+    const QStringList files = FilesOf(info);
     QCryptographicHash hash(NAMING);
     for (const QString& name : files) {
         QFile file(name);
