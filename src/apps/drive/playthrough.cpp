@@ -31,12 +31,18 @@ constexpr std::int64_t STUCK_AFTER_MS = 3 * DAY_MS;
 constexpr std::size_t LINES_REPORTED = 60;
 
 // A mission that could not be done is looked at again after this long.
-constexpr std::int64_t MISSION_RETRY_MS = 30 * SECOND_MS;
+constexpr std::int64_t MISSION_RETRY_MS = 60 * SECOND_MS;
 
 // Taps that come to nothing this often are given up for the visit.
 constexpr int TRIES_A_VISIT = 3;
 
-constexpr double FRAME_SECONDS = 0.1;
+// The tutorial is watched closely; after it, the game is looked at less often, and when there is
+// nothing to do, less often still.
+constexpr double TUTORIAL_FRAME_SECONDS = 0.1;
+constexpr double FRAME_SECONDS = 0.25;
+constexpr double IDLE_SECONDS = 2;
+constexpr double IDLE_FRAME_SECONDS = 0.5;
+constexpr int TAPS_A_LOOK = 3;
 
 // Collect-all and the way home are not tried again within these.
 constexpr std::int64_t COLLECT_ALL_PAUSE_MS = 20 * SECOND_MS;
@@ -49,8 +55,12 @@ constexpr float GOON_LIST_REACH = 700;
 constexpr int GOON_LEVELS_A_VISIT = 30;
 constexpr int STAFFINGS_A_VISIT = 6;
 constexpr int LADDER_FIGHTS_A_VISIT = 20;
+constexpr int RIVAL_FIGHTS_A_VISIT = 5;
+constexpr float OPPONENT_ROW_REACH = 100;
 constexpr int TORCH_COLLECTIONS_A_VISIT = 2;
 constexpr int SAFE_OPENINGS_A_VISIT = 3;
+constexpr int CLUB_STANDS = 11;
+constexpr int SIDE_HUSTLES = 4;
 // A goon stops at these levels until a star, which takes duplicate cards.
 constexpr std::array STAR_LEVELS = {10, 30, 60};
 
@@ -178,8 +188,9 @@ bool Playthrough::Screen::Has(std::string_view pathPart) const {
 Playthrough::Playthrough(Stage& stage, PlayLine playLine, std::string name, int visitsADay)
     : stage(stage), playLine(std::move(playLine)), name(std::move(name)), visitsADay(visitsADay) {}
 
-void Playthrough::PlayFirstCounty() {
+void Playthrough::Play(Goal goal) {
     startMs = lastProgressMs = stage.Now();
+    startedAt = std::chrono::steady_clock::now();
     try {
         Do("start");
         while (true) {
@@ -187,7 +198,7 @@ void Playthrough::PlayFirstCounty() {
             triedThisVisit.clear();
             const std::int64_t arrived = stage.Now();
             Visit();
-            if (HasFinishedFirstCounty()) {
+            if (HasReached(goal)) {
                 break;
             }
             if (stage.Now() - lastProgressMs > STUCK_AFTER_MS) {
@@ -206,6 +217,15 @@ void Playthrough::PlayFirstCounty() {
     }
 }
 
+double Playthrough::SecondsAVisit() const {
+    const std::chrono::duration<double> played = std::chrono::steady_clock::now() - startedAt;
+    return visit > 0 ? played.count() / visit : 0;
+}
+
+void Playthrough::Reach(const std::string& milestone) {
+    milestones.push_back({milestone, static_cast<double>(stage.Now() - startMs) / HOUR_MS, visit});
+}
+
 // A visit lasts while it gets anywhere, collecting as the cash comes in.
 void Playthrough::Visit() {
     const std::int64_t arrived = stage.Now();
@@ -221,7 +241,7 @@ void Playthrough::Visit() {
             lastDeed = stage.Now();
             Wait(0.4);
         } else {
-            Wait(1);
+            Wait(tutorialDone ? IDLE_SECONDS : 1, tutorialDone ? IDLE_FRAME_SECONDS : 0);
         }
         if (!tutorialDone) {
             if (stage.Now() - lastDeed > TUTORIAL_PATIENCE_MS) {
@@ -269,13 +289,19 @@ void Playthrough::Tap(const Sight& sight) {
                    sight.text.empty() ? "" : '"' + sight.text.substr(0, 40) + '"'));
 }
 
-void Playthrough::Wait(double seconds) {
-    Do(fmt::format("wait {} {}", seconds, FRAME_SECONDS));
+void Playthrough::Wait(double seconds, double frameSeconds) {
+    if (frameSeconds <= 0) {
+        frameSeconds = tutorialDone ? FRAME_SECONDS : TUTORIAL_FRAME_SECONDS;
+    }
+    Do(fmt::format("wait {} {}", seconds, frameSeconds));
 }
 
 // The next county is reached only through the stadium.
-bool Playthrough::HasFinishedFirstCounty() const {
-    return level >= FIRST_CITY_LEVEL + CITIES_A_COUNTY;
+bool Playthrough::HasReached(Goal goal) const {
+    if (goal == Goal::FirstCounty) {
+        return level >= FIRST_CITY_LEVEL + CITIES_A_COUNTY;
+    }
+    return level >= FIRST_CITY_LEVEL + CITIES_A_COUNTRY && isInClub && hasFoughtForStand;
 }
 
 // The level is the number of the city, and the bar under it counts the claims in that city.
@@ -287,9 +313,9 @@ void Playthrough::NoteProgress(const Screen& screen) {
             if (const auto shown = NumberAfter(sight.text, "LEVEL ")) {
                 for (int reached = std::max(level, FIRST_CITY_LEVEL) + 1; reached <= *shown;
                      ++reached) {
-                    const int city = reached - FIRST_CITY_LEVEL;
-                    milestones.push_back(
-                        {MilestoneName(city, CITIES_A_COUNTY, CITIES_A_COUNTRY), hours(), visit});
+                    CloseCityBook(reached - 1 - FIRST_CITY_LEVEL);
+                    Reach(MilestoneName(reached - FIRST_CITY_LEVEL, CITIES_A_COUNTY,
+                                        CITIES_A_COUNTRY));
                 }
                 level = std::max(level, *shown);
             }
@@ -299,24 +325,36 @@ void Playthrough::NoteProgress(const Screen& screen) {
             progress += " " + sight.text;
         }
     }
-    if (!progress.empty() && progress != lastProgress) {
+    // The missions by name, without how far along they are.
+    std::string missions;
+    std::string names;
+    for (const Sight* sight : screen.Under("missionSlots/missionSlot")) {
+        missions += sight->text.empty() ? "" : " | " + sight->text;
+        names += sight->text.find('/') == std::string::npos ? sight->text : "";
+    }
+    if (const auto offer = ReadPanel(screen)) {
+        cityBook[offer->building] = *offer;
+    }
+    const bool hasClaimed = !progress.empty() && progress != lastProgress;
+    if (hasClaimed) {
         lastProgress = progress;
         lastProgressMs = stage.Now();
-        std::string missions;
         isSavingForMission = false;
         for (const Sight* sight : screen.Under("missionSlots/missionSlot")) {
             if (sight->text.starts_with("Buy ") || sight->text.starts_with("Get ") ||
                 sight->text.starts_with("Upgrade ")) {
                 isSavingForMission = true;
             }
-            missions += sight->text.empty() ? "" : " | " + sight->text;
         }
+    }
+    if (hasClaimed || (!names.empty() && names != lastMissionNames)) {
+        lastMissionNames = names.empty() ? lastMissionNames : names;
         Do(fmt::format("# {:.2f} h: {}{}", hours(), progress, missions));
     }
     if (!tutorialDone && level >= FIRST_CITY_LEVEL && screen.Find("missionSlot0") &&
         !screen.Has("TutorialHighlight") && !screen.Has("storyPopup") && !screen.Has("UI_PU_")) {
         tutorialDone = true;
-        milestones.push_back({"tutorial", hours(), visit});
+        Reach("tutorial");
     }
 }
 
@@ -328,8 +366,8 @@ bool Playthrough::TakeOneStep(const Screen& screen) {
         return false;
     }
     return UseHighlight(screen) || ClaimMission(screen) || Collect(screen) ||
-           ActWhereWeAre(screen) || WorkOnMission(screen) || SpendCash(screen) ||
-           TrainGoons(screen) || GoHome(screen);
+           ActWhereWeAre(screen) || RunSideHustles(screen) || PlayInClub(screen) ||
+           WorkOnMission(screen) || SpendCash(screen) || TrainGoons(screen) || GoHome(screen);
 }
 
 // The loading screen, the tutorial's finger and speech, its swipes and the name form.
@@ -374,7 +412,9 @@ bool Playthrough::FinishFight(const Screen& screen) {
         for (const Sight* goon : screen.Under("bottomUI/goonsTab/goon")) {
             const std::string_view rest = PathAfter(goon->path, "goonsTab/");
             if (rest.find('/') == std::string::npos) {
-                if (!screen.Has(goon->path + "/containsIconText") && goon->isTappable && !benched) {
+                // One that is away, such as on a side hustle, does not come when tapped.
+                if (!screen.Has(goon->path + "/containsIconText") && goon->isTappable && !benched &&
+                    !lineUpTried.contains(goon->path)) {
                     benched = goon;
                 }
             } else if (rest.ends_with("/containsIconText")) {
@@ -382,9 +422,20 @@ bool Playthrough::FinishFight(const Screen& screen) {
             }
         }
         if (benched && inTeam < TEAM_SIZE) {
+            lineUpTried.insert(benched->path);
             Tap(*benched);
             return true;
         }
+    }
+    if (isInClubFight && screen.Find("homeButton2")) {
+        isInClubFight = false;
+        if (!hasFoughtForStand) {
+            hasFoughtForStand = true;
+            Reach(screen.FindText("VICTORY") ? "stand fight won" : "stand fight lost");
+        }
+    }
+    if (screen.Find("startFightButton")) {
+        lineUpTried.clear();
     }
     std::vector<const char*> steps = {"startFightButton", "homeButton2", "tapArea"};
     if (tutorialDone) {
@@ -392,7 +443,11 @@ bool Playthrough::FinishFight(const Screen& screen) {
     }
     for (const char* step : steps) {
         if (const Sight* sight = screen.Find(step)) {
-            Tap(*sight);
+            // Taps on the fight push its bar up, and a few come before the next look.
+            const int taps = std::string_view(step) == "tapArea" && tutorialDone ? TAPS_A_LOOK : 1;
+            for (int tap = 0; tap < taps; ++tap) {
+                Tap(*sight);
+            }
             return true;
         }
     }
@@ -534,6 +589,25 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
         fight && screen.FindText("FIGHT!", "pveFightButton")) {
         if (triedThisVisit["pve"]++ < LADDER_FIGHTS_A_VISIT) {
             Tap(*fight);
+            return true;
+        }
+    }
+    // Rivals out on the streets: the one with the weakest goons, while the charges last.
+    if (screen.Has("fightPanel/matchmakingMenu")) {
+        const Sight* weakest = nullptr;
+        double least = INFINITY;
+        for (const Sight* power : screen.Under("opponents/OpponentRow/goonPowerText")) {
+            for (const Sight* attack : screen.Under("opponents/OpponentRow/attackButton")) {
+                const double amount = ReadAmount(power->text).value_or(INFINITY);
+                if (attack->isTappable && !attack->isDisabled &&
+                    std::abs(attack->y - power->y) < OPPONENT_ROW_REACH && amount < least) {
+                    weakest = attack;
+                    least = amount;
+                }
+            }
+        }
+        if (weakest && triedThisVisit["rivals"]++ < RIVAL_FIGHTS_A_VISIT) {
+            Tap(*weakest);
             return true;
         }
     }
@@ -729,6 +803,7 @@ std::optional<Playthrough::Offer> Playthrough::ReadPanel(const Screen& screen) {
         }
         if (sight.path.ends_with("SelectedBuildingPanel/levelText")) {
             offer.name += sight.text;
+            offer.level = NumberAfter(sight.text, "LEVEL ").value_or(0);
         } else if (sight.path.ends_with("SelectedBuildingPanel/cpcText")) {
             const std::vector<double> amounts = AmountsIn(sight.text);
             takings.insert(takings.end(), amounts.begin(), amounts.end());
@@ -746,14 +821,31 @@ std::optional<Playthrough::Offer> Playthrough::ReadPanel(const Screen& screen) {
     if (!price || takings.size() != 2 || cycle <= 0) {
         return std::nullopt;
     }
+    offer.building = title;
     offer.name = title + " " + offer.name;
     offer.price = *price;
+    offer.takingsASecond = takings[0] / cycle;
     offer.valuePerPrice = (takings[1] - takings[0]) / cycle / std::max(*price, 1.0);
     // A new business also brings the missions and the cities after it.
     if (takings[0] == 0) {
         offer.valuePerPrice *= NEW_BUSINESS_WORTH;
     }
     return offer;
+}
+
+// Whether every business of a city pulls its weight shows in its share of the takings.
+void Playthrough::CloseCityBook(int city) {
+    double takings = 0;
+    for (const auto& [building, offer] : cityBook) {
+        takings += offer.takingsASecond;
+    }
+    std::vector<std::string> shares;
+    for (const auto& [building, offer] : cityBook) {
+        shares.push_back(fmt::format("{} {} {:.0f}%", offer.building, offer.level,
+                                     takings > 0 ? 100 * offer.takingsASecond / takings : 0));
+    }
+    cityBooks.push_back(fmt::format("city {}: {}", city, fmt::join(shares, ", ")));
+    cityBook.clear();
 }
 
 double Playthrough::ReadCash(const Screen& screen) {
@@ -780,6 +872,137 @@ bool Playthrough::GoHome(const Screen& screen) {
     if (const Sight* city = screen.Find("CityButton")) {
         Tap(*city);
         return true;
+    }
+    return false;
+}
+
+// Goons sent on a side hustle bring back torches and safes. Once a visit each job is looked at in
+// turn: what it brought is claimed, and it is started again with whoever fits.
+bool Playthrough::RunSideHustles(const Screen& screen) {
+    if (!screen.Has("fightPanel/GoonSideHustlesMenu")) {
+        if (const Sight* fights = screen.Find("BottomBar/FightsButton");
+            fights && screen.Find("missionSlot0") && triedThisVisit["hustles"]++ < 1) {
+            Tap(*fights);
+            Wait(0.5);
+            if (const Sight* hustles = Look().Find("fightMenu/sideHustlesButton")) {
+                Tap(*hustles);
+            }
+            return true;
+        }
+        return false;
+    }
+    const int job = triedThisVisit["hustle"];
+    if (job >= SIDE_HUSTLES) {
+        return false;
+    }
+    if (const Sight* claim = screen.Find("centerWhenFinished/claimRewardButton")) {
+        Tap(*claim);
+        return true;
+    }
+    if (screen.Find("centerWhenNotActive/startHustleButton")) {
+        for (const char* step : {"autoEquipButton", "startHustleButton"}) {
+            const Sight* button = screen.Find(fmt::format("centerWhenNotActive/{}", step));
+            if (button && triedThisVisit[fmt::format("hustle {} {}", job, step)]++ < 1) {
+                Tap(*button);
+                return true;
+            }
+        }
+    }
+    if (const Sight* next = screen.Find("GoonSideHustlesMenu/rightArrow")) {
+        ++triedThisVisit["hustle"];
+        Tap(*next);
+        return true;
+    }
+    return false;
+}
+
+// Once a visit, when the clubs are open: into a club that takes anyone, then a fight for the stand
+// nearest to the club's own side that is not wholly its own yet.
+bool Playthrough::PlayInClub(const Screen& screen) {
+    if (screen.Has("ClubsMenu/noClubMenus") || screen.Has("ClubsMenu/joinClubMenu")) {
+        return JoinClub(screen);
+    }
+    if (screen.Has("ClubsMenu/clubMenus")) {
+        if (!isInClub) {
+            isInClub = true;
+            Reach("club joined");
+        }
+        return FightForStand(screen);
+    }
+    if (const Sight* clubs = screen.Find("BottomBar/ClubsButton");
+        clubs && screen.Find("missionSlot0") && triedThisVisit["clubs"]++ < 1) {
+        Tap(*clubs);
+        return true;
+    }
+    return false;
+}
+
+// The directory's clubs are tried in turn until one lets the player in.
+bool Playthrough::JoinClub(const Screen& screen) {
+    if (const Sight* join = screen.Find("joinClub/ResetScrollBarScript/joinButton");
+        join && screen.FindText("JOIN", "joinButton") && triedThisVisit["join"]++ < TRIES_A_VISIT) {
+        Tap(*join);
+        return true;
+    }
+    if (screen.Has("ClubsMenu/joinClubMenu")) {
+        return false;
+    }
+    int row = 0;
+    for (const Sight& sight : screen.sights) {
+        if (sight.path.ends_with("noClubMenus/grid/ClubRow") && sight.isTappable &&
+            !sight.isCovered && triedThisVisit[fmt::format("club {}", row++)]++ < 1) {
+            Tap(sight);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Playthrough::FightForStand(const Screen& screen) {
+    // The opponent whose fight is worth least is the weakest.
+    if (screen.Has("clubFightMatchmakingPanel/cards")) {
+        const Sight* easiest = nullptr;
+        for (const Sight* button : screen.Under("ClubFightMatchmakingPlayerView/clubFightButton")) {
+            if (button->isTappable && !button->isDisabled) {
+                easiest = button;
+            }
+        }
+        if (easiest) {
+            isInClubFight = true;
+            Tap(*easiest);
+            return true;
+        }
+        return false;
+    }
+    if (const Sight* search = screen.Find("selectedStandPanel/searchOpponentsButton")) {
+        if (triedThisVisit["club fights"]++ < 1) {
+            Tap(*search);
+            return true;
+        }
+        return false;
+    }
+    if (screen.Has("ClubFightsMenu/selectedStandPanel")) {
+        return false;
+    }
+    if (const Sight* fights = screen.Find("clubTabs/clubFightsButton");
+        fights && !screen.Has("ClubFightsMenu/fightSubmenu") &&
+        triedThisVisit["fights tab"]++ < 1) {
+        Tap(*fights);
+        return true;
+    }
+    if (triedThisVisit["club fights"] > 0) {
+        return false;
+    }
+    // The club's own main stand is the last; one that it holds wholly shows "100 - 0".
+    for (int stand = CLUB_STANDS - 1; stand >= 0; --stand) {
+        const std::string path = fmt::format("stadium/stand{}", stand);
+        const Sight* shown = screen.FindText(" - ", path);
+        const Sight* button = screen.Find(path);
+        if (shown && button && shown->path.ends_with(path) && !shown->text.starts_with("100 ") &&
+            triedThisVisit[path]++ < 1) {
+            Tap(*button);
+            return true;
+        }
     }
     return false;
 }
