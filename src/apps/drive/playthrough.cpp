@@ -313,7 +313,7 @@ void Playthrough::NoteProgress(const Screen& screen) {
             if (const auto shown = NumberAfter(sight.text, "LEVEL ")) {
                 for (int reached = std::max(level, FIRST_CITY_LEVEL) + 1; reached <= *shown;
                      ++reached) {
-                    CloseCityBook(reached - 1 - FIRST_CITY_LEVEL);
+                    CloseCityBook(reached - FIRST_CITY_LEVEL);
                     Reach(MilestoneName(reached - FIRST_CITY_LEVEL, CITIES_A_COUNTY,
                                         CITIES_A_COUNTRY));
                 }
@@ -427,15 +427,20 @@ bool Playthrough::FinishFight(const Screen& screen) {
             return true;
         }
     }
-    if (isInClubFight && screen.Find("homeButton2")) {
-        isInClubFight = false;
-        if (!hasFoughtForStand) {
+    if (screen.Find("homeButton2") && !isFightEnded) {
+        isFightEnded = true;
+        const bool won = screen.FindText("VICTORY", "endScreen") != nullptr;
+        Do(won ? "# won" : "# lost");
+        triedThisVisit["lost"] += won ? 0 : 1;
+        if (isInClubFight && !hasFoughtForStand) {
             hasFoughtForStand = true;
-            Reach(screen.FindText("VICTORY") ? "stand fight won" : "stand fight lost");
+            Reach(won ? "stand fight won" : "stand fight lost");
         }
+        isInClubFight = false;
     }
     if (screen.Find("startFightButton")) {
         lineUpTried.clear();
+        isFightEnded = false;
     }
     std::vector<const char*> steps = {"startFightButton", "homeButton2", "tapArea"};
     if (tutorialDone) {
@@ -587,7 +592,9 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
     }
     if (const Sight* fight = screen.Find("pveFightButton");
         fight && screen.FindText("FIGHT!", "pveFightButton")) {
-        if (triedThisVisit["pve"]++ < LADDER_FIGHTS_A_VISIT) {
+        // After a few defeats the team wants training first.
+        if (triedThisVisit["lost"] < TRIES_A_VISIT &&
+            triedThisVisit["pve"]++ < LADDER_FIGHTS_A_VISIT) {
             Tap(*fight);
             return true;
         }
@@ -606,7 +613,8 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
                 }
             }
         }
-        if (weakest && triedThisVisit["rivals"]++ < RIVAL_FIGHTS_A_VISIT) {
+        if (weakest && triedThisVisit["lost"] < TRIES_A_VISIT &&
+            triedThisVisit["rivals"]++ < RIVAL_FIGHTS_A_VISIT) {
             Tap(*weakest);
             return true;
         }

@@ -137,6 +137,7 @@ private:
     bool isInClub = false;
     bool isInClubFight = false;  // From the choice of an opponent to the end of the fight.
     bool hasFoughtForStand = false;
+    bool isFightEnded = false;  // Its result is noted.
     std::int64_t lastProgressMs = 0;
     std::string lastProgress;
     std::string lastMissionNames;
