@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <regex>
 
 #include "apps/drive/failure.h"
@@ -61,6 +63,7 @@ constexpr int TORCH_COLLECTIONS_A_VISIT = 2;
 constexpr int SAFE_OPENINGS_A_VISIT = 3;
 constexpr int CLUB_STANDS = 11;
 constexpr int SIDE_HUSTLES = 4;
+constexpr int LEAVING_STEPS = 40;
 // A goon stops at these levels until a star, which takes duplicate cards.
 constexpr std::array STAR_LEVELS = {10, 30, 60};
 
@@ -129,6 +132,18 @@ std::optional<int> NumberAfter(std::string_view text, std::string_view prefix) {
     const auto digits = text.substr(prefix.size());
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return error == std::errc() ? std::optional(number) : std::nullopt;
+}
+
+// "1D", "4H" or "30M", in milliseconds; the longest there is when it cannot be read.
+std::int64_t ReadDuration(std::string_view text) {
+    constexpr std::array UNITS = {std::pair{'D', DAY_MS}, std::pair{'H', HOUR_MS},
+                                  std::pair{'M', 60 * SECOND_MS}, std::pair{'S', SECOND_MS}};
+    std::int64_t amount = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+    const char letter = end < text.data() + text.size() ? *end : ' ';
+    const auto unit = std::ranges::find(UNITS, letter, &std::pair<char, std::int64_t>::first);
+    return error == std::errc() && unit != UNITS.end() ? amount * unit->second
+                                                       : std::numeric_limits<std::int64_t>::max();
 }
 
 // What a city's number makes of it: every third ends a county, every fifteenth a country.
@@ -251,9 +266,24 @@ void Playthrough::Visit() {
         }
         if (stage.Now() - lastGainMs > VISIT_PATIENCE_MS ||
             stage.Now() - arrived > LONGEST_VISIT_MS) {
+            Leave();
             return;
         }
     }
+}
+
+// On the way out the goons are sent on the side hustles that bring them back before the next
+// visit, so that they are at hand for the fights and the businesses while the player is there.
+void Playthrough::Leave() {
+    isLeaving = true;
+    for (int step = 0; step < LEAVING_STEPS; ++step) {
+        const Screen screen = Look();
+        if (!AnswerPopup(screen) && !RunSideHustles(screen) && !GoHome(screen)) {
+            break;
+        }
+        Wait(0.4);
+    }
+    isLeaving = false;
 }
 
 Playthrough::Screen Playthrough::Look() {
@@ -366,8 +396,9 @@ bool Playthrough::TakeOneStep(const Screen& screen) {
         return false;
     }
     return UseHighlight(screen) || ClaimMission(screen) || Collect(screen) ||
-           ActWhereWeAre(screen) || RunSideHustles(screen) || PlayInClub(screen) ||
-           WorkOnMission(screen) || SpendCash(screen) || TrainGoons(screen) || GoHome(screen);
+           ActWhereWeAre(screen) || StaffCityManagers(screen) || RunSideHustles(screen) ||
+           PlayInClub(screen) || WorkOnMission(screen) || SpendCash(screen) || TrainGoons(screen) ||
+           GoHome(screen);
 }
 
 // The loading screen, the tutorial's finger and speech, its swipes and the name form.
@@ -884,12 +915,57 @@ bool Playthrough::GoHome(const Screen& screen) {
     return false;
 }
 
-// Goons sent on a side hustle bring back torches and safes. Once a visit each job is looked at in
-// turn: what it brought is claimed, and it is started again with whoever fits.
+// A city left behind earns for the player only with a manager at its post, who gathers its cash.
+// A goon looking for work takes the post, or else the last of those at work elsewhere is called
+// away for it.
+bool Playthrough::StaffCityManagers(const Screen& screen) {
+    if (screen.Has("SafeArea/CityManScreen")) {
+        if (!screen.FindText("NO MANAGER YET", "CityManScreen")) {
+            return false;
+        }
+        const Sight* assign = nullptr;
+        const Sight* recall = nullptr;
+        for (const Sight* action : screen.Under("goonRows/CityManListHolder/actionButton")) {
+            if (action->text == "ASSIGN" && !assign) {
+                assign = action;
+            } else if (action->text == "RECALL") {
+                recall = action;
+            }
+        }
+        if (assign && triedThisVisit["manager"]++ < TRIES_A_VISIT) {
+            Tap(*assign);
+            return true;
+        }
+        if (recall && triedThisVisit["manager recalled"]++ < 1) {
+            Tap(*recall);
+            return true;
+        }
+        return false;
+    }
+    if (!screen.Find("missionSlot0")) {
+        return false;
+    }
+    for (const Sight& post : screen.sights) {
+        if (!post.isCovered && post.isTappable && !post.isDisabled &&
+            post.path.find("CityManagerBar/cityManButton") != std::string::npos &&
+            std::isdigit(static_cast<unsigned char>(post.path.back())) &&
+            triedThisVisit[post.path]++ < 1) {
+            Tap(post);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Goons sent on a side hustle bring back torches and safes. Each job is looked at in turn: what it
+// brought is claimed, and on the way out it is started again with whoever fits, if it ends before
+// the next visit.
 bool Playthrough::RunSideHustles(const Screen& screen) {
+    // Once on arrival, to claim and so free the goons; once on the way out, to send them again.
+    const std::string way = isLeaving ? "out" : "in";
     if (!screen.Has("fightPanel/GoonSideHustlesMenu")) {
         if (const Sight* fights = screen.Find("BottomBar/FightsButton");
-            fights && screen.Find("missionSlot0") && triedThisVisit["hustles"]++ < 1) {
+            fights && screen.Find("missionSlot0") && triedThisVisit["hustles " + way]++ < 1) {
             Tap(*fights);
             Wait(0.5);
             if (const Sight* hustles = Look().Find("fightMenu/sideHustlesButton")) {
@@ -899,7 +975,7 @@ bool Playthrough::RunSideHustles(const Screen& screen) {
         }
         return false;
     }
-    const int job = triedThisVisit["hustle"];
+    const int job = triedThisVisit["hustle " + way];
     if (job >= SIDE_HUSTLES) {
         return false;
     }
@@ -907,7 +983,9 @@ bool Playthrough::RunSideHustles(const Screen& screen) {
         Tap(*claim);
         return true;
     }
-    if (screen.Find("centerWhenNotActive/startHustleButton")) {
+    const Sight* duration = screen.Find("centerWhenNotActive/durationText", false);
+    if (isLeaving && screen.Find("centerWhenNotActive/startHustleButton") && duration &&
+        ReadDuration(duration->text) <= DAY_MS / visitsADay) {
         for (const char* step : {"autoEquipButton", "startHustleButton"}) {
             const Sight* button = screen.Find(fmt::format("centerWhenNotActive/{}", step));
             if (button && triedThisVisit[fmt::format("hustle {} {}", job, step)]++ < 1) {
@@ -917,7 +995,7 @@ bool Playthrough::RunSideHustles(const Screen& screen) {
         }
     }
     if (const Sight* next = screen.Find("GoonSideHustlesMenu/rightArrow")) {
-        ++triedThisVisit["hustle"];
+        ++triedThisVisit["hustle " + way];
         Tap(*next);
         return true;
     }

@@ -88,6 +88,7 @@ private:
     void Wait(double seconds, double frameSeconds = 0);
 
     void Visit();
+    void Leave();
     bool TakeOneStep(const Screen& screen);
     void NoteProgress(const Screen& screen);
     bool HasReached(Goal goal) const;
@@ -105,6 +106,7 @@ private:
     bool SpendCash(const Screen& screen);
     bool TrainGoons(const Screen& screen);
     bool GoHome(const Screen& screen);
+    bool StaffCityManagers(const Screen& screen);
     bool RunSideHustles(const Screen& screen);
     bool PlayInClub(const Screen& screen);
     bool JoinClub(const Screen& screen);
@@ -134,6 +136,7 @@ private:
     std::map<std::string, Offer> cityBook;  // By building, in the city of the moment.
     int level = 0;
     bool tutorialDone = false;
+    bool isLeaving = false;
     bool isInClub = false;
     bool isInClubFight = false;  // From the choice of an opponent to the end of the fight.
     bool hasFoughtForStand = false;
