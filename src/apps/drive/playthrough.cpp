@@ -365,7 +365,8 @@ void Playthrough::NoteProgress(const Screen& screen) {
     if (const auto offer = ReadPanel(screen)) {
         cityBook[offer->building] = *offer;
     }
-    const bool hasClaimed = !progress.empty() && progress != lastProgress;
+    // While the game loads, the bar may show without the level.
+    const bool hasClaimed = progress.find("LEVEL") != std::string::npos && progress != lastProgress;
     if (hasClaimed) {
         lastProgress = progress;
         lastProgressMs = stage.Now();
@@ -655,7 +656,12 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
         Tap(*collect);
         return true;
     }
-    // A goon's screen: its gear, then its levels while the torches last.
+    // A goon's screen: a star when it wants one, its gear, then its levels while the torches last.
+    if (const Sight* star = screen.Find("GoonScreen/starUpButton");
+        star && triedThisVisit["star"]++ < 1) {
+        Tap(*star);
+        return true;
+    }
     if (const Sight* upgrade = screen.Find("upgradeGoonButton")) {
         if (const Sight* equip = screen.FindText("AUTO-EQUIP");
             equip && triedThisVisit["equip"]++ < 1) {
@@ -695,7 +701,8 @@ bool Playthrough::TrainGoons(const Screen& screen) {
     if (triedThisVisit["goons menu"] > 0) {
         return false;
     }
-    if (const Sight* goon = GoonToTrain(screen)) {
+    bool wantsStar = false;
+    if (const Sight* goon = GoonToTrain(screen, &wantsStar)) {
         ++triedThisVisit["goons menu"];
         Tap(*goon);
         return true;
@@ -711,8 +718,15 @@ bool Playthrough::TrainGoons(const Screen& screen) {
     return false;
 }
 
-// The goon of the highest level that can still rise without a star.
-const Playthrough::Sight* Playthrough::GoonToTrain(const Screen& screen) {
+// The goon of the highest level that can still rise. One at a level that wants a star is taken
+// while duplicate cards are held, unless its star was tried with the same cards.
+const Playthrough::Sight* Playthrough::GoonToTrain(const Screen& screen, bool* wantsStar) {
+    std::string duplicates;
+    for (const Sight* counter : screen.Under("duplicateCards/counter")) {
+        if (counter->path.ends_with("/duplicatesText") && counter->text != "X0") {
+            duplicates += counter->path + counter->text;
+        }
+    }
     const Sight* best = nullptr;
     int bestLevel = -1;
     // The frame of a mission's "take me there" may lie over the cards.
@@ -721,17 +735,26 @@ const Playthrough::Sight* Playthrough::GoonToTrain(const Screen& screen) {
             continue;
         }
         const auto level = NumberAfter(card.text, "LVL ");
-        if (!level || std::ranges::find(STAR_LEVELS, *level) != STAR_LEVELS.end() ||
-            *level <= bestLevel) {
+        const std::string goon = card.path.substr(0, card.path.rfind("/card"));
+        const bool isAtStar = level && std::ranges::find(STAR_LEVELS, *level) != STAR_LEVELS.end();
+        const auto tried = starTried.find(goon);
+        if (!level || *level <= bestLevel ||
+            (isAtStar &&
+             (duplicates.empty() || (tried != starTried.end() && tried->second == duplicates)))) {
             continue;
         }
-        const std::string goon = card.path.substr(0, card.path.rfind("/card"));
         for (const Sight& button : screen.sights) {
             if (button.path == goon && button.isTappable) {
                 best = &button;
                 bestLevel = *level;
+                if (wantsStar) {
+                    *wantsStar = isAtStar;
+                }
             }
         }
+    }
+    if (best && wantsStar && *wantsStar) {
+        starTried[best->path] = duplicates;
     }
     return best;
 }
@@ -916,29 +939,18 @@ bool Playthrough::GoHome(const Screen& screen) {
 }
 
 // A city left behind earns for the player only with a manager at its post, who gathers its cash.
-// A goon looking for work takes the post, or else the last of those at work elsewhere is called
-// away for it.
+// A goon looking for work takes the post; one at work in a business stays there, as the business
+// would earn nothing without it.
 bool Playthrough::StaffCityManagers(const Screen& screen) {
     if (screen.Has("SafeArea/CityManScreen")) {
         if (!screen.FindText("NO MANAGER YET", "CityManScreen")) {
             return false;
         }
-        const Sight* assign = nullptr;
-        const Sight* recall = nullptr;
         for (const Sight* action : screen.Under("goonRows/CityManListHolder/actionButton")) {
-            if (action->text == "ASSIGN" && !assign) {
-                assign = action;
-            } else if (action->text == "RECALL") {
-                recall = action;
+            if (action->text == "ASSIGN" && triedThisVisit["manager"]++ < TRIES_A_VISIT) {
+                Tap(*action);
+                return true;
             }
-        }
-        if (assign && triedThisVisit["manager"]++ < TRIES_A_VISIT) {
-            Tap(*assign);
-            return true;
-        }
-        if (recall && triedThisVisit["manager recalled"]++ < 1) {
-            Tap(*recall);
-            return true;
         }
         return false;
     }

@@ -111,7 +111,8 @@ private:
     bool PlayInClub(const Screen& screen);
     bool JoinClub(const Screen& screen);
     bool FightForStand(const Screen& screen);
-    static const Sight* GoonToTrain(const Screen& screen);
+    // Notes in `wantsStar` whether the goon is at a level that only a star lifts.
+    const Sight* GoonToTrain(const Screen& screen, bool* wantsStar = nullptr);
 
     bool NextBuilding();
     void CloseCityBook(int city);
@@ -154,6 +155,8 @@ private:
     std::int64_t lastHomeMs = 0;
     std::int64_t lastGainMs = 0;
     std::set<std::string> lineUpTried;  // The goons tapped for the next fight's line-up.
+    // The goons whose star was tried, with the duplicate cards held then.
+    std::map<std::string, std::string> starTried;
     int panelTaps = 0;  // What a building's panel may still be tapped, having been led to it.
     std::deque<std::string> lastLines;
 };
