@@ -124,9 +124,10 @@ Item {
             }
         }
 
+        // Over a ribbon it stands in the notch right of the band and above the tail.
         Loader {
-            x: frame.width - width + (root.festive ? 16 : -20)
-            y: root.festive ? -120 : 20
+            x: frame.width - width + (root.festive ? 30 : -20)
+            y: root.festive ? -150 : 20
             active: root.closeName !== ""
             sourceComponent: CloseButton {
                 objectName: root.closeName
