@@ -41,23 +41,37 @@ private:
 
 }  // namespace
 
+Message::Message(std::string_view text) {
+    try {
+        if (text.size() > MAX_MESSAGE_BYTES) {
+            throw Error(ErrorCode::Invalid, "The message is too large.");
+        }
+        request = std::make_unique<Json>(ParseJson(text));
+        IntegerField(*request, "id");
+    } catch (const std::exception&) {
+        request = nullptr;
+        failure = std::current_exception();
+    }
+}
+
+Message::Message(Message&&) noexcept = default;
+Message& Message::operator=(Message&&) noexcept = default;
+Message::~Message() = default;
+
 PlayerSession::PlayerSession(SessionContext context, Backend::Send send, std::string peer)
     : context(context), send(std::move(send)), peer(std::move(peer)) {}
 
-void PlayerSession::Receive(std::string_view message) {
-    Json request;
-    try {
-        const Stopwatch stopwatch(timeSpent);
-        if (message.size() > MAX_MESSAGE_BYTES) {
-            throw Error(ErrorCode::Invalid, "The message is too large.");
-        }
-        request = ParseJson(message);
-        IntegerField(request, "id");
-    } catch (const std::exception& error) {
+void PlayerSession::Receive(Message message) {
+    if (!message.request) {
         FinishWaitingBatches();
-        send(Failure(nullptr, error));
+        try {
+            std::rethrow_exception(message.failure);
+        } catch (const std::exception& error) {
+            send(Failure(nullptr, error));
+        }
         return;
     }
+    Json& request = *message.request;
     if (TextOf(ChildOf(request, "op")) == "write") {
         JoinWriteGroup(std::move(request));
         return;

@@ -22,7 +22,8 @@ class PlayerSession final : public Session {
 public:
     PlayerSession(SessionContext context, Backend::Send send, std::string peer);
 
-    void Receive(std::string_view message) override;
+    using Session::Receive;
+    void Receive(Message message) override;
     std::chrono::nanoseconds TakeTimeSpent() override;
 
 private:
