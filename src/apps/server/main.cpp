@@ -43,6 +43,7 @@ void Serve(Arguments& arguments) {
         fmt::format("{}://{}:{}", arguments.network.certificate.empty() ? "" : "s",
                     isIpv6 ? "[" + address + "]" : address, server.Port());
     backend::Options& options = arguments.options;
+    options.checkpointApart = true;
     options.publicUrl = arguments.publicUrl.empty() ? "http" + place : arguments.publicUrl;
     Backend backend(options);
     // The database's address may hold a password.

@@ -61,9 +61,26 @@ Message::~Message() = default;
 PlayerSession::PlayerSession(SessionContext context, Backend::Send send, std::string peer)
     : context(context), send(std::move(send)), peer(std::move(peer)) {}
 
+// Answers keep the order of their requests, and a read sees the writes before it: so whatever
+// comes behind a batch that waits for its commit waits too.
 void PlayerSession::Receive(Message message) {
+    if (waitingBatches > 0 || heldBack > 0) {
+        HoldBack(std::move(message));
+        return;
+    }
+    Take(std::move(message));
+}
+
+void PlayerSession::HoldBack(Message message) {
+    ++heldBack;
+    context.writeGroup.AfterCommit([this, held = std::make_shared<Message>(std::move(message))] {
+        --heldBack;
+        waitingBatches > 0 ? HoldBack(std::move(*held)) : Take(std::move(*held));
+    });
+}
+
+void PlayerSession::Take(Message message) {
     if (!message.request) {
-        FinishWaitingBatches();
         try {
             std::rethrow_exception(message.failure);
         } catch (const std::exception& error) {
@@ -76,7 +93,6 @@ void PlayerSession::Receive(Message message) {
         JoinWriteGroup(std::move(request));
         return;
     }
-    FinishWaitingBatches();
     const Stopwatch stopwatch(timeSpent);
     send(AnswerTo(request));
 }
@@ -94,13 +110,6 @@ void PlayerSession::JoinWriteGroup(Json request) {
         send(std::move(text));
     };
     context.writeGroup.Add({std::move(logKey), std::move(apply), answer});
-}
-
-// Answers keep the order of their requests, and a read sees the writes before it.
-void PlayerSession::FinishWaitingBatches() {
-    if (waitingBatches > 0) {
-        context.writeGroup.Commit();
-    }
 }
 
 std::string PlayerSession::AnswerTo(const Json& request) {

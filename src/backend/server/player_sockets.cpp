@@ -31,6 +31,10 @@ constexpr std::size_t MAX_UNSENT_BYTES = 8 * 1024 * 1024;
 constexpr int MAX_MESSAGES_IN_FLIGHT = 8;
 // What the backend takes in one turn, and so commits together at most.
 constexpr std::size_t MAX_MESSAGES_A_TURN = 4096;
+// A commit costs much the same for one write as for a hundred, so a turn that would be small waits
+// for more to arrive, for at most this long after the last.
+constexpr auto GATHERING_TIME = 2ms;
+constexpr std::size_t ENOUGH_FOR_A_TURN = 256;
 
 }  // namespace
 
@@ -115,11 +119,11 @@ public:
     void PostMail(bool isAvailable) {
         hasMail = false;
         const auto spent = session ? session->TakeTimeSpent() : std::chrono::nanoseconds();
-        asio::post(executor, [self = shared_from_this(), mail = std::exchange(outbox, {}),
-                              delivered = std::exchange(delivered, 0), spent,
-                              isAvailable]() mutable {
-            isAvailable ? self->TakeMail(std::move(mail), delivered, spent) : self->Drop();
-        });
+        asio::post(
+            executor, [self = shared_from_this(), mail = std::exchange(outbox, {}),
+                       delivered = std::exchange(delivered, 0), spent, isAvailable]() mutable {
+                isAvailable ? self->TakeMail(std::move(mail), delivered, spent) : self->Drop();
+            });
     }
 
     void CutOff() { isCutOff = true; }
@@ -227,10 +231,9 @@ private:
             FinishClosing();
             return;
         }
-        stream.async_write(asio::buffer(unsent.front()),
-                           [self = shared_from_this()](error_code error, std::size_t) {
-                               self->OnWritten(error);
-                           });
+        stream.async_write(
+            asio::buffer(unsent.front()),
+            [self = shared_from_this()](error_code error, std::size_t) { self->OnWritten(error); });
     }
 
     void OnWritten(error_code error) {
@@ -283,7 +286,10 @@ private:
 
 PlayerSockets::PlayerSockets(Backend& backend, asio::io_context& backendContext,
                              int requestsPerSecond)
-    : backend(backend), backendContext(backendContext), requestsPerSecond(requestsPerSecond) {}
+    : backend(backend),
+      backendContext(backendContext),
+      requestsPerSecond(requestsPerSecond),
+      gathering(backendContext) {}
 
 PlayerSockets::~PlayerSockets() = default;
 
@@ -300,12 +306,20 @@ void PlayerSockets::Arrive(Arrival arrival) {
     const std::lock_guard lock(arrivalsMutex);
     arrivals.push_back(std::move(arrival));
     if (!std::exchange(isDeliveryDue, true)) {
-        asio::post(backendContext, [this] { Deliver(); });
+        asio::post(backendContext, [this] { Deliver(false); });
     }
 }
 
 // All that has arrived since the last turn is handled together.
-void PlayerSockets::Deliver() {
+void PlayerSockets::Deliver(bool hasGathered) {
+    if (!hasGathered && Clock::now() < lastTurn + GATHERING_TIME) {
+        const std::lock_guard lock(arrivalsMutex);
+        if (arrivals.size() < ENOUGH_FOR_A_TURN) {
+            gathering.expires_at(lastTurn + GATHERING_TIME);
+            gathering.async_wait([this](error_code) { Deliver(true); });
+            return;
+        }
+    }
     std::vector<Arrival> taken;
     {
         const std::lock_guard lock(arrivalsMutex);
@@ -315,7 +329,7 @@ void PlayerSockets::Deliver() {
         if (arrivals.empty()) {
             isDeliveryDue = false;
         } else {
-            asio::post(backendContext, [this] { Deliver(); });
+            asio::post(backendContext, [this] { Deliver(false); });
         }
     }
     if (backend.IsAvailable()) {
@@ -333,6 +347,7 @@ void PlayerSockets::Deliver() {
         }
     }
     SendMail();
+    lastTurn = Clock::now();
 }
 
 void PlayerSockets::SendMail() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
 
@@ -26,8 +27,7 @@ public:
     using Request = boost::beast::http::request<boost::beast::http::string_body>;
 
     // `backendContext` is run by the backend's thread.
-    PlayerSockets(Backend& backend, boost::asio::io_context& backendContext,
-                  int requestsPerSecond);
+    PlayerSockets(Backend& backend, boost::asio::io_context& backendContext, int requestsPerSecond);
     ~PlayerSockets();
 
     // On the line's own thread.
@@ -48,8 +48,10 @@ private:
     class Socket;
     struct Arrival;
 
+    using Clock = std::chrono::steady_clock;
+
     // On the backend's thread.
-    void Deliver();
+    void Deliver(bool hasGathered);
     // On a network thread.
     void Arrive(Arrival arrival);
     template <typename Action>
@@ -71,6 +73,8 @@ private:
     // something to send.
     std::unordered_map<Socket*, std::shared_ptr<Socket>> seated;
     std::vector<std::shared_ptr<Socket>> withMail;
+    boost::asio::steady_timer gathering;
+    Clock::time_point lastTurn;
 };
 
 }  // namespace backend
