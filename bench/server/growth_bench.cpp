@@ -90,6 +90,9 @@ void JobsAtAHundredThousand(benchmark::State& state, Store store) {
                 world.GrowProfilesTo(SIZES[i]);
                 backend::Options options = world.BackendOptions();
                 options.jobs = jobs::All();
+                // As the server does, so that no job pays for writing back what the one before
+                // it left in SQLite's journal.
+                options.checkpointApart = true;
                 backend::Backend backend(options);
                 for (const backend::Job& job : options.jobs) {
                     runs[job.name][i].push_back(

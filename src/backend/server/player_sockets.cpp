@@ -289,7 +289,7 @@ PlayerSockets::PlayerSockets(Backend& backend, asio::io_context& backendContext,
     : backend(backend),
       backendContext(backendContext),
       requestsPerSecond(requestsPerSecond),
-      gathering(backendContext) {}
+      gathering(std::in_place, backendContext) {}
 
 PlayerSockets::~PlayerSockets() = default;
 
@@ -315,8 +315,8 @@ void PlayerSockets::Deliver(bool hasGathered) {
     if (!hasGathered && Clock::now() < lastTurn + GATHERING_TIME) {
         const std::lock_guard lock(arrivalsMutex);
         if (arrivals.size() < ENOUGH_FOR_A_TURN) {
-            gathering.expires_at(lastTurn + GATHERING_TIME);
-            gathering.async_wait([this](error_code) { Deliver(true); });
+            gathering->expires_at(lastTurn + GATHERING_TIME);
+            gathering->async_wait([this](error_code) { Deliver(true); });
             return;
         }
     }
@@ -390,6 +390,7 @@ void PlayerSockets::DropAll() {
 }
 
 void PlayerSockets::EndSessions() {
+    gathering.reset();
     const std::lock_guard lock(arrivalsMutex);
     arrivals.clear();
     withMail.clear();

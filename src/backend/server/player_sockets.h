@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -73,7 +74,7 @@ private:
     // something to send.
     std::unordered_map<Socket*, std::shared_ptr<Socket>> seated;
     std::vector<std::shared_ptr<Socket>> withMail;
-    boost::asio::steady_timer gathering;
+    std::optional<boost::asio::steady_timer> gathering;  // goes in `EndSessions`, before its context
     Clock::time_point lastTurn;
 };
 
