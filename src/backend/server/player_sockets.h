@@ -74,7 +74,8 @@ private:
     // something to send.
     std::unordered_map<Socket*, std::shared_ptr<Socket>> seated;
     std::vector<std::shared_ptr<Socket>> withMail;
-    std::optional<boost::asio::steady_timer> gathering;  // goes in `EndSessions`, before its context
+    // Goes in `EndSessions`, before its context does.
+    std::optional<boost::asio::steady_timer> gathering;
     Clock::time_point lastTurn;
 };
 
