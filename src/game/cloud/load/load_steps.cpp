@@ -57,6 +57,7 @@ Task<std::optional<Snapshot>> Read(const LoadManager&, Step step, DatabasePath p
 
 Task<LoadManager::Verdict> LoadManager::Connect() {
     services::Analytics().SetCollectionEnabled(true);
+    services::CrashReports().SetUncaughtErrorsFatal(true);
     PushNotifications::Init();
     Advance();
     if (!services::Auth().CurrentUser()) {
