@@ -1,17 +1,25 @@
 import QtQuick
 import Kit
 
-// A blow as it lands: a flash where it struck, and its number, which rises and fades.
+// A blow as it lands: a flash where it struck, and its number, which rises and fades. Qt plays it
+// from the moment it is made, so that a fight full of blows costs no script a frame.
 Item {
     id: blow
 
     property int amount
     property bool critical: false
     property color sideColor: Theme.white
-    // From 0 to 1.
-    property real age: 0
+    // How long the number takes to rise and fade.
+    property real seconds: 1
     readonly property color purple: "#ff00ff"
-    readonly property real flash: Math.min(1, age / (critical ? 0.4 : 0.2))
+    // From 0 to 1, over the flash's own short time.
+    property real flash: 0
+
+    NumberAnimation on flash {
+        from: 0
+        to: 1
+        duration: (blow.critical ? 0.4 : 0.2) * blow.seconds * 1000
+    }
 
     Sprite {
         anchors.centerIn: parent
@@ -24,10 +32,32 @@ Item {
     }
 
     HStack {
+        id: number
+
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -90 - 90 * blow.age
+        anchors.verticalCenterOffset: -90
         spacing: 2
-        opacity: 1 - blow.age * blow.age
+
+        ParallelAnimation {
+            running: true
+
+            NumberAnimation {
+                target: number
+                property: "anchors.verticalCenterOffset"
+                from: -90
+                to: -180
+                duration: blow.seconds * 1000
+            }
+            // 1 - age * age.
+            NumberAnimation {
+                target: number
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: blow.seconds * 1000
+                easing.type: Easing.InQuad
+            }
+        }
 
         Sprite {
             objectName: "criticalIcon"

@@ -145,14 +145,14 @@ void FighterVisual::TakeDamage(int amount, bool wasCritical) {
     text.Set("amount", -amount);
     text.Set("critical", wasCritical);
     text.Set("sideColor", FightSettings::Get().Colors(isAnAttacker).healthMissing);
+    text.Set("seconds", DAMAGE_TEXT_SECONDS);
     Run(ShowDamageText(text));
 }
 
 Task<> FighterVisual::ShowDamageText(Object text) {
-    co_await Tween(DAMAGE_TEXT_SECONDS, [&](float age) {
-        text.Set("age", age);
-        FightCamera::instance->Pin(text, Above(CHEST));
-    });
+    // The text plays its own rise and fade, and only follows the fighter here.
+    co_await Tween(DAMAGE_TEXT_SECONDS,
+                   [&](float) { FightCamera::instance->Pin(text, Above(CHEST)); });
     text.Release();
 }
 
