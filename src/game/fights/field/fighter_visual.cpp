@@ -79,7 +79,7 @@ void FighterVisual::OnFrame() {
         camera.Pin(powerText, Above(OVERHEAD));
     }
     if (healthbar) {
-        camera.Pin(healthbar, Above(OVERHEAD));
+        camera.Pin(healthbar, Above(OVERHEAD), healthbarPinned);
     }
 }
 
@@ -151,8 +151,9 @@ void FighterVisual::TakeDamage(int amount, bool wasCritical) {
 
 Task<> FighterVisual::ShowDamageText(Object text) {
     // The text plays its own rise and fade, and only follows the fighter here.
+    FightCamera::Pinned pinned;
     co_await Tween(DAMAGE_TEXT_SECONDS,
-                   [&](float) { FightCamera::instance->Pin(text, Above(CHEST)); });
+                   [&](float) { FightCamera::instance->Pin(text, Above(CHEST), pinned); });
     text.Release();
 }
 
