@@ -27,6 +27,7 @@ public:
     float Girth() const;
 
 private:
+    bool HasWork() const override { return true; }  // It is posed every frame.
     void Prepare() override;
     Look ShownLook() const override;
     bool IsSkinned() const override { return true; }

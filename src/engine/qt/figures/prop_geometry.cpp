@@ -35,9 +35,10 @@ PropGeometry::~PropGeometry() {
 }
 
 void PropGeometry::PrepareAll(const QQuick3DObject* scene) {
-    // By index, because a binding that hears of a new mesh may make another prop.
+    // By index, because a binding that hears of a new mesh may make another prop. A street has
+    // many props, and most have nothing to do.
     for (std::size_t i = 0; i < Instances().size(); ++i) {
-        if (Instances()[i]->ShowsUnder(scene)) {
+        if (Instances()[i]->HasWork() && Instances()[i]->ShowsUnder(scene)) {
             Instances()[i]->Prepare();
         }
     }
