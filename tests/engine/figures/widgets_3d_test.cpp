@@ -40,8 +40,8 @@ TEST_F(Widgets3D, AFigureActsOnGameTimeWithoutBeingDrawn) {
     EXPECT_EQ(figure.CurrentClip(), "walk");
 }
 
-// Only the joints that moved are handed to Qt, so the picture must still follow the animator, and
-// settle once the figure lies still.
+// The bones are handed to Qt only when they have moved, so the picture must still follow the
+// animator, and settle once the figure lies still.
 TEST_F(Widgets3D, ADrawnFigureFollowsItsAnimatorUntilItLiesStill) {
     if (QGuiApplication::platformName() == "offscreen") {
         GTEST_SKIP() << "drawing needs a display";
