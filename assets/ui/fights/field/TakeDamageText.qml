@@ -12,23 +12,46 @@ Item {
     // How long the number takes to rise and fade.
     property real seconds: 1
     readonly property color purple: "#ff00ff"
-    // From 0 to 1, over the flash's own short time.
-    property real flash: 0
-
-    NumberAnimation on flash {
-        from: 0
-        to: 1
-        duration: (blow.critical ? 0.4 : 0.2) * blow.seconds * 1000
-    }
+    readonly property real flashMs: (critical ? 0.4 : 0.2) * seconds * 1000
 
     Sprite {
+        id: flash
+
+        // From 0 to 1, over the flash's own short time.
+        property real age: 0
+
         anchors.centerIn: parent
         width: blow.critical ? 200 : 84
-        visible: blow.flash < 1
+        visible: age < 1
         sprite: "image://figure/icon/impact"
-        scale: 0.4 + 0.8 * Math.sqrt(blow.flash)
-        rotation: 40 * blow.flash
-        opacity: 2 - 2 * blow.flash
+        scale: 0.4 + 0.8 * Math.sqrt(age)
+
+        ParallelAnimation {
+            running: true
+
+            NumberAnimation {
+                target: flash
+                property: "age"
+                from: 0
+                to: 1
+                duration: blow.flashMs
+            }
+            NumberAnimation {
+                target: flash
+                property: "rotation"
+                from: 0
+                to: 40
+                duration: blow.flashMs
+            }
+            // Fully there for the first half.
+            NumberAnimation {
+                target: flash
+                property: "opacity"
+                from: 2
+                to: 0
+                duration: blow.flashMs
+            }
+        }
     }
 
     HStack {
@@ -37,15 +60,16 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -90
         spacing: 2
+        transform: Translate { id: rise }
 
         ParallelAnimation {
             running: true
 
             NumberAnimation {
-                target: number
-                property: "anchors.verticalCenterOffset"
-                from: -90
-                to: -180
+                target: rise
+                property: "y"
+                from: 0
+                to: -90
                 duration: blow.seconds * 1000
             }
             // 1 - age * age.
