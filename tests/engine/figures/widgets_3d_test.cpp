@@ -58,6 +58,21 @@ TEST_F(Widgets3D, ADrawnFigureFollowsItsAnimatorUntilItLiesStill) {
     EXPECT_EQ(window.Grab(), fallen);
 }
 
+// A look of another build brings its own bones: the figure must not keep the old build's rest.
+TEST_F(Widgets3D, AFigureGivenALookOfAnotherBuildIsDrawnAsOneMadeWithIt) {
+    if (QGuiApplication::platformName() == "offscreen") {
+        GTEST_SKIP() << "drawing needs a display";
+    }
+    figure.SetLook(Look("lump"));
+    Run(0.5);
+    const QImage changed = window.Grab();
+
+    figure.Release();
+    const Figure made(Object::Instantiate("TestLump", stage.Find("field")));
+    Run(0.5);
+    EXPECT_EQ(window.Grab(), changed);
+}
+
 TEST_F(Widgets3D, AWrongLookOrParameterIsReported) {
     figure.SetLook(Look("bigMo+item.tutu"));
     figure.SetBool("Flying", true);

@@ -94,6 +94,7 @@ figures::Animator& FigureGeometry::CurrentAnimator() {
 void FigureGeometry::TakeBuild() {
     build = ModelLibrary::Shared().Dress(look).build;
     animator.SetController(build->controller);
+    emit buildChanged();
 }
 
 }  // namespace engine

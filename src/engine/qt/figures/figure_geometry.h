@@ -12,7 +12,7 @@ class FigureGeometry : public PropGeometry {
     // Each joint's matrix in the figure's space, times its inverse bind pose: a row of four texels
     // (the matrix's columns) for each bone, which the figure's vertex shader reads.
     Q_PROPERTY(QQuick3DTextureData* bones READ Bones CONSTANT)
-    Q_PROPERTY(float girth READ Girth NOTIFY lookChanged)
+    Q_PROPERTY(float girth READ Girth NOTIFY buildChanged)
 
 public:
     FigureGeometry();
@@ -25,6 +25,10 @@ public:
     QQuick3DTextureData* Bones() { return &bones; }
     // How many times as broad as the neutral figure this one is.
     float Girth() const;
+
+signals:
+    // After the look's build is taken. Bindings hear of a new look before the figure takes it.
+    void buildChanged();
 
 private:
     bool HasWork() const override { return true; }  // It is posed every frame.
