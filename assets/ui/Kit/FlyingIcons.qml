@@ -17,6 +17,8 @@ Item {
     property real targetY
 
     property int count: 0
+    // It comes and goes by itself: a picture of the screen waits for it to pass.
+    readonly property bool passing: count > 0
     property real time: 0
     readonly property real flightShare: 0.7
     property point goal

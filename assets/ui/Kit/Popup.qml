@@ -56,6 +56,8 @@ Item {
     Item {
         id: frame
 
+        readonly property real ribbonWidth: 960
+
         anchors.centerIn: parent
         anchors.verticalCenterOffset: root.offset
         width: root.panelWidth
@@ -118,15 +120,18 @@ Item {
             y: -76
             active: root.festive
             sourceComponent: Ribbon {
-                width: 960
+                width: frame.ribbonWidth
                 text: root.title
                 textName: root.titleName
             }
         }
 
+        // Over a ribbon it stands in the notch right of the band and above the tail, whose band
+        // ends at nine tenths of the ribbon's width.
         Loader {
-            x: frame.width - width + (root.festive ? 16 : -20)
-            y: root.festive ? -120 : 20
+            x: root.festive ? (frame.width + frame.ribbonWidth) / 2 - 0.1 * frame.ribbonWidth
+                            : frame.width - width - 20
+            y: root.festive ? -150 : 20
             active: root.closeName !== ""
             sourceComponent: CloseButton {
                 objectName: root.closeName

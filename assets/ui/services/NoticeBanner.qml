@@ -6,6 +6,7 @@ Slab {
     id: root
 
     readonly property int slideTime: 300
+    readonly property bool passing: true
 
     function present(seconds: real) {
         stay.duration = seconds * 1000 - 2 * slideTime;

@@ -64,6 +64,9 @@ DrivenGame::Json DrivenGame::Answer(const Json& request) {
     if (what == "describe") {
         return Describe(request.at("covers"));
     }
+    if (what == "passing") {
+        return reader.ShowsPassingThings();
+    }
     if (what == "survey") {
         return Survey();
     }

@@ -45,6 +45,12 @@ std::string Plain(std::string_view path) {
 
 }  // namespace
 
+bool ScreenReader::ShowsPassingThings() const {
+    return std::ranges::any_of(engine::VisibleItems(canvas), [](const QQuickItem* item) {
+        return item->property("passing").toBool() && item->opacity() > FAINTEST_SEEN;
+    });
+}
+
 std::vector<Sight> ScreenReader::Sights(bool scrolledAway) const {
     std::vector<Sight> sights;
     for (QQuickItem* item : engine::VisibleItems(canvas)) {

@@ -31,6 +31,9 @@ public:
     // Whether a text in view holds `part`, in or below an object of that path if one is given.
     bool Shows(const std::string& part, const std::string& within) const;
 
+    // Whether something that comes and goes by itself is in view: a banner, or flying rewards.
+    bool ShowsPassingThings() const;
+
     // The path of what would take a tap meant for `sight` away from it; empty when nothing would.
     std::string CoverOf(const Sight& sight) const;
 

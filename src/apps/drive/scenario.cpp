@@ -14,6 +14,8 @@ constexpr std::int64_t LOAD_PATIENCE_MS = 30'000;
 constexpr std::int64_t USUAL_DRAG_MS = 200;
 constexpr std::size_t DEEPEST_INCLUDE = 16;
 constexpr int MEASURED_FRAMES = 120;
+// A banner stays about 2.5 s and a spray of rewards about 1 s; a picture waits for them.
+constexpr std::int64_t PASSING_PATIENCE_MS = 4'000;
 
 // `see TEXT [in PATH] [within SECONDS]`
 struct Look {
@@ -249,7 +251,14 @@ void Scenario::AddLookCommands() {
         hands.PrintScreen(std::cout);
         std::cout.flush();
     };
-    commands["shot"] = [this](Arguments& line) { Shoot(line.Word()); };
+    commands["shot"] = [this](Arguments& line) {
+        const std::string file = line.Word();
+        const bool asItIs = !line.AtEnd();
+        if (asItIs && line.Word() != "as-is") {
+            Fail("only \"as-is\" may follow the file");
+        }
+        Shoot(file, asItIs);
+    };
     commands["measure"] = [this](Arguments& line) { Measure(line.Word()); };
 }
 
@@ -277,9 +286,16 @@ void Scenario::Expect(const std::string& path, const std::string& wanted,
     }
 }
 
-void Scenario::Shoot(const std::filesystem::path& file) {
+void Scenario::Shoot(const std::filesystem::path& file, bool asItIs) {
     if (options.skipShots) {
         return;
+    }
+    if (!asItIs) {
+        stage.RunUntil(
+            [this] {
+                return !stage.Current().Ask({{"do", "passing"}}).get<bool>();
+            },
+            PASSING_PATIENCE_MS);
     }
     // A picture goes to the folder named after the played file's own (city, goons, ...), so that
     // each subsystem's pictures end up together; a line that names that folder first need not.

@@ -47,7 +47,8 @@ private:
     void Enter();
     void Expect(const std::string& path, const std::string& wanted,
                 const std::function<bool(const nlohmann::json&)>& holds);
-    void Shoot(const std::filesystem::path& file);
+    // Unless `asItIs`, once the banners and flying rewards in view have passed.
+    void Shoot(const std::filesystem::path& file, bool asItIs);
     void Measure(const std::string& name);
     std::uint64_t SeedFor(std::uint64_t written) const;
     void RunMonkey(std::uint64_t seed, int actions);

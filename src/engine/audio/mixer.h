@@ -28,7 +28,6 @@ public:
     void SetMusicVolume(float volume);
 
     const std::string& Music() const { return musicName; }
-    bool IsMusicPlaying() const { return musicPlaying; }
 
     // For the sound device: the next stretch of 16-bit mono samples.
     void Mix(std::span<std::int16_t> output);

@@ -26,9 +26,8 @@ public:
     const Colors& Paints() const { return colors; }
     std::string Text() const;
 
-    // Addresses for the `sprite` of an image: head and shoulders, head to toe, and an item alone.
+    // Addresses for the `sprite` of an image: head and shoulders, and an item alone.
     std::string Portrait() const { return Sprite("portrait"); }
-    std::string FullLength() const { return Sprite("body"); }
     std::string Icon() const { return Sprite("icon"); }
 
     bool operator==(const Look&) const = default;

@@ -18,7 +18,6 @@ struct Color {
 
     // "#rrggbb", as markup takes it.
     std::string ToHex() const;
-    Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
     bool operator==(const Color&) const = default;
 };

@@ -18,8 +18,6 @@ class DeviceFiles;
 struct Account {
     std::string userId;
     std::string email;  // empty for a guest
-
-    bool IsGuest() const { return email.empty(); }
 };
 
 struct ProviderCredential {

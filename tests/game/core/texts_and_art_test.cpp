@@ -105,6 +105,37 @@ TEST(SharedArt, IsCompleteAndNamesOnlyPicturesThatExist) {
     }
 }
 
+// Pictures named in code, templates and data outside the catalogue above. A name is taken to be
+// one where it begins with a folder of art/.
+TEST(SharedArt, EveryPictureThatCodeTemplatesOrDataNameIsThere) {
+    std::string folders;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Assets::Path("art"))) {
+        folders += (folders.empty() ? "" : "|") + entry.path().filename().string();
+    }
+    const std::regex named("\"((?:" + folders + R"re()/[\w\-/]+)")re");
+    int checked = 0;
+    for (const char* folder : {"../src/game", "../src/services", "ui", "data"}) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(engine::Assets::Path(folder))) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".cpp" && extension != ".h" && extension != ".qml" &&
+                extension != ".json") {
+                continue;
+            }
+            const std::string text = engine::Assets::Read(
+                std::filesystem::relative(entry.path(), engine::Assets::Root()).string());
+            for (std::sregex_iterator match(text.begin(), text.end(), named), end; match != end;
+                 ++match) {
+                const std::string sprite = (*match)[1];
+                EXPECT_TRUE(SpriteExists(sprite))
+                    << entry.path().filename().string() << " names " << sprite;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000) << "the pattern finds too few";
+}
+
 TEST(CountryData, EveryCountryHasAFlag) {
     const CountryData& countries = CountryData::Get();
     for (const auto& code : countries.countryCodes) {

@@ -6,6 +6,7 @@ Slab {
     id: banner
 
     property real shown: 0
+    readonly property bool passing: true
 
     signal finished
 

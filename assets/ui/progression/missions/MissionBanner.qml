@@ -7,6 +7,9 @@ Slab {
     property alias heading: heading.text
     property alias missionName: name.text
     property alias icon: picture.sprite
+    // The bottom of a story box that stands near the top, which the banner must not hide.
+    property real clearOf: 0
+    readonly property bool passing: true
     readonly property real eased: 1 - Math.pow(1 - arrival, 3)
 
     Script.name: "MissionDoneOverlay"

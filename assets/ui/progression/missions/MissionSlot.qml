@@ -68,13 +68,14 @@ TapArea {
         BodyText {
             id: caption
 
+            // Room for three lines, so that a long mission keeps a readable size.
             x: 118
-            y: 6
+            y: 4
             width: parent.width - x - 6
-            height: 68
+            height: 80
             size: 27
-            minSize: 20
-            lineSpacing: 1.05
+            minSize: 26
+            lineSpacing: 0.98
             wrap: true
             color: Theme.ink
             verticalAlignment: Text.AlignVCenter
@@ -84,9 +85,9 @@ TapArea {
             id: bar
 
             x: 116
-            y: 76
+            y: 86
             width: parent.width - x - 12
-            height: 42
+            height: 40
             fillColor: root.complete ? Theme.gold : Theme.blue
         }
     }

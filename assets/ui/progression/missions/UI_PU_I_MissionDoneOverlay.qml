@@ -3,7 +3,7 @@ import Kit
 
 MissionBanner {
     anchors.horizontalCenter: parent.horizontalCenter
-    y: 10 + 200 * eased
+    y: Math.max(10, clearOf + 20) + 200 * eased
     color: Theme.shaded(Theme.green, 0.15)
     heading: "MISSION COMPLETE!"
 }

@@ -28,17 +28,18 @@ TapArea {
             id: picture
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 8
-            width: 190
+            y: 4
+            width: 172
             sprite: root.sprite
             saturation: root.stocked ? 1 : 0.45
         }
 
         Label {
             x: 8
-            y: 194
+            // Three lines, so that the longest safe names keep their size.
+            y: 178
             width: parent.width - 2 * x
-            height: 64
+            height: 98
             size: Theme.captionSize
             wrap: true
             text: root.title

@@ -31,21 +31,23 @@ TapArea {
             sprite: root.sprite
         }
 
+        // Two lines of a long name stay readable; the blurb gives way to them.
         Label {
             x: 224
-            y: 10
+            y: 8
             width: 264
-            height: 64
+            height: 78
             size: 34
+            minSize: 26
             wrap: true
             text: root.title
         }
 
         BodyText {
             x: 224
-            y: 74
+            y: 84
             width: 264
-            height: 62
+            height: 64
             size: 26
             wrap: true
             horizontalAlignment: Text.AlignHCenter
@@ -54,7 +56,7 @@ TapArea {
 
         PriceTag {
             x: 228
-            y: 140
+            y: 150
             width: 256
             height: 82
             text: root.price

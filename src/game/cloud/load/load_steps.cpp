@@ -67,6 +67,7 @@ void LoadManager::AskForTheGame() {
 
 Task<LoadManager::Verdict> LoadManager::Connect() {
     services::Analytics().SetCollectionEnabled(true);
+    services::CrashReports().SetUncaughtErrorsFatal(true);
     PushNotifications::Init();
     Advance();
     if (!services::Auth().CurrentUser()) {

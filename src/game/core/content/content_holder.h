@@ -10,8 +10,6 @@ class ContentHolder : public Component {
 public:
     using Component::Component;
 
-    const Content& GetContent() const { return content; }
-
     // Also shows the cell.
     void SetContent(Content shown);
 

@@ -73,7 +73,6 @@ public:
     void CalculateAndSetPlayerGoonPower();
     bool HasAttackTeam() const;
     bool HasDefenseTeam() const { return !user.defenseTeam.defenseTeam.empty(); }
-    const DefenseTeam& GetDefenseTeam() const { return user.defenseTeam; }
     // Takes goon ids, up to the first 0, and does not save.
     void SetDefenseTeam(std::string teamName, std::span<const int> members);
     // Publishes the defense team again, after a defender's equipment has changed.

@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "game/core/audio/audio_controller.h"
+#include "game/tutorial/highlight/tutorial_highlight.h"
 
 namespace game {
 namespace {
@@ -17,6 +18,9 @@ Object MissionDoneOverlay::Create(std::string_view address, std::string_view mis
     const Object banner = Object::Instantiate(address);
     banner.Set("missionName", missionName);
     banner.Set("icon", icon);
+    if (TutorialHighlight::instance) {
+        banner.Set("clearOf", TutorialHighlight::instance->UpperStoryBoxBottom());
+    }
     return banner;
 }
 

@@ -14,7 +14,6 @@ public:
     void StartPulsating() { onEnableShouldPulse = true; }
     void StopPulsating();
     void ChangePulsatingState(bool pulsating);
-    bool IsPulsating() const { return onEnableShouldPulse; }
 
 private:
     void OnFrame() override;

@@ -23,7 +23,6 @@ public:
     void Select();
     void Deselect() const;
     void DisableEverything() const;
-    bool IsSelected() const { return Property<bool>("selected"); }
 
 private:
     void OnCreated() override;

@@ -70,6 +70,15 @@ void TutorialHighlight::AnimateSwipingHand(bool swipeUp) const {
     swipingFinger.SetActive(true);
 }
 
+float TutorialHighlight::UpperStoryBoxBottom() const {
+    if (!currentSubstep || !storyPopup.IsActiveInHierarchy() ||
+        currentSubstep->storyPopupPosition != StoryPopupPosition::Up) {
+        return 0;
+    }
+    const Rect box = storyPopup.ScreenRect();
+    return box.y + box.height;
+}
+
 void TutorialHighlight::OnFrame() {
     secondsShown += Time::Delta();
     LayOut();

@@ -11,6 +11,8 @@ struct TutorialSubstep;
 // in for the target, a block against other taps, and what the speaker has to say.
 class TutorialHighlight : public Component {
 public:
+    static inline Handle<TutorialHighlight> instance;
+
     using Component::Component;
 
     // The substep must outlive its showing.
@@ -18,6 +20,10 @@ public:
     void TurnOff();
 
     void AnimateSwipingHand(bool swipeUp) const;
+
+    // Where a story box in the upper part of the screen ends, in design units from the top; 0
+    // while none stands there. Banners that slide in from the top keep below it.
+    float UpperStoryBoxBottom() const;
 
     // The player has done what the substep asked, and its target has been pressed.
     Event<> OnSubstepExit;
