@@ -10,6 +10,10 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 set(CMAKE_CXX_FLAGS_SANITIZE
     "-O1 -g1 -fsanitize=address,undefined -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
+# For the server's threads. Races are looked for in the server alone, as Qt is not built for it.
+set(CMAKE_CXX_FLAGS_THREAD "-O1 -g1 -fsanitize=thread -fno-omit-frame-pointer")
+set(CMAKE_EXE_LINKER_FLAGS_THREAD "-fsanitize=thread")
+set(CMAKE_SHARED_LINKER_FLAGS_THREAD "-fsanitize=thread")
 
 # Prices and damage are defined in 32-bit floats, so a fused multiply-add would change them.
 add_compile_options(-ffp-contract=off)

@@ -75,10 +75,11 @@ void ReadsAtAMillionProfiles(benchmark::State& state, Store store) {
 
 // Each job's first run, in which every rank has to be written, in a new world each turn. The
 // sizes take turns, and the median of each is kept. The smaller world is quick to make, and its
-// short runs are the more easily disturbed, so it has more turns.
+// short runs are the more easily disturbed (by a fifth either way, from one run to the next), so it
+// has more turns.
 void JobsAtAHundredThousand(benchmark::State& state, Store store) {
     constexpr std::array SIZES = {10'000, 100'000};
-    constexpr std::array TURNS = {5, 3};
+    constexpr std::array TURNS = {9, 3};
     std::map<std::string, std::array<std::vector<double>, 2>> runs;
     for (auto _ : state) {
         for (int turn = 0; turn < TURNS[0]; ++turn) {
@@ -90,6 +91,9 @@ void JobsAtAHundredThousand(benchmark::State& state, Store store) {
                 world.GrowProfilesTo(SIZES[i]);
                 backend::Options options = world.BackendOptions();
                 options.jobs = jobs::All();
+                // As the server does, so that no job pays for writing back what the one before
+                // it left in SQLite's journal.
+                options.checkpointApart = true;
                 backend::Backend backend(options);
                 for (const backend::Job& job : options.jobs) {
                     runs[job.name][i].push_back(

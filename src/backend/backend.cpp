@@ -27,8 +27,9 @@ std::int64_t SystemTime() {
 
 std::unique_ptr<Storage> OpenStorage(const Options& options, const DataFolder& folder) {
     const bool durable = !options.skipDiskSync;
-    return options.databaseUrl.empty() ? OpenSqliteStorage(folder.PrepareDatabaseFile(), durable)
-                                       : OpenPostgresStorage(options.databaseUrl, durable);
+    return options.databaseUrl.empty()
+               ? OpenSqliteStorage(folder.PrepareDatabaseFile(), durable, options.checkpointApart)
+               : OpenPostgresStorage(options.databaseUrl, durable);
 }
 
 }  // namespace

@@ -7,12 +7,30 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <chrono>
+#include <exception>
 #include <memory>
 #include <string_view>
 
 namespace backend {
 
 constexpr std::size_t MAX_MESSAGE_BYTES = 4 * 1024 * 1024;
+
+// A client's message, read ahead of its handling. Reading its JSON is a good share of the work, and
+// may be done on any thread.
+class Message {
+public:
+    // Never throws: what is wrong with the text is told in the answer.
+    explicit Message(std::string_view text);
+    Message(Message&&) noexcept;
+    Message& operator=(Message&&) noexcept;
+    ~Message();
+
+private:
+    friend class PlayerSession;
+
+    std::unique_ptr<nlohmann::json> request;  // null if it could not be read
+    std::exception_ptr failure;
+};
 
 // One client's connection; docs/backend.md gives the messages. Destroying it ends its listeners,
 // and it must not outlive its backend.
@@ -22,7 +40,8 @@ public:
 
     // Handles one request and sends its answer before returning, or for a write inside
     // `Backend::Together` before that returns. Never throws.
-    virtual void Receive(std::string_view message) = 0;
+    virtual void Receive(Message message) = 0;
+    void Receive(std::string_view text) { Receive(Message(text)); }
     // How long this client alone has kept the backend busy since the last call.
     virtual std::chrono::nanoseconds TakeTimeSpent() = 0;
 };

@@ -29,6 +29,9 @@ struct Options {
     std::string databaseUrl;
     // Refuses to start while another exclusive backend (a second game) uses the same folder.
     bool exclusive = false;
+    // For a server, whose commits should not wait for anything else: a file on this machine has
+    // its journal written back into it on a thread of the storage's own.
+    bool checkpointApart = false;
     // Empty: the system's clock.
     Clock clock;
 

@@ -127,6 +127,41 @@ TEST_P(Protocol, ARefusedWriteFailsAloneAndABatchSentTwiceAppliesOnce) {
     EXPECT_EQ(again.Get(me.Own("")).dump(), R"({"n":9007199254740995})");
 }
 
+// As the server delivers: whatever comes behind a batch that waits for the shared commit is
+// answered after it, in order, and sees it.
+TEST(SharedCommit, AnswersKeepTheirOrderAndReadsSeeTheWritesBeforeThem) {
+    ScratchFolder folder;
+    Backend backend(QuickOptions(folder.path));
+    Client me = Guest(backend);
+    Client other = Guest(backend);
+    const auto write = [](Client& client, int id, const Json& writes) {
+        client.wire->Send(
+            Json{{"id", id}, {"op", "write"}, {"stream", "s"}, {"seq", id}, {"writes", writes}}
+                .dump());
+    };
+    const auto get = [&](int id) {
+        me.wire->Send(Json{{"id", id}, {"op", "get"}, {"path", me.Own("n")}}.dump());
+    };
+    backend.Together([&] {
+        write(me, 1, Json::array({Put(me.Own("n"), 1)}));
+        write(other, 1, Json::array({Put(other.Own("n"), 5)}));
+        get(2);
+        me.wire->Send("{");
+        write(me, 3, Json::array({Add(me.Own("n"), 1)}));
+        get(4);
+    });
+    std::vector<Json> answers;
+    for (int i = 0; i < 5; ++i) {
+        answers.push_back(Json::parse(me.wire->Receive()));
+    }
+    EXPECT_EQ(answers[0], R"({"id":1,"result":{"refused":[]}})"_json);
+    EXPECT_EQ(answers[1], R"({"id":2,"result":{"value":1}})"_json);
+    EXPECT_EQ(answers[2]["error"]["code"], "invalid");
+    EXPECT_EQ(answers[3], R"({"id":3,"result":{"refused":[]}})"_json);
+    EXPECT_EQ(answers[4], R"({"id":4,"result":{"value":2}})"_json);
+    EXPECT_EQ(Json::parse(other.wire->Receive())["result"]["refused"], Json::array());
+}
+
 TEST_P(Protocol, AValueListenerHearsTheStartAndThenOnlyRealChanges) {
     Client other = Player();
     const std::string profile = "UserProfiles/" + me.Uid();

@@ -43,6 +43,7 @@ void Serve(Arguments& arguments) {
         fmt::format("{}://{}:{}", arguments.network.certificate.empty() ? "" : "s",
                     isIpv6 ? "[" + address + "]" : address, server.Port());
     backend::Options& options = arguments.options;
+    options.checkpointApart = true;
     options.publicUrl = arguments.publicUrl.empty() ? "http" + place : arguments.publicUrl;
     Backend backend(options);
     // The database's address may hold a password.
@@ -65,6 +66,11 @@ void AddServe(CLI::App& app, Arguments& arguments) {
         ->add_option("--rate", arguments.network.requestsPerSecond,
                      "The requests a second that one connection may keep up")
         ->check(CLI::PositiveNumber);
+    serve
+        ->add_option("--threads", arguments.network.threads,
+                     "The threads that hold the connections, beside the one for the database")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
     serve->add_flag("--populate", arguments.options.populate,
                     "Add the generated players and clubs, unless that has been done");
     serve->add_option("--public-url", arguments.publicUrl, "What links in mails begin with");

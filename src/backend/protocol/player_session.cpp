@@ -41,28 +41,58 @@ private:
 
 }  // namespace
 
+Message::Message(std::string_view text) {
+    try {
+        if (text.size() > MAX_MESSAGE_BYTES) {
+            throw Error(ErrorCode::Invalid, "The message is too large.");
+        }
+        request = std::make_unique<Json>(ParseJson(text));
+        IntegerField(*request, "id");
+    } catch (const std::exception&) {
+        request = nullptr;
+        failure = std::current_exception();
+    }
+}
+
+Message::Message(Message&&) noexcept = default;
+Message& Message::operator=(Message&&) noexcept = default;
+Message::~Message() = default;
+
 PlayerSession::PlayerSession(SessionContext context, Backend::Send send, std::string peer)
     : context(context), send(std::move(send)), peer(std::move(peer)) {}
 
-void PlayerSession::Receive(std::string_view message) {
-    Json request;
-    try {
-        const Stopwatch stopwatch(timeSpent);
-        if (message.size() > MAX_MESSAGE_BYTES) {
-            throw Error(ErrorCode::Invalid, "The message is too large.");
-        }
-        request = ParseJson(message);
-        IntegerField(request, "id");
-    } catch (const std::exception& error) {
-        FinishWaitingBatches();
-        send(Failure(nullptr, error));
+// Answers keep the order of their requests, and a read sees the writes before it: so whatever
+// comes behind a batch that waits for its commit waits too.
+void PlayerSession::Receive(Message message) {
+    if (waitingBatches > 0 || heldBack > 0) {
+        HoldBack(std::move(message));
         return;
     }
+    Take(std::move(message));
+}
+
+void PlayerSession::HoldBack(Message message) {
+    ++heldBack;
+    context.writeGroup.AfterCommit([this, held = std::make_shared<Message>(std::move(message))] {
+        --heldBack;
+        waitingBatches > 0 ? HoldBack(std::move(*held)) : Take(std::move(*held));
+    });
+}
+
+void PlayerSession::Take(Message message) {
+    if (!message.request) {
+        try {
+            std::rethrow_exception(message.failure);
+        } catch (const std::exception& error) {
+            send(Failure(nullptr, error));
+        }
+        return;
+    }
+    Json& request = *message.request;
     if (TextOf(ChildOf(request, "op")) == "write") {
         JoinWriteGroup(std::move(request));
         return;
     }
-    FinishWaitingBatches();
     const Stopwatch stopwatch(timeSpent);
     send(AnswerTo(request));
 }
@@ -80,13 +110,6 @@ void PlayerSession::JoinWriteGroup(Json request) {
         send(std::move(text));
     };
     context.writeGroup.Add({std::move(logKey), std::move(apply), answer});
-}
-
-// Answers keep the order of their requests, and a read sees the writes before it.
-void PlayerSession::FinishWaitingBatches() {
-    if (waitingBatches > 0) {
-        context.writeGroup.Commit();
-    }
 }
 
 std::string PlayerSession::AnswerTo(const Json& request) {

@@ -22,15 +22,17 @@ class PlayerSession final : public Session {
 public:
     PlayerSession(SessionContext context, Backend::Send send, std::string peer);
 
-    void Receive(std::string_view message) override;
+    using Session::Receive;
+    void Receive(Message message) override;
     std::chrono::nanoseconds TakeTimeSpent() override;
 
 private:
+    void HoldBack(Message message);
+    void Take(Message message);
     void JoinWriteGroup(Json request);
     // The answer to a request, be it a result or an error.
     std::string AnswerTo(const Json& request);
     std::string Failure(const Json& id, const std::exception& error) const;
-    void FinishWaitingBatches();
     Json Handle(const Json& request);
 
     // Accounts
@@ -62,7 +64,8 @@ private:
     std::string uid;  // empty until signed in
     std::string refreshToken;
     std::map<std::int64_t, Listener> listeners;
-    int waitingBatches = 0;
+    int waitingBatches = 0;  // for their commit
+    int heldBack = 0;        // messages behind them
     std::chrono::nanoseconds timeSpent{};
 };
 

@@ -11,14 +11,28 @@ namespace backend {
 void WriteGroup::Gather(const std::function<void()>& work) {
     isGathering = true;
     work();
-    isGathering = false;
     Commit();
+    while (!afterCommit.empty()) {
+        for (const auto& action : std::exchange(afterCommit, {})) {
+            action();
+        }
+        Commit();
+    }
+    isGathering = false;
 }
 
 void WriteGroup::Add(Batch batch) {
     waiting.push_back(std::move(batch));
     if (!isGathering) {
         Commit();
+    }
+}
+
+void WriteGroup::AfterCommit(std::function<void()> action) {
+    if (isGathering) {
+        afterCommit.push_back(std::move(action));
+    } else {
+        action();
     }
 }
 

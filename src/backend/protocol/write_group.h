@@ -23,15 +23,19 @@ public:
     // Batches that are added during `work` wait for its end; any other is committed at once.
     void Gather(const std::function<void()>& work);
     void Add(Batch batch);
-    // Applies and answers all that wait.
-    void Commit();
+    // Runs `action` once the batches that wait have been committed, or at once if none do. Batches
+    // that it adds share a commit with those of the other actions.
+    void AfterCommit(std::function<void()> action);
 
 private:
+    // Applies and answers all that wait.
+    void Commit();
     std::vector<std::string> ApplyTogether(const std::vector<Batch>& batches);
 
     Database& database;
     bool isGathering = false;
     std::vector<Batch> waiting;
+    std::vector<std::function<void()>> afterCommit;
 };
 
 }  // namespace backend

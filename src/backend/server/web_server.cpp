@@ -8,11 +8,16 @@
 
 #include <spdlog/spdlog.h>
 #include <sys/resource.h>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
+
+#include <atomic>
+#include <thread>
 
 namespace backend {
 namespace {
@@ -30,21 +35,31 @@ constexpr auto HTTP_TIMEOUT = 30s;
 constexpr auto GOODBYE_TIMEOUT = 1s;
 constexpr std::size_t MAX_HTTP_BODY_BYTES = 16 * 1024;
 constexpr int HTTP_REQUESTS_A_MINUTE = 120;  // for each address
-// However much else goes on, what has been received is delivered after this many handlers.
-constexpr int MAX_HANDLERS_A_TURN = 8192;
 
 // What every new connection is served by.
 struct Site {
-    Backend* backend = nullptr;
-    PlayerSockets players;
+    Site(Backend& backend, asio::io_context& backendContext, int requestsPerSecond)
+        : backend(backend),
+          backendContext(backendContext),
+          players(backend, backendContext, requestsPerSecond) {}
+
+    // On the backend's thread
+    Backend& backend;
+    asio::io_context& backendContext;
     RateLimit requestsByPeer{HTTP_REQUESTS_A_MINUTE, MINUTE_MS};
+
+    // On any thread
+    PlayerSockets players;
+    std::atomic<bool> isAvailable = true;  // as the backend was after its last turn
 };
 
 // A new connection: it makes one HTTP request, which may turn it into a WebSocket.
 class Visitor : public std::enable_shared_from_this<Visitor> {
 public:
     Visitor(Site& site, Line line, std::string peer)
-        : site(site), line(std::move(line)), peer(std::move(peer)) {}
+        : site(site), executor(line.get_executor()), line(std::move(line)), peer(std::move(peer)) {}
+
+    const asio::any_io_executor& Executor() const { return executor; }
 
     void Start() {
         deadline.expires_after(HTTP_TIMEOUT);
@@ -71,27 +86,35 @@ private:
     void OnRequest(error_code error) {
         if (error) {
             Respond({400, "text/plain", "Bad request: " + error.message() + "."});
-        } else if (boost::beast::websocket::is_upgrade(parser.get()) &&
-                   site.backend->IsAvailable()) {
-            site.players.Accept(*site.backend, std::move(line), parser.get(), peer);
+        } else if (!site.isAvailable) {
+            Respond({503, "text/plain", "The database cannot be reached."});
+        } else if (boost::beast::websocket::is_upgrade(parser.get())) {
+            site.players.Accept(std::move(line), parser.get(), peer);
+        } else if (parser.get().target() == "/health") {
+            Respond({.body = fmt::format(R"({{"connections":{}}})", site.players.Count())});
         } else {
-            const HttpResponse answer = Answer(parser.get());
-            Respond(site.backend->IsAvailable()
-                        ? answer
-                        : HttpResponse{503, "text/plain", "The database cannot be reached."});
+            asio::post(site.backendContext, [self = shared_from_this()] { self->Answer(); });
         }
     }
 
+    // On the backend's thread.
+    void Answer() {
+        HttpResponse answer = Answer(parser.get());
+        asio::post(executor, [self = shared_from_this(), answer = std::move(answer)]() mutable {
+            self->Respond(std::move(answer));
+        });
+    }
+
     HttpResponse Answer(const PlayerSockets::Request& request) {
-        if (request.target() == "/health") {
-            return {.body = fmt::format(R"({{"connections":{}}})", site.players.Count())};
+        if (!site.backend.IsAvailable()) {
+            return {503, "text/plain", "The database cannot be reached."};
         }
         try {
-            site.requestsByPeer.Attempt(peer, site.backend->Now());
+            site.requestsByPeer.Attempt(peer, site.backend.Now());
         } catch (const Error& error) {
             return {429, "text/plain", error.what()};
         }
-        return site.backend->HandleHttp({
+        return site.backend.HandleHttp({
             .method = request.method_string(),
             .target = request.target(),
             .authorization = request[http::field::authorization],
@@ -113,9 +136,10 @@ private:
     }
 
     Site& site;
+    const asio::any_io_executor executor;
     Line line;
     std::string peer;
-    asio::steady_timer deadline{line.get_executor()};
+    asio::steady_timer deadline{executor};
     boost::beast::flat_buffer incoming;
     http::request_parser<http::string_body> parser;
     http::response<http::string_body> response;
@@ -148,12 +172,18 @@ void UseAllDescriptors() {
 
 struct WebServer::Network {
     explicit Network(const Settings& settings)
-        : site{.players = PlayerSockets(settings.requestsPerSecond)},
+        : settings(settings),
           tls(LoadTls(settings)),
-          acceptor(context, {asio::ip::make_address(settings.address), settings.port}) {}
+          acceptor(backendContext, {asio::ip::make_address(settings.address), settings.port}) {
+        for (int thread = 0; thread < std::max(1, settings.threads); ++thread) {
+            lineContexts.push_back(std::make_unique<asio::io_context>(1));
+        }
+    }
 
+    // Each line goes to the next network thread in turn.
     void Accept() {
-        acceptor.async_accept([this](error_code error, tcp::socket socket) {
+        asio::io_context& lineContext = *lineContexts[accepted++ % lineContexts.size()];
+        acceptor.async_accept(lineContext, [this](error_code error, tcp::socket socket) {
             if (!acceptor.is_open()) {
                 return;
             }
@@ -166,17 +196,38 @@ struct WebServer::Network {
             error_code goneAlready;
             socket.set_option(tcp::no_delay(true), goneAlready);
             const std::string peer = socket.remote_endpoint(goneAlready).address().to_string();
-            std::make_shared<Visitor>(site, Line(std::move(socket), tls.get()), peer)->Start();
+            const auto visitor =
+                std::make_shared<Visitor>(*site, Line(std::move(socket), tls.get()), peer);
+            asio::post(visitor->Executor(), [visitor] { visitor->Start(); });
             Accept();
         });
     }
 
+    void StartThreads() {
+        for (const auto& lineContext : lineContexts) {
+            lineWork.push_back(asio::make_work_guard(*lineContext));
+            threads.emplace_back([&context = *lineContext] { context.run(); });
+        }
+    }
+
+    void StopThreads() {
+        for (const auto& lineContext : lineContexts) {
+            lineContext->stop();
+        }
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        threads.clear();
+    }
+
     void Poll(int pollsSinceTick) {
-        if (site.backend->IsAvailable()) {
-            pollsSinceTick == 0 ? site.backend->Tick() : site.backend->PassOnForeignChanges();
+        Backend& backend = site->backend;
+        if (backend.IsAvailable()) {
+            pollsSinceTick == 0 ? backend.Tick() : backend.PassOnForeignChanges();
         } else if (pollsSinceTick == 0) {
             Recover();
         }
+        site->isAvailable = backend.IsAvailable();
         pollTimer.expires_after(POLL_INTERVAL);
         pollTimer.async_wait(
             [this, pollsSinceTick](error_code) { Poll((pollsSinceTick + 1) % POLLS_A_TICK); });
@@ -185,11 +236,11 @@ struct WebServer::Network {
     // The players come back by themselves, listen anew and send what was not answered again.
     void Recover() {
         if (lastOutageReason.empty()) {
-            spdlog::error("Lost the database; letting {} players go", site.players.Count());
+            spdlog::error("Lost the database; letting {} players go", site->players.Count());
         }
-        site.players.DropAll();
+        site->players.DropAll();
         try {
-            site.backend->Reconnect();
+            site->backend.Reconnect();
             spdlog::info("The database is back");
             lastOutageReason.clear();
         } catch (const std::exception& error) {
@@ -199,37 +250,43 @@ struct WebServer::Network {
         }
     }
 
-    // Takes in all that has arrived, and then has the backend deal with it.
+    // One thing that the backend was asked, or a tick; then what it has said is sent.
     void Turn() {
-        context.run_one();
-        for (int handlers = 0; handlers < MAX_HANDLERS_A_TURN; ++handlers) {
-            if (site.players.HasFullLoad() || context.poll_one() == 0) {
-                break;
-            }
-        }
-        site.players.Deliver(*site.backend);
+        backendContext.run_one();
+        site->players.SendMail();
     }
 
     void SayGoodbye() {
-        spdlog::info("Stopping, with {} players", site.players.Count());
+        spdlog::info("Stopping, with {} players", site->players.Count());
         acceptor.close();
-        site.players.CloseAll();
+        site->players.CloseAll();
         const auto deadline = std::chrono::steady_clock::now() + GOODBYE_TIMEOUT;
-        while (site.players.Count() > 0 && std::chrono::steady_clock::now() < deadline) {
-            context.run_one_until(deadline);
+        while (site->players.Count() > 0 && std::chrono::steady_clock::now() < deadline) {
+            backendContext.run_one_until(deadline);
+            site->players.SendMail();
         }
-        site.players.DropAll();
+        site->players.DropAll();
+        StopThreads();
+        site->players.EndSessions();
     }
 
-    // The connections end with `context`, so what they use comes before it.
-    Site site;
+    Settings settings;
     std::unique_ptr<asio::ssl::context> tls;
-    asio::io_context context{1};
+    // The connections refer to it, and end with their contexts.
+    std::unique_ptr<Site> site;
+    // For each network thread. The lines that a context holds end with it.
+    std::vector<std::unique_ptr<asio::io_context>> lineContexts;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> lineWork;
+    // Run by the thread that calls `Serve`, which alone calls the backend. What it holds for the
+    // lines ends before they do.
+    asio::io_context backendContext{1};
     tcp::acceptor acceptor;
-    asio::steady_timer acceptTimer{context};
-    asio::steady_timer pollTimer{context};
-    asio::signal_set stopSignals{context, SIGINT, SIGTERM};
+    asio::steady_timer acceptTimer{backendContext};
+    asio::steady_timer pollTimer{backendContext};
+    asio::signal_set stopSignals{backendContext, SIGINT, SIGTERM};
+    std::size_t accepted = 0;
     std::string lastOutageReason;
+    std::vector<std::thread> threads;
 };
 
 WebServer::WebServer(const Settings& settings) try : network(std::make_unique<Network>(settings)) {
@@ -244,6 +301,10 @@ WebServer::WebServer(const Settings& settings) try : network(std::make_unique<Ne
 
 WebServer::~WebServer() = default;
 
+int WebServer::DefaultThreads() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 1, 4);
+}
+
 std::uint16_t WebServer::Port() const {
     return network->acceptor.local_endpoint().port();
 }
@@ -251,9 +312,11 @@ std::uint16_t WebServer::Port() const {
 void WebServer::Serve(Backend& backend) && {
     // The connections go with it, and so end before their backend can.
     const std::unique_ptr<Network> running = std::move(network);
+    running->site = std::make_unique<Site>(backend, running->backendContext,
+                                           running->settings.requestsPerSecond);
     bool isToldToStop = false;
-    running->site.backend = &backend;
     running->stopSignals.async_wait([&](error_code, int) { isToldToStop = true; });
+    running->StartThreads();
     running->Accept();
     running->Poll(0);
     while (!isToldToStop) {

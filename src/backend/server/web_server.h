@@ -9,8 +9,8 @@ namespace backend {
 
 class Backend;
 
-// Puts a backend on the network: sessions over WebSocket and functions over HTTP, on one port and
-// one thread.
+// Puts a backend on the network: sessions over WebSocket and functions over HTTP, on one port. The
+// thread that serves is the only one to call the backend; network threads read, parse and send.
 class WebServer {
 public:
     struct Settings {
@@ -21,7 +21,12 @@ public:
         std::filesystem::path key;
         // For each connection. The game sends at most one batch a frame.
         int requestsPerSecond = 200;
+        // Each holds a share of the connections, with their TLS, framing and rate limits.
+        int threads = DefaultThreads();
     };
+
+    // One for every four cores, from one to four.
+    static int DefaultThreads();
 
     // Listens at once, and throws if it cannot.
     explicit WebServer(const Settings& settings);

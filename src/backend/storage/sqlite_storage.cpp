@@ -6,6 +6,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+
 namespace backend {
 namespace {
 
@@ -17,19 +22,57 @@ constexpr const char* SCHEMA[] = {
     "key BLOB PRIMARY KEY, value BLOB NOT NULL, expires INTEGER NOT NULL) WITHOUT ROWID",
 };
 
+// How often the journal is written back into the file when that is done apart. Players' rows lie
+// all over the file, and a page that is written back less often is written back fewer times.
+constexpr auto CHECKPOINT_INTERVAL = std::chrono::seconds(1);
+
+// Writes the journal back into the file with a connection of its own. Copying tens of megabytes
+// takes long enough to hold up many commits, but not when it is done beside them; it only lets
+// through what no reader still needs, and never waits.
+class Checkpointer {
+public:
+    explicit Checkpointer(const std::string& file)
+        : connection(file), thread([this](std::stop_token stop) { Run(stop); }) {}
+
+private:
+    void Run(const std::stop_token& stop) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        while (!stop.stop_requested()) {
+            wakeUp.wait_for(lock, stop, CHECKPOINT_INTERVAL, [] { return false; });
+            try {
+                connection.Run("PRAGMA wal_checkpoint(PASSIVE)");
+            } catch (const Error& error) {
+                // Another process may be doing it; the next turn tries again.
+                spdlog::debug("No checkpoint: {}", error.what());
+            }
+        }
+    }
+
+    SqliteConnection connection;
+    std::condition_variable_any wakeUp;
+    std::jthread thread;  // last, so that it ends first
+};
+
 class SqliteStorage final : public Storage {
 public:
-    SqliteStorage(const std::string& file, bool durable) : connection(file) {
+    SqliteStorage(const std::string& file, bool durable, bool checkpointApart) : connection(file) {
         connection.Run(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
         connection.Run("PRAGMA journal_mode = WAL");
         connection.Run("PRAGMA cache_size = -65536");  // KiB
-        // Players' rows lie all over the file, and a page that is written back less often is
-        // written back fewer times: the journal may grow to 64 MiB before it is.
-        connection.Run("PRAGMA wal_autocheckpoint = 16384");  // pages
+        if (checkpointApart && file != ":memory:") {
+            connection.Run("PRAGMA wal_autocheckpoint = 0");
+        } else {
+            // The journal may grow to 64 MiB before it is written back.
+            connection.Run("PRAGMA wal_autocheckpoint = 16384");  // pages
+        }
         for (const char* statement : SCHEMA) {
             connection.Run(statement);
         }
         dataVersion = One("PRAGMA data_version", {});
+        if (checkpointApart && file != ":memory:") {
+            checkpointer = std::make_unique<Checkpointer>(file);
+        }
     }
 
     void Begin() override { connection.Run("BEGIN IMMEDIATE"); }
@@ -160,12 +203,15 @@ private:
 
     SqliteConnection connection;
     std::optional<std::string> dataVersion;
+    std::unique_ptr<Checkpointer> checkpointer;
 };
 
 }  // namespace
 
-std::unique_ptr<Storage> OpenSqliteStorage(const std::filesystem::path& file, bool durable) {
-    return std::make_unique<SqliteStorage>(file.empty() ? ":memory:" : file.string(), durable);
+std::unique_ptr<Storage> OpenSqliteStorage(const std::filesystem::path& file, bool durable,
+                                           bool checkpointApart) {
+    return std::make_unique<SqliteStorage>(file.empty() ? ":memory:" : file.string(), durable,
+                                           checkpointApart);
 }
 
 }  // namespace backend

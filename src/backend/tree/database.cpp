@@ -246,6 +246,7 @@ void Database::Report(std::span<const std::string> changedCodes) {
         return;
     }
     std::vector<Path> paths;
+    paths.reserve(changedCodes.size());
     for (const std::string& code : changedCodes) {
         paths.push_back(Path::FromCode(code));
     }
