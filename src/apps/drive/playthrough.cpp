@@ -61,6 +61,8 @@ constexpr int RIVAL_FIGHTS_A_VISIT = 5;
 constexpr float OPPONENT_ROW_REACH = 100;
 constexpr int TORCH_COLLECTIONS_A_VISIT = 2;
 constexpr int SAFE_OPENINGS_A_VISIT = 3;
+// Ten bronze safes, the least that diamonds buy ten of.
+constexpr double CHEAPEST_SAFES = 90;
 constexpr int CLUB_STANDS = 11;
 constexpr int SIDE_HUSTLES = 4;
 constexpr int LEAVING_STEPS = 40;
@@ -398,8 +400,8 @@ bool Playthrough::TakeOneStep(const Screen& screen) {
     }
     return UseHighlight(screen) || ClaimMission(screen) || Collect(screen) ||
            ActWhereWeAre(screen) || StaffCityManagers(screen) || RunSideHustles(screen) ||
-           PlayInClub(screen) || WorkOnMission(screen) || SpendCash(screen) || TrainGoons(screen) ||
-           GoHome(screen);
+           PlayInClub(screen) || WorkOnMission(screen) || SpendCash(screen) || BuySafes(screen) ||
+           TrainGoons(screen) || GoHome(screen);
 }
 
 // The loading screen, the tutorial's finger and speech, its swipes and the name form.
@@ -503,7 +505,8 @@ bool Playthrough::AnswerPopup(const Screen& screen) {
     for (const Sight& sight : screen.sights) {
         if (sight.isCovered || !sight.isTappable || sight.isDisabled ||
             sight.path.find("/UI_PU_") == std::string::npos ||
-            sight.path.find("UI_PU_M_Mission") != std::string::npos || IsShunned(sight.path)) {
+            sight.path.find("UI_PU_M_Mission") != std::string::npos ||
+            sight.path.find("UI_PU_BuySafes") != std::string::npos || IsShunned(sight.path)) {
             continue;
         }
         if (sight.path.ends_with("confirmButton") || sight.path.ends_with("claimButton") ||
@@ -694,6 +697,63 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
         }
     }
     return false;
+}
+
+// Once a visit the diamonds earned in play go on safes in the hideout: ten of the dearest safe
+// that they pay for, ten being the better deal. Safes bring the duplicate cards that stars take.
+// Whatever asks for real money is left alone; the safes are opened by the hideout's own step.
+bool Playthrough::BuySafes(const Screen& screen) {
+    const Sight* diamondsText = screen.Find("MoneyManager/totalDiamondsText", false);
+    const double diamonds = diamondsText ? ReadAmount(diamondsText->text).value_or(0) : 0;
+    if (diamonds < CHEAPEST_SAFES || triedThisVisit["buy safes"]++ > 0) {
+        return false;
+    }
+    const Sight* shop = screen.Find("BottomBar/ShopButton");
+    if (!shop) {
+        return false;
+    }
+    Tap(*shop);
+    Wait(0.5);
+    if (const Sight* hideout = Look().Find("shopTabs/safesButton")) {
+        Tap(*hideout);
+        Wait(0.5);
+    }
+    for (const char* safe : {"DiamondSafe", "GoldSafe", "SilverSafe", "BronzeSafe"}) {
+        const Screen hideout = Look();
+        const Sight* count = hideout.Find(fmt::format("safesCategory/{}/count", safe), false);
+        const Sight* sight = hideout.Find(fmt::format("hideoutPage/safesCategory/{}", safe));
+        // One held is opened rather than bought.
+        if (!sight || (count && ReadAmount(count->text).value_or(0) > 0)) {
+            continue;
+        }
+        Tap(*sight);
+        Wait(0.5);
+        const Screen popup = Look();
+        const Sight* ten = popup.Find("UI_PU_BuySafes/secondButton");
+        double price = INFINITY;
+        if (ten) {
+            for (const Sight* text : popup.Under("UI_PU_BuySafes/secondButton")) {
+                if (const auto amounts = AmountsIn(text->text); text->text.starts_with("BUY") &&
+                                                                 !amounts.empty()) {
+                    price = amounts.back();
+                }
+            }
+        }
+        if (ten && price <= diamonds) {
+            Tap(*ten);
+            Wait(0.5);
+            if (const Sight* sure = Look().Find("UI_PU_AreYouSureSafes/confirmButton")) {
+                Tap(*sure);
+                Wait(0.5);
+            }
+            return true;
+        }
+        if (const Sight* close = popup.Find("UI_PU_BuySafes/closeButton")) {
+            Tap(*close);
+            Wait(0.5);
+        }
+    }
+    return true;
 }
 
 // Once a visit the goons get what the torches buy, the best of those that can still rise first.

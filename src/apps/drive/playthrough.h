@@ -104,6 +104,7 @@ private:
     bool ActWhereWeAre(const Screen& screen);
     bool Collect(const Screen& screen);
     bool SpendCash(const Screen& screen);
+    bool BuySafes(const Screen& screen);
     bool TrainGoons(const Screen& screen);
     bool GoHome(const Screen& screen);
     bool StaffCityManagers(const Screen& screen);
