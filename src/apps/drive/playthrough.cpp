@@ -61,6 +61,11 @@ constexpr int RIVAL_FIGHTS_A_VISIT = 5;
 constexpr float OPPONENT_ROW_REACH = 100;
 constexpr int TORCH_COLLECTIONS_A_VISIT = 2;
 constexpr int SAFE_OPENINGS_A_VISIT = 3;
+// Five cards of a rarity make one of the next, for a button held this long.
+constexpr int CARDS_PER_MELD = 5;
+constexpr int RARITIES = 4;
+constexpr int MELDS_A_VISIT = 6;
+constexpr double MELD_HOLD_SECONDS = 3;
 // Ten bronze safes, the least that diamonds buy ten of.
 constexpr double CHEAPEST_SAFES = 90;
 constexpr int CLUB_STANDS = 11;
@@ -401,7 +406,7 @@ bool Playthrough::TakeOneStep(const Screen& screen) {
     return UseHighlight(screen) || ClaimMission(screen) || Collect(screen) ||
            ActWhereWeAre(screen) || StaffCityManagers(screen) || RunSideHustles(screen) ||
            PlayInClub(screen) || WorkOnMission(screen) || SpendCash(screen) || BuySafes(screen) ||
-           TrainGoons(screen) || GoHome(screen);
+           MeldCards(screen) || TrainGoons(screen) || GoHome(screen);
 }
 
 // The loading screen, the tutorial's finger and speech, its swipes and the name form.
@@ -756,6 +761,42 @@ bool Playthrough::BuySafes(const Screen& screen) {
     return true;
 }
 
+// When the goons all wait for stars, the mechanic melds five duplicate cards of one rarity into
+// one of the next, from the commonest up, while the torches last: the cards of the next rarity
+// may be what a star wants.
+bool Playthrough::MeldCards(const Screen& screen) {
+    const Sight* mechanic = screen.Find("SafeArea/MechanicButton");
+    if (!isWaitingForCards || !mechanic || triedThisVisit["meld"]++ > 0) {
+        return false;
+    }
+    isWaitingForCards = false;
+    Tap(*mechanic);
+    Wait(0.5);
+    for (int melds = 0; melds < MELDS_A_VISIT; ++melds) {
+        const Screen workshop = Look();
+        const Sight* meld = nullptr;
+        for (int rarity = 0; rarity + 1 < RARITIES && !meld; ++rarity) {
+            const Sight* held = workshop.Find(
+                fmt::format("duplicateCards/counter{}/duplicatesText", rarity), false);
+            if (held && NumberAfter(held->text, "X").value_or(0) >= CARDS_PER_MELD) {
+                meld = workshop.Find(fmt::format("meldPage/meldButton{}", rarity + 1));
+            }
+        }
+        if (!meld) {
+            break;
+        }
+        lastGainMs = stage.Now();
+        Do(fmt::format("hold @{:.0f},{:.0f} {}  # {}", meld->x, meld->y, MELD_HOLD_SECONDS,
+                       meld->path));
+        Wait(0.5);
+        // Too few torches: the popup says so, and that is the end of it.
+        if (Look().Has("/UI_PU_")) {
+            break;
+        }
+    }
+    return true;
+}
+
 // Once a visit the goons get what the torches buy, the best of those that can still rise first.
 bool Playthrough::TrainGoons(const Screen& screen) {
     if (triedThisVisit["goons menu"] > 0) {
@@ -770,8 +811,15 @@ bool Playthrough::TrainGoons(const Screen& screen) {
     if (const Sight* goons = screen.Find("BottomBar/GoonsButton")) {
         Tap(*goons);
         Wait(0.5);
-        if (!GoonToTrain(Look())) {
+        const Screen menu = Look();
+        if (!GoonToTrain(menu)) {
             ++triedThisVisit["goons menu"];
+            // None can rise: those at a star's level want cards that are not held.
+            isWaitingForCards = std::ranges::any_of(menu.sights, [](const Sight& card) {
+                const auto level = NumberAfter(card.text, "LVL ");
+                return card.path.find("goonsCategory/goon") != std::string::npos && level &&
+                       std::ranges::find(STAR_LEVELS, *level) != STAR_LEVELS.end();
+            });
         }
         return true;
     }

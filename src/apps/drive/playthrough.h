@@ -105,6 +105,7 @@ private:
     bool Collect(const Screen& screen);
     bool SpendCash(const Screen& screen);
     bool BuySafes(const Screen& screen);
+    bool MeldCards(const Screen& screen);
     bool TrainGoons(const Screen& screen);
     bool GoHome(const Screen& screen);
     bool StaffCityManagers(const Screen& screen);
@@ -150,7 +151,8 @@ private:
     // Within one visit: what was tried and came to nothing, so that it is not tried again at once.
     std::map<std::string, int> triedThisVisit;
     std::map<std::string, std::int64_t> missionTried;
-    bool isSavingForMission = false;  // A mission wants a building, and the cash goes to it.
+    bool isSavingForMission = false;
+    bool isWaitingForCards = false;  // The goons wait for stars with the cards held.  // A mission wants a building, and the cash goes to it.
     std::int64_t lastCollectMs = 0;
     std::int64_t lastSpendMs = 0;
     std::int64_t lastHomeMs = 0;
