@@ -514,8 +514,16 @@ bool Playthrough::AnswerPopup(const Screen& screen) {
             sight.path.find("UI_PU_BuySafes") != std::string::npos || IsShunned(sight.path)) {
             continue;
         }
-        if (sight.path.ends_with("confirmButton") || sight.path.ends_with("claimButton") ||
-            sight.text == "NEXT") {
+        // A confirmation priced in diamonds, such as more of the takings while away, only while
+        // they last: one too dear leads to the shop for diamonds.
+        const bool isTooDear = std::ranges::any_of(screen.Under(sight.path + "/diamondsPrice"),
+                                                   [&](const Sight* price) {
+                                                       const auto amounts = AmountsIn(price->text);
+                                                       return !amounts.empty() &&
+                                                              amounts.back() > ReadDiamonds(screen);
+                                                   });
+        if ((sight.path.ends_with("confirmButton") && !isTooDear) ||
+            sight.path.ends_with("claimButton") || sight.text == "NEXT") {
             Tap(sight);
             return true;
         }
@@ -708,8 +716,7 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
 // that they pay for, ten being the better deal. Safes bring the duplicate cards that stars take.
 // Whatever asks for real money is left alone; the safes are opened by the hideout's own step.
 bool Playthrough::BuySafes(const Screen& screen) {
-    const Sight* diamondsText = screen.Find("MoneyManager/totalDiamondsText", false);
-    const double diamonds = diamondsText ? ReadAmount(diamondsText->text).value_or(0) : 0;
+    const double diamonds = ReadDiamonds(screen);
     if (diamonds < CHEAPEST_SAFES || triedThisVisit["buy safes"]++ > 0) {
         return false;
     }
@@ -1016,6 +1023,14 @@ void Playthrough::CloseCityBook(int city) {
     }
     cityBooks.push_back(fmt::format("city {}: {}", city, fmt::join(shares, ", ")));
     cityBook.clear();
+}
+
+// The top bar shows them under a popup too.
+double Playthrough::ReadDiamonds(const Screen& screen) {
+    const auto diamonds = std::ranges::find_if(screen.sights, [](const Sight& sight) {
+        return sight.path.ends_with("MoneyManager/totalDiamondsText");
+    });
+    return diamonds != screen.sights.end() ? ReadAmount(diamonds->text).value_or(0) : 0;
 }
 
 double Playthrough::ReadCash(const Screen& screen) {

@@ -120,6 +120,7 @@ private:
     void CloseCityBook(int city);
     static std::optional<Offer> ReadPanel(const Screen& screen);
     static double ReadCash(const Screen& screen);
+    static double ReadDiamonds(const Screen& screen);
 
     // A county has three cities, and a country five counties; the first city is level 3.
     static constexpr int FIRST_CITY_LEVEL = 3;
