@@ -63,12 +63,13 @@ const std::string* Draft::ClearedAround(std::string_view code) const {
     return after != cleared.begin() && code.starts_with(*--after) ? &*after : nullptr;
 }
 
-void Draft::Add(Codes& codes, std::string_view code) {
+bool Draft::Add(Codes& codes, std::string_view code) {
     const auto next = codes.lower_bound(code);
-    if (next == codes.end() || *next != code) {
-        undoSteps.push_back(
-            [&codes, added = *codes.emplace_hint(next, code)] { codes.erase(added); });
+    if (next != codes.end() && *next == code) {
+        return false;
     }
+    undoSteps.push_back([&codes, added = *codes.emplace_hint(next, code)] { codes.erase(added); });
+    return true;
 }
 
 namespace {
@@ -107,16 +108,29 @@ void Draft::ClearSubtree(const std::string& code) {
     }
 }
 
+// No leaf of the draft lies above another, so one that lies above `code` is the last before it.
+// And what lies above a parent is a parent too, so the walk up stops at the first one known.
 void Draft::EraseLeavesAbove(std::string_view code) {
+    for (auto after = leaves.lower_bound(code); after != leaves.begin();
+         after = leaves.lower_bound(code)) {
+        const std::string& before = std::prev(after)->first;
+        if (before.size() >= code.size() || !code.starts_with(before)) {
+            break;
+        }
+        RemoveSubtree(leaves, std::string(before));
+    }
+    std::vector<std::string_view> ancestors;
     for (std::size_t depth = 0;; ++depth) {
         const std::string_view ancestor = CodePrefix(code, depth);
         if (ancestor.size() == code.size()) {
+            break;
+        }
+        ancestors.push_back(ancestor);
+    }
+    for (auto ancestor = ancestors.rbegin(); ancestor != ancestors.rend(); ++ancestor) {
+        if (!Add(parents, *ancestor)) {
             return;
         }
-        if (leaves.contains(ancestor)) {
-            RemoveSubtree(leaves, ancestor);
-        }
-        Add(parents, ancestor);
     }
 }
 

@@ -39,7 +39,8 @@ private:
 
     // The cleared subtree that `code` lies in, if any.
     const std::string* ClearedAround(std::string_view code) const;
-    void Add(Codes& codes, std::string_view code);
+    // Whether it was not there yet.
+    bool Add(Codes& codes, std::string_view code);
     template <typename Sorted>
     void RemoveSubtree(Sorted& sorted, std::string_view code);
     std::vector<std::string> UpdateInPlace();
