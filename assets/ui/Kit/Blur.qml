@@ -8,13 +8,22 @@ Item {
     property real amount: 1
     property color tint: Theme.scrim
 
-    // Everything under this item, the lowest first.
+    // Whether an item can show anything. Each one behind takes a snapshot of the whole screen's
+    // size, which the first time is fresh memory to clear, so the many empty holders are left out.
+    function drawsSomething(item: Item): bool {
+        if (item.children.length > 0)
+            return true;
+        return item.width > 0 && item.height > 0 && !String(item).startsWith("QQuickItem(");
+    }
+
+    // Everything under this item that can show, the lowest first.
     function itemsBehind() {
         let behind = [];
         for (let item = root; item.parent; item = item.parent) {
             const siblings = Array.from(item.parent.children);
             const place = siblings.indexOf(item);
             const lower = siblings.filter((other, index) => other.visible && other.opacity > 0
+                && root.drawsSomething(other)
                 && (other.z < item.z || (other.z === item.z && index < place)));
             behind = lower.sort((a, b) => a.z - b.z || siblings.indexOf(a) - siblings.indexOf(b)).concat(behind);
         }

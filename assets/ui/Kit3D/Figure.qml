@@ -37,40 +37,30 @@ Node {
     Node {
         id: body
 
-        function growJoints() {
-            const joints = Array.from({ length: mesh.boneCount }, () => joint.createObject(body));
-            mesh.joints = joints;
-            rig.joints = joints;
-        }
-
         visible: mesh.ready
         scale: Qt.vector3d(mesh.unit, mesh.unit, mesh.unit)
 
-        Component {
-            id: joint
-
-            Node {}
-        }
         Model {
             readonly property FigureGeometry shape: FigureGeometry {
                 id: mesh
                 node: figure
                 detail: figure.distant ? 0.36 : 0.9
                 outline: figure.distant ? 1.7 : 0.85
-                onBuilt: {
-                    if (rig.joints.length === 0)
-                        body.growJoints();
-                }
             }
 
             // Qt cannot measure a geometry that is still empty.
             geometry: mesh.ready ? mesh : null
-            skin: Skin {
-                id: rig
-                inverseBindPoses: mesh.inverseBindPoses
-            }
             materials: ToonMaterial {
                 readonly property color tint: figure.outlineColor
+                // The shader poses the mesh from these.
+                readonly property TextureInput bones: TextureInput {
+                    texture: Texture {
+                        textureData: mesh.bones
+                        minFilter: Texture.Nearest
+                        magFilter: Texture.Nearest
+                        mipFilter: Texture.None
+                    }
+                }
 
                 vertexShader: "../../shaders/toon_figure.vert"
                 outlineTint: Qt.vector4d(tint.r, tint.g, tint.b, figure.outlineWidth > 0 ? 1 : 0)

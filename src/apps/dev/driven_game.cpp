@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/math/numbers.h"
@@ -173,6 +174,8 @@ DrivenGame::Json DrivenGame::Locate(const std::string& target, bool scroll) cons
 
 DrivenGame::Json DrivenGame::Describe(bool withCovers) const {
     Json list = Json::array();
+    const std::optional<ScreenReader::Covers> covers =
+        withCovers ? std::optional(reader.CoversNow()) : std::nullopt;
     for (const Sight& sight : reader.Sights()) {
         const bool isListed = sight.isTappable || !sight.text.empty();
         list.push_back({{"text", sight.text},
@@ -182,7 +185,7 @@ DrivenGame::Json DrivenGame::Describe(bool withCovers) const {
                         {"object", sight.isObject},
                         {"tappable", sight.isTappable},
                         {"disabled", sight.isDisabled},
-                        {"covered", withCovers && isListed && !reader.CoverOf(sight).empty()}});
+                        {"covered", covers && isListed && !covers->Of(sight).empty()}});
     }
     return list;
 }

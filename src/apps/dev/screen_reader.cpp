@@ -94,15 +94,28 @@ bool ScreenReader::IsInView(const QQuickItem& item, QPointF center, bool scrolle
 }
 
 std::string ScreenReader::CoverOf(const Sight& sight) const {
-    const QPointF point(sight.center.x, sight.center.y);
-    const QQuickItem* taker = engine::PointerTargetAt(canvas, point);
+    return CoversNow().Of(sight);
+}
+
+ScreenReader::Covers::Covers(QQuickItem& canvas) : targets(canvas) {
+    const std::vector<QQuickItem*> painted = engine::VisibleItems(canvas);
+    for (std::size_t at = 0; at < painted.size(); ++at) {
+        paintOrder.emplace(painted[at], at);
+    }
+}
+
+std::string ScreenReader::Covers::Of(const Sight& sight) const {
+    const QQuickItem* taker = targets.At({sight.center.x, sight.center.y});
     if (!taker || Holds(sight.item, taker) || Holds(taker, sight.item)) {
         return "";
     }
 
     // The sight may be drawn on top of the taker, or be the look of the button that it serves.
-    const std::vector<QQuickItem*> painted = engine::VisibleItems(canvas);
-    const bool isOnTop = std::ranges::find(painted, sight.item) > std::ranges::find(painted, taker);
+    const auto placeOf = [this](const QQuickItem* item) {
+        const auto found = paintOrder.find(item);
+        return found == paintOrder.end() ? paintOrder.size() : found->second;
+    };
+    const bool isOnTop = placeOf(sight.item) > placeOf(taker);
     const QQuickItem* button = taker->parentItem();
     const bool isItsLook = button->property("interactable").isValid() && Holds(button, sight.item);
     return isOnTop || isItsLook ? "" : PathOf(taker);

@@ -2,9 +2,11 @@
 
 #include <QQuickItem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/geometry.h"
+#include "engine/qt/scene/item_tree.h"
 
 namespace apps {
 
@@ -36,6 +38,21 @@ public:
 
     // The path of what would take a tap meant for `sight` away from it; empty when nothing would.
     std::string CoverOf(const Sight& sight) const;
+
+    // The same for many sights, while the screen stays as it is: the items are gone through once,
+    // not once a sight.
+    class Covers {
+    public:
+        explicit Covers(QQuickItem& canvas);
+
+        std::string Of(const Sight& sight) const;
+
+    private:
+        engine::PointerTargets targets;
+        std::unordered_map<const QQuickItem*, std::size_t> paintOrder;  // The topmost last.
+    };
+
+    Covers CoversNow() const { return Covers(canvas); }
 
     // The buttons among `sights` that a tap on their middle would press.
     std::vector<Sight> Pressable(std::vector<Sight> sights) const;

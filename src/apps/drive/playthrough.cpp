@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <regex>
 
 #include "apps/drive/failure.h"
@@ -31,12 +33,18 @@ constexpr std::int64_t STUCK_AFTER_MS = 3 * DAY_MS;
 constexpr std::size_t LINES_REPORTED = 60;
 
 // A mission that could not be done is looked at again after this long.
-constexpr std::int64_t MISSION_RETRY_MS = 30 * SECOND_MS;
+constexpr std::int64_t MISSION_RETRY_MS = 60 * SECOND_MS;
 
 // Taps that come to nothing this often are given up for the visit.
 constexpr int TRIES_A_VISIT = 3;
 
-constexpr double FRAME_SECONDS = 0.1;
+// The tutorial is watched closely; after it, the game is looked at less often, and when there is
+// nothing to do, less often still.
+constexpr double TUTORIAL_FRAME_SECONDS = 0.1;
+constexpr double FRAME_SECONDS = 0.25;
+constexpr double IDLE_SECONDS = 2;
+constexpr double IDLE_FRAME_SECONDS = 0.5;
+constexpr int TAPS_A_LOOK = 3;
 
 // Collect-all and the way home are not tried again within these.
 constexpr std::int64_t COLLECT_ALL_PAUSE_MS = 20 * SECOND_MS;
@@ -49,8 +57,13 @@ constexpr float GOON_LIST_REACH = 700;
 constexpr int GOON_LEVELS_A_VISIT = 30;
 constexpr int STAFFINGS_A_VISIT = 6;
 constexpr int LADDER_FIGHTS_A_VISIT = 20;
+constexpr int RIVAL_FIGHTS_A_VISIT = 5;
+constexpr float OPPONENT_ROW_REACH = 100;
 constexpr int TORCH_COLLECTIONS_A_VISIT = 2;
 constexpr int SAFE_OPENINGS_A_VISIT = 3;
+constexpr int CLUB_STANDS = 11;
+constexpr int SIDE_HUSTLES = 4;
+constexpr int LEAVING_STEPS = 40;
 // A goon stops at these levels until a star, which takes duplicate cards.
 constexpr std::array STAR_LEVELS = {10, 30, 60};
 
@@ -121,6 +134,18 @@ std::optional<int> NumberAfter(std::string_view text, std::string_view prefix) {
     return error == std::errc() ? std::optional(number) : std::nullopt;
 }
 
+// "1D", "4H" or "30M", in milliseconds; the longest there is when it cannot be read.
+std::int64_t ReadDuration(std::string_view text) {
+    constexpr std::array UNITS = {std::pair{'D', DAY_MS}, std::pair{'H', HOUR_MS},
+                                  std::pair{'M', 60 * SECOND_MS}, std::pair{'S', SECOND_MS}};
+    std::int64_t amount = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+    const char letter = end < text.data() + text.size() ? *end : ' ';
+    const auto unit = std::ranges::find(UNITS, letter, &std::pair<char, std::int64_t>::first);
+    return error == std::errc() && unit != UNITS.end() ? amount * unit->second
+                                                       : std::numeric_limits<std::int64_t>::max();
+}
+
 // What a city's number makes of it: every third ends a county, every fifteenth a country.
 std::string MilestoneName(int city, int citiesACounty, int citiesACountry) {
     if (city % citiesACountry == 0) {
@@ -178,8 +203,9 @@ bool Playthrough::Screen::Has(std::string_view pathPart) const {
 Playthrough::Playthrough(Stage& stage, PlayLine playLine, std::string name, int visitsADay)
     : stage(stage), playLine(std::move(playLine)), name(std::move(name)), visitsADay(visitsADay) {}
 
-void Playthrough::PlayFirstCounty() {
+void Playthrough::Play(Goal goal) {
     startMs = lastProgressMs = stage.Now();
+    startedAt = std::chrono::steady_clock::now();
     try {
         Do("start");
         while (true) {
@@ -187,7 +213,7 @@ void Playthrough::PlayFirstCounty() {
             triedThisVisit.clear();
             const std::int64_t arrived = stage.Now();
             Visit();
-            if (HasFinishedFirstCounty()) {
+            if (HasReached(goal)) {
                 break;
             }
             if (stage.Now() - lastProgressMs > STUCK_AFTER_MS) {
@@ -206,6 +232,15 @@ void Playthrough::PlayFirstCounty() {
     }
 }
 
+double Playthrough::SecondsAVisit() const {
+    const std::chrono::duration<double> played = std::chrono::steady_clock::now() - startedAt;
+    return visit > 0 ? played.count() / visit : 0;
+}
+
+void Playthrough::Reach(const std::string& milestone) {
+    milestones.push_back({milestone, static_cast<double>(stage.Now() - startMs) / HOUR_MS, visit});
+}
+
 // A visit lasts while it gets anywhere, collecting as the cash comes in.
 void Playthrough::Visit() {
     const std::int64_t arrived = stage.Now();
@@ -221,7 +256,7 @@ void Playthrough::Visit() {
             lastDeed = stage.Now();
             Wait(0.4);
         } else {
-            Wait(1);
+            Wait(tutorialDone ? IDLE_SECONDS : 1, tutorialDone ? IDLE_FRAME_SECONDS : 0);
         }
         if (!tutorialDone) {
             if (stage.Now() - lastDeed > TUTORIAL_PATIENCE_MS) {
@@ -231,9 +266,24 @@ void Playthrough::Visit() {
         }
         if (stage.Now() - lastGainMs > VISIT_PATIENCE_MS ||
             stage.Now() - arrived > LONGEST_VISIT_MS) {
+            Leave();
             return;
         }
     }
+}
+
+// On the way out the goons are sent on the side hustles that bring them back before the next
+// visit, so that they are at hand for the fights and the businesses while the player is there.
+void Playthrough::Leave() {
+    isLeaving = true;
+    for (int step = 0; step < LEAVING_STEPS; ++step) {
+        const Screen screen = Look();
+        if (!AnswerPopup(screen) && !RunSideHustles(screen) && !GoHome(screen)) {
+            break;
+        }
+        Wait(0.4);
+    }
+    isLeaving = false;
 }
 
 Playthrough::Screen Playthrough::Look() {
@@ -269,13 +319,19 @@ void Playthrough::Tap(const Sight& sight) {
                    sight.text.empty() ? "" : '"' + sight.text.substr(0, 40) + '"'));
 }
 
-void Playthrough::Wait(double seconds) {
-    Do(fmt::format("wait {} {}", seconds, FRAME_SECONDS));
+void Playthrough::Wait(double seconds, double frameSeconds) {
+    if (frameSeconds <= 0) {
+        frameSeconds = tutorialDone ? FRAME_SECONDS : TUTORIAL_FRAME_SECONDS;
+    }
+    Do(fmt::format("wait {} {}", seconds, frameSeconds));
 }
 
 // The next county is reached only through the stadium.
-bool Playthrough::HasFinishedFirstCounty() const {
-    return level >= FIRST_CITY_LEVEL + CITIES_A_COUNTY;
+bool Playthrough::HasReached(Goal goal) const {
+    if (goal == Goal::FirstCounty) {
+        return level >= FIRST_CITY_LEVEL + CITIES_A_COUNTY;
+    }
+    return level >= FIRST_CITY_LEVEL + CITIES_A_COUNTRY && isInClub && hasFoughtForStand;
 }
 
 // The level is the number of the city, and the bar under it counts the claims in that city.
@@ -287,9 +343,9 @@ void Playthrough::NoteProgress(const Screen& screen) {
             if (const auto shown = NumberAfter(sight.text, "LEVEL ")) {
                 for (int reached = std::max(level, FIRST_CITY_LEVEL) + 1; reached <= *shown;
                      ++reached) {
-                    const int city = reached - FIRST_CITY_LEVEL;
-                    milestones.push_back(
-                        {MilestoneName(city, CITIES_A_COUNTY, CITIES_A_COUNTRY), hours(), visit});
+                    CloseCityBook(reached - FIRST_CITY_LEVEL);
+                    Reach(MilestoneName(reached - FIRST_CITY_LEVEL, CITIES_A_COUNTY,
+                                        CITIES_A_COUNTRY));
                 }
                 level = std::max(level, *shown);
             }
@@ -299,24 +355,37 @@ void Playthrough::NoteProgress(const Screen& screen) {
             progress += " " + sight.text;
         }
     }
-    if (!progress.empty() && progress != lastProgress) {
+    // The missions by name, without how far along they are.
+    std::string missions;
+    std::string names;
+    for (const Sight* sight : screen.Under("missionSlots/missionSlot")) {
+        missions += sight->text.empty() ? "" : " | " + sight->text;
+        names += sight->text.find('/') == std::string::npos ? sight->text : "";
+    }
+    if (const auto offer = ReadPanel(screen)) {
+        cityBook[offer->building] = *offer;
+    }
+    // While the game loads, the bar may show without the level.
+    const bool hasClaimed = progress.find("LEVEL") != std::string::npos && progress != lastProgress;
+    if (hasClaimed) {
         lastProgress = progress;
         lastProgressMs = stage.Now();
-        std::string missions;
         isSavingForMission = false;
         for (const Sight* sight : screen.Under("missionSlots/missionSlot")) {
             if (sight->text.starts_with("Buy ") || sight->text.starts_with("Get ") ||
                 sight->text.starts_with("Upgrade ")) {
                 isSavingForMission = true;
             }
-            missions += sight->text.empty() ? "" : " | " + sight->text;
         }
+    }
+    if (hasClaimed || (!names.empty() && names != lastMissionNames)) {
+        lastMissionNames = names.empty() ? lastMissionNames : names;
         Do(fmt::format("# {:.2f} h: {}{}", hours(), progress, missions));
     }
     if (!tutorialDone && level >= FIRST_CITY_LEVEL && screen.Find("missionSlot0") &&
         !screen.Has("TutorialHighlight") && !screen.Has("storyPopup") && !screen.Has("UI_PU_")) {
         tutorialDone = true;
-        milestones.push_back({"tutorial", hours(), visit});
+        Reach("tutorial");
     }
 }
 
@@ -328,8 +397,9 @@ bool Playthrough::TakeOneStep(const Screen& screen) {
         return false;
     }
     return UseHighlight(screen) || ClaimMission(screen) || Collect(screen) ||
-           ActWhereWeAre(screen) || WorkOnMission(screen) || SpendCash(screen) ||
-           TrainGoons(screen) || GoHome(screen);
+           ActWhereWeAre(screen) || StaffCityManagers(screen) || RunSideHustles(screen) ||
+           PlayInClub(screen) || WorkOnMission(screen) || SpendCash(screen) || TrainGoons(screen) ||
+           GoHome(screen);
 }
 
 // The loading screen, the tutorial's finger and speech, its swipes and the name form.
@@ -374,7 +444,9 @@ bool Playthrough::FinishFight(const Screen& screen) {
         for (const Sight* goon : screen.Under("bottomUI/goonsTab/goon")) {
             const std::string_view rest = PathAfter(goon->path, "goonsTab/");
             if (rest.find('/') == std::string::npos) {
-                if (!screen.Has(goon->path + "/containsIconText") && goon->isTappable && !benched) {
+                // One that is away, such as on a side hustle, does not come when tapped.
+                if (!screen.Has(goon->path + "/containsIconText") && goon->isTappable && !benched &&
+                    !lineUpTried.contains(goon->path)) {
                     benched = goon;
                 }
             } else if (rest.ends_with("/containsIconText")) {
@@ -382,9 +454,25 @@ bool Playthrough::FinishFight(const Screen& screen) {
             }
         }
         if (benched && inTeam < TEAM_SIZE) {
+            lineUpTried.insert(benched->path);
             Tap(*benched);
             return true;
         }
+    }
+    if (screen.Find("homeButton2") && !isFightEnded) {
+        isFightEnded = true;
+        const bool won = screen.FindText("VICTORY", "endScreen") != nullptr;
+        Do(won ? "# won" : "# lost");
+        triedThisVisit["lost"] += won ? 0 : 1;
+        if (isInClubFight && !hasFoughtForStand) {
+            hasFoughtForStand = true;
+            Reach(won ? "stand fight won" : "stand fight lost");
+        }
+        isInClubFight = false;
+    }
+    if (screen.Find("startFightButton")) {
+        lineUpTried.clear();
+        isFightEnded = false;
     }
     std::vector<const char*> steps = {"startFightButton", "homeButton2", "tapArea"};
     if (tutorialDone) {
@@ -392,7 +480,11 @@ bool Playthrough::FinishFight(const Screen& screen) {
     }
     for (const char* step : steps) {
         if (const Sight* sight = screen.Find(step)) {
-            Tap(*sight);
+            // Taps on the fight push its bar up, and a few come before the next look.
+            const int taps = std::string_view(step) == "tapArea" && tutorialDone ? TAPS_A_LOOK : 1;
+            for (int tap = 0; tap < taps; ++tap) {
+                Tap(*sight);
+            }
             return true;
         }
     }
@@ -532,8 +624,30 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
     }
     if (const Sight* fight = screen.Find("pveFightButton");
         fight && screen.FindText("FIGHT!", "pveFightButton")) {
-        if (triedThisVisit["pve"]++ < LADDER_FIGHTS_A_VISIT) {
+        // After a few defeats the team wants training first.
+        if (triedThisVisit["lost"] < TRIES_A_VISIT &&
+            triedThisVisit["pve"]++ < LADDER_FIGHTS_A_VISIT) {
             Tap(*fight);
+            return true;
+        }
+    }
+    // Rivals out on the streets: the one with the weakest goons, while the charges last.
+    if (screen.Has("fightPanel/matchmakingMenu")) {
+        const Sight* weakest = nullptr;
+        double least = INFINITY;
+        for (const Sight* power : screen.Under("opponents/OpponentRow/goonPowerText")) {
+            for (const Sight* attack : screen.Under("opponents/OpponentRow/attackButton")) {
+                const double amount = ReadAmount(power->text).value_or(INFINITY);
+                if (attack->isTappable && !attack->isDisabled &&
+                    std::abs(attack->y - power->y) < OPPONENT_ROW_REACH && amount < least) {
+                    weakest = attack;
+                    least = amount;
+                }
+            }
+        }
+        if (weakest && triedThisVisit["lost"] < TRIES_A_VISIT &&
+            triedThisVisit["rivals"]++ < RIVAL_FIGHTS_A_VISIT) {
+            Tap(*weakest);
             return true;
         }
     }
@@ -542,7 +656,12 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
         Tap(*collect);
         return true;
     }
-    // A goon's screen: its gear, then its levels while the torches last.
+    // A goon's screen: a star when it wants one, its gear, then its levels while the torches last.
+    if (const Sight* star = screen.Find("GoonScreen/starUpButton");
+        star && triedThisVisit["star"]++ < 1) {
+        Tap(*star);
+        return true;
+    }
     if (const Sight* upgrade = screen.Find("upgradeGoonButton")) {
         if (const Sight* equip = screen.FindText("AUTO-EQUIP");
             equip && triedThisVisit["equip"]++ < 1) {
@@ -582,7 +701,8 @@ bool Playthrough::TrainGoons(const Screen& screen) {
     if (triedThisVisit["goons menu"] > 0) {
         return false;
     }
-    if (const Sight* goon = GoonToTrain(screen)) {
+    bool wantsStar = false;
+    if (const Sight* goon = GoonToTrain(screen, &wantsStar)) {
         ++triedThisVisit["goons menu"];
         Tap(*goon);
         return true;
@@ -598,8 +718,15 @@ bool Playthrough::TrainGoons(const Screen& screen) {
     return false;
 }
 
-// The goon of the highest level that can still rise without a star.
-const Playthrough::Sight* Playthrough::GoonToTrain(const Screen& screen) {
+// The goon of the highest level that can still rise. One at a level that wants a star is taken
+// while duplicate cards are held, unless its star was tried with the same cards.
+const Playthrough::Sight* Playthrough::GoonToTrain(const Screen& screen, bool* wantsStar) {
+    std::string duplicates;
+    for (const Sight* counter : screen.Under("duplicateCards/counter")) {
+        if (counter->path.ends_with("/duplicatesText") && counter->text != "X0") {
+            duplicates += counter->path + counter->text;
+        }
+    }
     const Sight* best = nullptr;
     int bestLevel = -1;
     // The frame of a mission's "take me there" may lie over the cards.
@@ -608,17 +735,26 @@ const Playthrough::Sight* Playthrough::GoonToTrain(const Screen& screen) {
             continue;
         }
         const auto level = NumberAfter(card.text, "LVL ");
-        if (!level || std::ranges::find(STAR_LEVELS, *level) != STAR_LEVELS.end() ||
-            *level <= bestLevel) {
+        const std::string goon = card.path.substr(0, card.path.rfind("/card"));
+        const bool isAtStar = level && std::ranges::find(STAR_LEVELS, *level) != STAR_LEVELS.end();
+        const auto tried = starTried.find(goon);
+        if (!level || *level <= bestLevel ||
+            (isAtStar &&
+             (duplicates.empty() || (tried != starTried.end() && tried->second == duplicates)))) {
             continue;
         }
-        const std::string goon = card.path.substr(0, card.path.rfind("/card"));
         for (const Sight& button : screen.sights) {
             if (button.path == goon && button.isTappable) {
                 best = &button;
                 bestLevel = *level;
+                if (wantsStar) {
+                    *wantsStar = isAtStar;
+                }
             }
         }
+    }
+    if (best && wantsStar && *wantsStar) {
+        starTried[best->path] = duplicates;
     }
     return best;
 }
@@ -729,6 +865,7 @@ std::optional<Playthrough::Offer> Playthrough::ReadPanel(const Screen& screen) {
         }
         if (sight.path.ends_with("SelectedBuildingPanel/levelText")) {
             offer.name += sight.text;
+            offer.level = NumberAfter(sight.text, "LEVEL ").value_or(0);
         } else if (sight.path.ends_with("SelectedBuildingPanel/cpcText")) {
             const std::vector<double> amounts = AmountsIn(sight.text);
             takings.insert(takings.end(), amounts.begin(), amounts.end());
@@ -746,14 +883,31 @@ std::optional<Playthrough::Offer> Playthrough::ReadPanel(const Screen& screen) {
     if (!price || takings.size() != 2 || cycle <= 0) {
         return std::nullopt;
     }
+    offer.building = title;
     offer.name = title + " " + offer.name;
     offer.price = *price;
+    offer.takingsASecond = takings[0] / cycle;
     offer.valuePerPrice = (takings[1] - takings[0]) / cycle / std::max(*price, 1.0);
     // A new business also brings the missions and the cities after it.
     if (takings[0] == 0) {
         offer.valuePerPrice *= NEW_BUSINESS_WORTH;
     }
     return offer;
+}
+
+// Whether every business of a city pulls its weight shows in its share of the takings.
+void Playthrough::CloseCityBook(int city) {
+    double takings = 0;
+    for (const auto& [building, offer] : cityBook) {
+        takings += offer.takingsASecond;
+    }
+    std::vector<std::string> shares;
+    for (const auto& [building, offer] : cityBook) {
+        shares.push_back(fmt::format("{} {} {:.0f}%", offer.building, offer.level,
+                                     takings > 0 ? 100 * offer.takingsASecond / takings : 0));
+    }
+    cityBooks.push_back(fmt::format("city {}: {}", city, fmt::join(shares, ", ")));
+    cityBook.clear();
 }
 
 double Playthrough::ReadCash(const Screen& screen) {
@@ -780,6 +934,173 @@ bool Playthrough::GoHome(const Screen& screen) {
     if (const Sight* city = screen.Find("CityButton")) {
         Tap(*city);
         return true;
+    }
+    return false;
+}
+
+// A city left behind earns for the player only with a manager at its post, who gathers its cash.
+// A goon looking for work takes the post; one at work in a business stays there, as the business
+// would earn nothing without it.
+bool Playthrough::StaffCityManagers(const Screen& screen) {
+    if (screen.Has("SafeArea/CityManScreen")) {
+        if (!screen.FindText("NO MANAGER YET", "CityManScreen")) {
+            return false;
+        }
+        for (const Sight* action : screen.Under("goonRows/CityManListHolder/actionButton")) {
+            if (action->text == "ASSIGN" && triedThisVisit["manager"]++ < TRIES_A_VISIT) {
+                Tap(*action);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (!screen.Find("missionSlot0")) {
+        return false;
+    }
+    for (const Sight& post : screen.sights) {
+        if (!post.isCovered && post.isTappable && !post.isDisabled &&
+            post.path.find("CityManagerBar/cityManButton") != std::string::npos &&
+            std::isdigit(static_cast<unsigned char>(post.path.back())) &&
+            triedThisVisit[post.path]++ < 1) {
+            Tap(post);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Goons sent on a side hustle bring back torches and safes. Each job is looked at in turn: what it
+// brought is claimed, and on the way out it is started again with whoever fits, if it ends before
+// the next visit.
+bool Playthrough::RunSideHustles(const Screen& screen) {
+    // Once on arrival, to claim and so free the goons; once on the way out, to send them again.
+    const std::string way = isLeaving ? "out" : "in";
+    if (!screen.Has("fightPanel/GoonSideHustlesMenu")) {
+        if (const Sight* fights = screen.Find("BottomBar/FightsButton");
+            fights && screen.Find("missionSlot0") && triedThisVisit["hustles " + way]++ < 1) {
+            Tap(*fights);
+            Wait(0.5);
+            if (const Sight* hustles = Look().Find("fightMenu/sideHustlesButton")) {
+                Tap(*hustles);
+            }
+            return true;
+        }
+        return false;
+    }
+    const int job = triedThisVisit["hustle " + way];
+    if (job >= SIDE_HUSTLES) {
+        return false;
+    }
+    if (const Sight* claim = screen.Find("centerWhenFinished/claimRewardButton")) {
+        Tap(*claim);
+        return true;
+    }
+    const Sight* duration = screen.Find("centerWhenNotActive/durationText", false);
+    if (isLeaving && screen.Find("centerWhenNotActive/startHustleButton") && duration &&
+        ReadDuration(duration->text) <= DAY_MS / visitsADay) {
+        for (const char* step : {"autoEquipButton", "startHustleButton"}) {
+            const Sight* button = screen.Find(fmt::format("centerWhenNotActive/{}", step));
+            if (button && triedThisVisit[fmt::format("hustle {} {}", job, step)]++ < 1) {
+                Tap(*button);
+                return true;
+            }
+        }
+    }
+    if (const Sight* next = screen.Find("GoonSideHustlesMenu/rightArrow")) {
+        ++triedThisVisit["hustle " + way];
+        Tap(*next);
+        return true;
+    }
+    return false;
+}
+
+// Once a visit, when the clubs are open: into a club that takes anyone, then a fight for the stand
+// nearest to the club's own side that is not wholly its own yet.
+bool Playthrough::PlayInClub(const Screen& screen) {
+    if (screen.Has("ClubsMenu/noClubMenus") || screen.Has("ClubsMenu/joinClubMenu")) {
+        return JoinClub(screen);
+    }
+    if (screen.Has("ClubsMenu/clubMenus")) {
+        if (!isInClub) {
+            isInClub = true;
+            Reach("club joined");
+        }
+        return FightForStand(screen);
+    }
+    if (const Sight* clubs = screen.Find("BottomBar/ClubsButton");
+        clubs && screen.Find("missionSlot0") && triedThisVisit["clubs"]++ < 1) {
+        Tap(*clubs);
+        return true;
+    }
+    return false;
+}
+
+// The directory's clubs are tried in turn until one lets the player in.
+bool Playthrough::JoinClub(const Screen& screen) {
+    if (const Sight* join = screen.Find("joinClub/ResetScrollBarScript/joinButton");
+        join && screen.FindText("JOIN", "joinButton") && triedThisVisit["join"]++ < TRIES_A_VISIT) {
+        Tap(*join);
+        return true;
+    }
+    if (screen.Has("ClubsMenu/joinClubMenu")) {
+        return false;
+    }
+    int row = 0;
+    for (const Sight& sight : screen.sights) {
+        if (sight.path.ends_with("noClubMenus/grid/ClubRow") && sight.isTappable &&
+            !sight.isCovered && triedThisVisit[fmt::format("club {}", row++)]++ < 1) {
+            Tap(sight);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Playthrough::FightForStand(const Screen& screen) {
+    // The opponent whose fight is worth least is the weakest.
+    if (screen.Has("clubFightMatchmakingPanel/cards")) {
+        const Sight* easiest = nullptr;
+        for (const Sight* button : screen.Under("ClubFightMatchmakingPlayerView/clubFightButton")) {
+            if (button->isTappable && !button->isDisabled) {
+                easiest = button;
+            }
+        }
+        if (easiest) {
+            isInClubFight = true;
+            Tap(*easiest);
+            return true;
+        }
+        return false;
+    }
+    if (const Sight* search = screen.Find("selectedStandPanel/searchOpponentsButton")) {
+        if (triedThisVisit["club fights"]++ < 1) {
+            Tap(*search);
+            return true;
+        }
+        return false;
+    }
+    if (screen.Has("ClubFightsMenu/selectedStandPanel")) {
+        return false;
+    }
+    if (const Sight* fights = screen.Find("clubTabs/clubFightsButton");
+        fights && !screen.Has("ClubFightsMenu/fightSubmenu") &&
+        triedThisVisit["fights tab"]++ < 1) {
+        Tap(*fights);
+        return true;
+    }
+    if (triedThisVisit["club fights"] > 0) {
+        return false;
+    }
+    // The club's own main stand is the last; one that it holds wholly shows "100 - 0".
+    for (int stand = CLUB_STANDS - 1; stand >= 0; --stand) {
+        const std::string path = fmt::format("stadium/stand{}", stand);
+        const Sight* shown = screen.FindText(" - ", path);
+        const Sight* button = screen.Find(path);
+        if (shown && button && shown->path.ends_with(path) && !shown->text.starts_with("100 ") &&
+            triedThisVisit[path]++ < 1) {
+            Tap(*button);
+            return true;
+        }
     }
     return false;
 }

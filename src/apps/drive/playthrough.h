@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,13 +30,22 @@ public:
         int visit;
     };
 
+    // How far to play: to the second county, with the first one's stadium won; or to the second
+    // country, having joined a club and fought for a stand of its stadium.
+    enum class Goal { FirstCounty, SecondCountry };
+
     Playthrough(Stage& stage, PlayLine playLine, std::string name, int visitsADay);
 
-    // To the second county, with the first one's stadium won. Fails, with its last lines and the
-    // screen, when it can get no further.
-    void PlayFirstCounty();
+    // Fails, with its last lines and the screen, when it can get no further.
+    void Play(Goal goal);
 
     const std::vector<Milestone>& Milestones() const { return milestones; }
+    // For each city left behind: its businesses with their levels and shares of its takings, as
+    // their panels showed them last.
+    const std::vector<std::string>& CityBooks() const { return cityBooks; }
+    int Visits() const { return visit; }
+    // Of the clock on the wall, not the game's.
+    double SecondsAVisit() const;
 
 private:
     struct Sight {
@@ -62,20 +73,26 @@ private:
 
     // A building's next level, as its panel shows it.
     struct Offer {
-        std::string name;
+        std::string building;
+        std::string name;  // With the level.
         double price = 0;
         double valuePerPrice = 0;
+        int level = 0;
+        double takingsASecond = 0;  // At the level it has.
     };
 
     Screen Look();
     void Do(const std::string& line);
     void Tap(const Sight& sight);
-    void Wait(double seconds);
+    // In frames of the usual length unless told.
+    void Wait(double seconds, double frameSeconds = 0);
 
     void Visit();
+    void Leave();
     bool TakeOneStep(const Screen& screen);
     void NoteProgress(const Screen& screen);
-    bool HasFinishedFirstCounty() const;
+    bool HasReached(Goal goal) const;
+    void Reach(const std::string& milestone);
 
     // Each returns whether it did anything.
     bool FollowTheGuide(const Screen& screen);
@@ -89,16 +106,23 @@ private:
     bool SpendCash(const Screen& screen);
     bool TrainGoons(const Screen& screen);
     bool GoHome(const Screen& screen);
-    static const Sight* GoonToTrain(const Screen& screen);
+    bool StaffCityManagers(const Screen& screen);
+    bool RunSideHustles(const Screen& screen);
+    bool PlayInClub(const Screen& screen);
+    bool JoinClub(const Screen& screen);
+    bool FightForStand(const Screen& screen);
+    // Notes in `wantsStar` whether the goon is at a level that only a star lifts.
+    const Sight* GoonToTrain(const Screen& screen, bool* wantsStar = nullptr);
 
     bool NextBuilding();
+    void CloseCityBook(int city);
     static std::optional<Offer> ReadPanel(const Screen& screen);
     static double ReadCash(const Screen& screen);
 
     // A county has three cities, and a country five counties; the first city is level 3.
     static constexpr int FIRST_CITY_LEVEL = 3;
     static constexpr int CITIES_A_COUNTY = 3;
-    static constexpr int CITIES_A_COUNTRY = 15;  // Only for naming the milestones.
+    static constexpr int CITIES_A_COUNTRY = 15;
 
     Stage& stage;
     PlayLine playLine;
@@ -106,12 +130,21 @@ private:
     int visitsADay;
     std::int64_t startMs = 0;
     int visit = 0;
+    std::chrono::steady_clock::time_point startedAt;
 
     std::vector<Milestone> milestones;
+    std::vector<std::string> cityBooks;
+    std::map<std::string, Offer> cityBook;  // By building, in the city of the moment.
     int level = 0;
     bool tutorialDone = false;
+    bool isLeaving = false;
+    bool isInClub = false;
+    bool isInClubFight = false;  // From the choice of an opponent to the end of the fight.
+    bool hasFoughtForStand = false;
+    bool isFightEnded = false;  // Its result is noted.
     std::int64_t lastProgressMs = 0;
     std::string lastProgress;
+    std::string lastMissionNames;
 
     // Within one visit: what was tried and came to nothing, so that it is not tried again at once.
     std::map<std::string, int> triedThisVisit;
@@ -121,6 +154,9 @@ private:
     std::int64_t lastSpendMs = 0;
     std::int64_t lastHomeMs = 0;
     std::int64_t lastGainMs = 0;
+    std::set<std::string> lineUpTried;  // The goons tapped for the next fight's line-up.
+    // The goons whose star was tried, with the duplicate cards held then.
+    std::map<std::string, std::string> starTried;
     int panelTaps = 0;  // What a building's panel may still be tapped, having been led to it.
     std::deque<std::string> lastLines;
 };

@@ -8,6 +8,7 @@
 
 #include "apps/drive/arguments.h"
 #include "apps/drive/hands.h"
+#include "apps/drive/playthrough.h"
 
 namespace apps {
 
@@ -52,7 +53,7 @@ private:
     void Measure(const std::string& name);
     std::uint64_t SeedFor(std::uint64_t written) const;
     void RunMonkey(std::uint64_t seed, int actions);
-    void RunPlaythrough(int visitsADay);
+    void RunPlaythrough(Playthrough::Goal goal, int visitsADay);
     void KillDuring(const std::string& command, const std::vector<std::string>& paths);
 
     Options options;

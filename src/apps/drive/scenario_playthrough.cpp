@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "apps/drive/failure.h"
 #include "apps/drive/playthrough.h"
 #include "apps/drive/scenario.h"
 
@@ -22,11 +23,17 @@ std::string Duration(double hours) {
 
 void Scenario::AddPlaythroughCommands() {
     commands["playthrough"] = [this](Arguments& line) {
-        RunPlaythrough(line.AtEnd() ? USUAL_VISITS_A_DAY : static_cast<int>(line.Number()));
+        const std::string goal = line.AtEnd() ? "county" : line.Word();
+        if (goal != "county" && goal != "country") {
+            Fail("a playthrough goes to the end of the first \"county\" or \"country\"");
+        }
+        RunPlaythrough(
+            goal == "county" ? Playthrough::Goal::FirstCounty : Playthrough::Goal::SecondCountry,
+            line.AtEnd() ? USUAL_VISITS_A_DAY : static_cast<int>(line.Number()));
     };
 }
 
-void Scenario::RunPlaythrough(int visitsADay) {
+void Scenario::RunPlaythrough(Playthrough::Goal goal, int visitsADay) {
     const std::uint64_t seed = SeedFor(nextSeed);
     const auto play = [this](const std::string& line) {
         if (options.verbose) {
@@ -35,12 +42,17 @@ void Scenario::RunPlaythrough(int visitsADay) {
         PlayLine(line);
     };
     Playthrough player(stage, play, fmt::format("Tester{}", seed), visitsADay);
-    player.PlayFirstCounty();
+    player.Play(goal);
     fmt::print("playthrough, seed {}, {} visits a day:\n", seed, visitsADay);
     for (const auto& milestone : player.Milestones()) {
-        fmt::print("    {:<12} {:>10}   visit {}\n", milestone.name, Duration(milestone.hours),
+        fmt::print("    {:<16} {:>10}   visit {}\n", milestone.name, Duration(milestone.hours),
                    milestone.visit);
     }
+    for (const std::string& book : player.CityBooks()) {
+        fmt::print("    {}\n", book);
+    }
+    fmt::print("    {} visits, {:.0f} s a visit on the wall clock\n", player.Visits(),
+               player.SecondsAVisit());
 }
 
 }  // namespace apps

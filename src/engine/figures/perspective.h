@@ -10,6 +10,7 @@ namespace engine::figures {
 struct Perspective {
     // The place of a point in a view of that size, from its top left; none behind the camera.
     std::optional<Vec2> Project(Vec3 point, Vec2 viewSize) const;
+    bool operator==(const Perspective&) const = default;
 
     Transform placement;
     float fieldOfView = 60;  // Degrees from top to bottom, or across with `horizontal`.

@@ -20,6 +20,10 @@ void Vibrate() {
     Host::Current().Vibrate();
 }
 
+void FreeUnusedMemory() {
+    Host::Current().CollectGarbage();
+}
+
 std::string Model() {
     return Host::Current().DeviceModel();
 }

@@ -14,6 +14,10 @@ void Vibrate();
 
 std::string Model();
 
+// Frees at once what the screens' scripts hold and no longer use. It takes a moment, so call it
+// where a pause goes unseen; otherwise it falls on whatever next makes a screen or a popup.
+void FreeUnusedMemory();
+
 // From 0 to 1; 1 on a device without a battery.
 float BatteryLevel();
 

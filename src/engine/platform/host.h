@@ -30,6 +30,9 @@ public:
     virtual bool TakesPointerAt(Vec2 point);
     virtual std::vector<View*> ViewsAt(Vec2 point);
 
+    // Frees what the templates' scripts hold and no longer use.
+    virtual void CollectGarbage() {}
+
     virtual void ShowToast(const std::string& text);
     virtual void CopyToClipboard(const std::string& text);
     virtual void OpenUrl(const std::string& url);

@@ -101,15 +101,18 @@ void Camera3D::LookAt(Vec3 target) const {
     SetRotation(figures::CameraRotationTowards(Position(), target));
 }
 
-std::optional<Vec2> Camera3D::WorldToScreen(Vec3 point) const {
-    const figures::Perspective perspective{
-        .placement = {Get<Vec3>("right"), Get<Vec3>("up"), -Get<Vec3>("forward"), WorldPosition()},
-        .fieldOfView = FieldOfView(),
-        .horizontal = Get<int>("fieldOfViewOrientation") == HORIZONTAL_FIELD_OF_VIEW,
-    };
-    const Rect view = StageOf(*this).ScreenRect();
-    const std::optional<Vec2> place = perspective.Project(point, view.Size());
-    return place ? std::optional(*place + Vec2{view.x, view.y}) : std::nullopt;
+CameraView Camera3D::View() const {
+    return {.perspective = {.placement = {Get<Vec3>("right"), Get<Vec3>("up"),
+                                          -Get<Vec3>("forward"), WorldPosition()},
+                            .fieldOfView = FieldOfView(),
+                            .horizontal =
+                                Get<int>("fieldOfViewOrientation") == HORIZONTAL_FIELD_OF_VIEW},
+            .screen = StageOf(*this).ScreenRect()};
+}
+
+std::optional<Vec2> CameraView::ToScreen(Vec3 point) const {
+    const std::optional<Vec2> place = perspective.Project(point, screen.Size());
+    return place ? std::optional(*place + Vec2{screen.x, screen.y}) : std::nullopt;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/figures/look.h"
+#include "engine/figures/perspective.h"
 #include "engine/widgets/widgets.h"
 
 // Typed handles to the widgets of Kit3D; docs/figures.md describes the space that they live in.
@@ -60,6 +61,16 @@ public:
     void SetFacesWest(bool west) const;
 };
 
+// What a camera sees as it stands, for placing many points on the screen at once.
+struct CameraView {
+    // Where a point of the world shows, in design units; none behind the camera.
+    std::optional<Vec2> ToScreen(Vec3 point) const;
+    bool operator==(const CameraView&) const = default;
+
+    figures::Perspective perspective;
+    Rect screen;  // The camera's Stage.
+};
+
 class Camera3D : public Node3D {
 public:
     using Node3D::Node3D;
@@ -76,7 +87,8 @@ public:
 
     // Where a point of the world shows on the screen, in design units; none behind the camera.
     // It needs no rendering, but the camera's Stage must have a name.
-    std::optional<Vec2> WorldToScreen(Vec3 point) const;
+    std::optional<Vec2> WorldToScreen(Vec3 point) const { return View().ToScreen(point); }
+    CameraView View() const;
 };
 
 }  // namespace engine

@@ -40,8 +40,8 @@ TEST_F(Widgets3D, AFigureActsOnGameTimeWithoutBeingDrawn) {
     EXPECT_EQ(figure.CurrentClip(), "walk");
 }
 
-// Only the joints that moved are handed to Qt, so the picture must still follow the animator, and
-// settle once the figure lies still.
+// The bones are handed to Qt only when they have moved, so the picture must still follow the
+// animator, and settle once the figure lies still.
 TEST_F(Widgets3D, ADrawnFigureFollowsItsAnimatorUntilItLiesStill) {
     if (QGuiApplication::platformName() == "offscreen") {
         GTEST_SKIP() << "drawing needs a display";
@@ -56,6 +56,21 @@ TEST_F(Widgets3D, ADrawnFigureFollowsItsAnimatorUntilItLiesStill) {
     const QImage fallen = window.Grab();
     Run(1);
     EXPECT_EQ(window.Grab(), fallen);
+}
+
+// A look of another build brings its own bones: the figure must not keep the old build's rest.
+TEST_F(Widgets3D, AFigureGivenALookOfAnotherBuildIsDrawnAsOneMadeWithIt) {
+    if (QGuiApplication::platformName() == "offscreen") {
+        GTEST_SKIP() << "drawing needs a display";
+    }
+    figure.SetLook(Look("lump"));
+    Run(0.5);
+    const QImage changed = window.Grab();
+
+    figure.Release();
+    const Figure made(Object::Instantiate("TestLump", stage.Find("field")));
+    Run(0.5);
+    EXPECT_EQ(window.Grab(), changed);
 }
 
 TEST_F(Widgets3D, AWrongLookOrParameterIsReported) {

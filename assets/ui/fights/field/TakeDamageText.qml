@@ -1,33 +1,87 @@
 import QtQuick
 import Kit
 
-// A blow as it lands: a flash where it struck, and its number, which rises and fades.
+// A blow as it lands: a flash where it struck, and its number, which rises and fades. Qt plays it
+// from the moment it is made, so that a fight full of blows costs no script a frame.
 Item {
     id: blow
 
     property int amount
     property bool critical: false
     property color sideColor: Theme.white
-    // From 0 to 1.
-    property real age: 0
+    // How long the number takes to rise and fade.
+    property real seconds: 1
     readonly property color purple: "#ff00ff"
-    readonly property real flash: Math.min(1, age / (critical ? 0.4 : 0.2))
+    readonly property real flashMs: (critical ? 0.4 : 0.2) * seconds * 1000
 
     Sprite {
+        id: flash
+
+        // From 0 to 1, over the flash's own short time.
+        property real age: 0
+
         anchors.centerIn: parent
         width: blow.critical ? 200 : 84
-        visible: blow.flash < 1
+        visible: age < 1
         sprite: "image://figure/icon/impact"
-        scale: 0.4 + 0.8 * Math.sqrt(blow.flash)
-        rotation: 40 * blow.flash
-        opacity: 2 - 2 * blow.flash
+        scale: 0.4 + 0.8 * Math.sqrt(age)
+
+        ParallelAnimation {
+            running: true
+
+            NumberAnimation {
+                target: flash
+                property: "age"
+                from: 0
+                to: 1
+                duration: blow.flashMs
+            }
+            NumberAnimation {
+                target: flash
+                property: "rotation"
+                from: 0
+                to: 40
+                duration: blow.flashMs
+            }
+            // Fully there for the first half.
+            NumberAnimation {
+                target: flash
+                property: "opacity"
+                from: 2
+                to: 0
+                duration: blow.flashMs
+            }
+        }
     }
 
     HStack {
+        id: number
+
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -90 - 90 * blow.age
+        anchors.verticalCenterOffset: -90
         spacing: 2
-        opacity: 1 - blow.age * blow.age
+        transform: Translate { id: rise }
+
+        ParallelAnimation {
+            running: true
+
+            NumberAnimation {
+                target: rise
+                property: "y"
+                from: 0
+                to: -90
+                duration: blow.seconds * 1000
+            }
+            // 1 - age * age.
+            NumberAnimation {
+                target: number
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: blow.seconds * 1000
+                easing.type: Easing.InQuad
+            }
+        }
 
         Sprite {
             objectName: "criticalIcon"

@@ -1,8 +1,7 @@
 #include "engine/qt/figures/figure_geometry.h"
 
-#include <QMetaProperty>
-#include <QQuaternion>
-#include <QVector3D>
+#include <algorithm>
+#include <array>
 
 #include "engine/base/errors.h"
 #include "engine/time/time.h"
@@ -12,9 +11,7 @@ namespace {
 
 using figures::ModelLibrary;
 
-QVector3D ToVector3D(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
+constexpr int BONE_COLUMNS = 4;
 
 }  // namespace
 
@@ -23,6 +20,7 @@ FigureGeometry::FigureGeometry()
       animator(build->controller),
       animatedUntil(Time::Now()) {
     connect(this, &PropGeometry::lookChanged, this, &FigureGeometry::TakeBuild);
+    bones.setFormat(QQuick3DTextureData::RGBA32F);
 }
 
 void FigureGeometry::setBool(const QString& name, bool value) {
@@ -41,14 +39,6 @@ QString FigureGeometry::currentClip() {
     return QString::fromStdString(CurrentAnimator().State().name);
 }
 
-QList<QMatrix4x4> FigureGeometry::InverseBindPoses() const {
-    QList<QMatrix4x4> poses;
-    for (const figures::Bone& bone : build->skeleton.bones) {
-        poses.emplace_back().translate(ToVector3D(-bone.rest));
-    }
-    return poses;
-}
-
 float FigureGeometry::Girth() const {
     const auto breadth = [](const figures::Bone& bone) { return bone.bulk.x; };
     return breadth(std::ranges::max(build->skeleton.bones, {}, breadth));
@@ -63,31 +53,28 @@ void FigureGeometry::Prepare() {
     PoseJoints();
 }
 
-// Each write makes Qt work out the joint's place in the scene anew and tell the skin, so only the
-// joints that moved are written, through properties looked up once.
+// All of a figure's joints go to Qt as one texture, which is a single upload when it is drawn. A
+// node for each joint would make Qt work out the joint's place in the scene at every write.
 void FigureGeometry::PoseJoints() {
+    const std::vector<figures::Bone>& skeleton = build->skeleton.bones;
     const auto placed = build->skeleton.PlaceJoints(animator.CurrentPose());
-    const std::size_t count = std::min(static_cast<std::size_t>(joints.size()), placed.size());
-    if (count == 0) {
+    QByteArray matrices(static_cast<qsizetype>(placed.size() * sizeof(float) * 16),
+                        Qt::Uninitialized);
+    auto* column = reinterpret_cast<float*>(matrices.data());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const figures::Transform& joint = placed[i];
+        const Vec3 origin = joint.Point(-skeleton[i].rest);
+        for (const Vec3& axis : {joint.x, joint.y, joint.z}) {
+            column = std::ranges::copy(std::array{axis.x, axis.y, axis.z, 0.f}, column).out;
+        }
+        column = std::ranges::copy(std::array{origin.x, origin.y, origin.z, 1.f}, column).out;
+    }
+    if (matrices == posed) {
         return;
     }
-    posedJoints.resize(count);
-    poses.resize(count);
-    const QMetaObject& type = *joints.front().value<QObject*>()->metaObject();
-    static const QMetaProperty position = type.property(type.indexOfProperty("position"));
-    static const QMetaProperty rotation = type.property(type.indexOfProperty("rotation"));
-    for (std::size_t i = 0; i < count; ++i) {
-        const figures::Transform& joint = placed[i];
-        auto* jointNode = joints.at(static_cast<qsizetype>(i)).value<QObject*>();
-        if (posedJoints[i] == jointNode && poses[i] == joint) {
-            continue;
-        }
-        posedJoints[i] = jointNode;
-        poses[i] = joint;
-        position.write(jointNode, ToVector3D(joint.origin));
-        rotation.write(jointNode, QQuaternion::fromAxes(ToVector3D(joint.x), ToVector3D(joint.y),
-                                                        ToVector3D(joint.z)));
-    }
+    posed = matrices;
+    bones.setSize({BONE_COLUMNS, static_cast<int>(placed.size())});
+    bones.setTextureData(matrices);
 }
 
 Look FigureGeometry::ShownLook() const {
@@ -107,6 +94,7 @@ figures::Animator& FigureGeometry::CurrentAnimator() {
 void FigureGeometry::TakeBuild() {
     build = ModelLibrary::Shared().Dress(look).build;
     animator.SetController(build->controller);
+    emit buildChanged();
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMatrix4x4>
+#include <QtQuick3D/QQuick3DTextureData>
 
 #include "engine/qt/figures/prop_geometry.h"
 
@@ -9,10 +9,10 @@ namespace engine {
 // A skinned mesh and the animator that poses its joints, on the game's clock.
 class FigureGeometry : public PropGeometry {
     Q_OBJECT
-    Q_PROPERTY(QVariantList joints MEMBER joints)
-    Q_PROPERTY(QList<QMatrix4x4> inverseBindPoses READ InverseBindPoses NOTIFY lookChanged)
-    Q_PROPERTY(int boneCount READ BoneCount CONSTANT)
-    Q_PROPERTY(float girth READ Girth NOTIFY lookChanged)
+    // Each joint's matrix in the figure's space, times its inverse bind pose: a row of four texels
+    // (the matrix's columns) for each bone, which the figure's vertex shader reads.
+    Q_PROPERTY(QQuick3DTextureData* bones READ Bones CONSTANT)
+    Q_PROPERTY(float girth READ Girth NOTIFY buildChanged)
 
 public:
     FigureGeometry();
@@ -22,12 +22,16 @@ public:
     Q_INVOKABLE void setSpeed(float speed);
     Q_INVOKABLE QString currentClip();
 
-    QList<QMatrix4x4> InverseBindPoses() const;
-    int BoneCount() const { return static_cast<int>(build->skeleton.bones.size()); }
+    QQuick3DTextureData* Bones() { return &bones; }
     // How many times as broad as the neutral figure this one is.
     float Girth() const;
 
+signals:
+    // After the look's build is taken. Bindings hear of a new look before the figure takes it.
+    void buildChanged();
+
 private:
+    bool HasWork() const override { return true; }  // It is posed every frame.
     void Prepare() override;
     Look ShownLook() const override;
     bool IsSkinned() const override { return true; }
@@ -41,10 +45,8 @@ private:
     figures::Animator animator;
     double animatedUntil;
     std::vector<std::string> expression;  // What the animator's state has the figure wear.
-    QVariantList joints;
-    // What the joints were last given, so that a still figure costs nothing.
-    std::vector<QObject*> posedJoints;
-    std::vector<figures::Transform> poses;
+    QQuick3DTextureData bones;
+    QByteArray posed;  // What the bones were last given, so that a still figure costs nothing.
 };
 
 }  // namespace engine

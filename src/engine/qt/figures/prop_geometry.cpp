@@ -1,5 +1,6 @@
 #include "engine/qt/figures/prop_geometry.h"
 
+#include <QMetaProperty>
 #include <QQmlInfo>
 #include <cstddef>
 
@@ -34,9 +35,10 @@ PropGeometry::~PropGeometry() {
 }
 
 void PropGeometry::PrepareAll(const QQuick3DObject* scene) {
-    // By index, because a binding that hears of a new mesh may make another prop.
+    // By index, because a binding that hears of a new mesh may make another prop. A street has
+    // many props, and most have nothing to do.
     for (std::size_t i = 0; i < Instances().size(); ++i) {
-        if (Instances()[i]->ShowsUnder(scene)) {
+        if (Instances()[i]->HasWork() && Instances()[i]->ShowsUnder(scene)) {
             Instances()[i]->Prepare();
         }
     }
@@ -69,10 +71,16 @@ void PropGeometry::Prepare() {
     }
 }
 
-// The node class is private to Qt, so nodes are read and written through their properties.
+// The node class is private to Qt, so nodes are read through their properties, looked up once as
+// this is asked of every prop and its ancestors every frame.
 bool PropGeometry::ShowsUnder(const QQuick3DObject* scene) const {
+    static const QMetaObject* const nodeType = QMetaType::fromName("QQuick3DNode*").metaObject();
+    static const QMetaProperty visible = nodeType->property(nodeType->indexOfProperty("visible"));
+    const auto isShown = [](const QQuick3DObject* object) {
+        return object->metaObject()->inherits(nodeType) && visible.read(object).toBool();
+    };
     const QQuick3DObject* ancestor = node;
-    while (ancestor && ancestor != scene && ancestor->property("visible").toBool()) {
+    while (ancestor && ancestor != scene && isShown(ancestor)) {
         ancestor = ancestor->parentItem();
     }
     return ancestor == scene;

@@ -36,7 +36,8 @@ signals:
     void built();
 
 protected:
-    // Gets ready for the frame about to be drawn.
+    // Gets ready for the frame about to be drawn, if there is something to do.
+    virtual bool HasWork() const { return stale; }
     virtual void Prepare();
     virtual Look ShownLook() const { return look; }
     virtual bool IsSkinned() const { return false; }

@@ -2,6 +2,10 @@
 
 #include <QGuiApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/platform/screen.h"
@@ -16,6 +20,13 @@ namespace engine {
 namespace {
 
 constexpr QColor BEHIND_EVERYTHING(0x25, 0x24, 0x56);
+
+// Making a scene or a popup, and drawing it for the first time, asks for many large blocks and
+// gives them back. Left to itself the allocator maps each one afresh and returns it to the system,
+// so the next one must be cleared page by page again: some tenth of the launch and of a popup's
+// first frame. Kept, they cost a few megabytes.
+constexpr int BLOCKS_MAPPED_FROM = 256 << 20;
+constexpr int FREE_MEMORY_KEPT = 1 << 30;
 
 // What QML complains of is a mistake of ours; the rest is Qt talking about the machine.
 void RouteQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -53,6 +64,10 @@ QtHost::~QtHost() {
 }
 
 void QtHost::PrepareProcess() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, BLOCKS_MAPPED_FROM);
+    mallopt(M_TRIM_THRESHOLD, FREE_MEMORY_KEPT);
+#endif
     qInstallMessageHandler(RouteQtMessage);
 }
 

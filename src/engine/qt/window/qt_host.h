@@ -41,6 +41,7 @@ public:
     bool TakesPointerAt(Vec2 point) override;
     std::vector<View*> ViewsAt(Vec2 point) override;
 
+    void CollectGarbage() override { qml.collectGarbage(); }
     void ShowToast(const std::string& text) override;
     int CompareText(std::string_view a, std::string_view b) override;
     std::string ChangeCase(std::string_view text, bool upper) override;

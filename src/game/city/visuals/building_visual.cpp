@@ -101,6 +101,11 @@ void BuildingVisual::UpdateCollectUI() {
 }
 
 void BuildingVisual::SetCooldownImagePercent(float percent) {
+    // Twenty rings would be told every frame of a fight, which hides the city. Once shown again,
+    // a ring is told at the next frame.
+    if (!collectButton->Self().IsActiveInHierarchy()) {
+        return;
+    }
     // A full ring and an empty one are shown at once.
     const bool isEnd = percent >= 1 || percent <= 0;
     if (percent == shownCooldown ||

@@ -70,7 +70,11 @@ private:
     void Stop(Verdict verdict);
     static void Advance(int marks = 1);
 
-    // load_steps.cpp: what is asked of the backend, in this order.
+    // load_steps.cpp: what is asked of the backend, in this order. The reads go in two groups, each
+    // sent at once, as every round trip costs a frame or more; the saved game is read only after
+    // the start time has been written into it.
+    void AskForTheChecks();
+    void AskForTheGame();
     Task<Verdict> Connect();
     Task<Verdict> CheckMaintenance();
     Task<Verdict> CheckVersion();
@@ -91,6 +95,11 @@ private:
 
     static inline bool hadJoinDiscordDailyMission = false;
 
+    Task<services::Snapshot> maintenanceRead;
+    Task<services::Snapshot> versionRead;
+    Task<services::Snapshot> parametersRead;
+    Task<services::Snapshot> savedGameRead;
+    Task<services::Snapshot> profileRead;
     services::Snapshot savedGame;
     Object updatePopUp = Find("updatePopUp");
     Object maintenancePopUp = Find("maintenancePopUp");

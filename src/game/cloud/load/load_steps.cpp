@@ -40,8 +40,7 @@ void ReportTimeout(const Step& step) {
 
 // Nothing when the read fails or is late, which is never to be taken for a value that is missing.
 // It is given the load so that it ends with it.
-Task<std::optional<Snapshot>> Read(const LoadManager&, Step step, DatabasePath path) {
-    const Task<Snapshot> read = path.Ref().Get();
+Task<std::optional<Snapshot>> Read(const LoadManager&, Step step, Task<Snapshot> read) {
     if (!co_await FinishesWithin(read, LoadManager::STEP_TIMEOUT)) {
         ReportTimeout(step);
         co_return std::nullopt;
@@ -54,6 +53,17 @@ Task<std::optional<Snapshot>> Read(const LoadManager&, Step step, DatabasePath p
 }
 
 }  // namespace
+
+void LoadManager::AskForTheChecks() {
+    maintenanceRead = RealtimeSaveManager::maintenancePath.Ref().Get();
+    versionRead = RealtimeSaveManager::minimumVersionPath.Ref().Get();
+}
+
+void LoadManager::AskForTheGame() {
+    parametersRead = DatabasePath("GlobalParameters").Ref().Get();
+    savedGameRead = RealtimeSaveManager::PlayerPath().Ref().Get();
+    profileRead = RealtimeSaveManager::ProfilePath().Ref().Get();
+}
 
 Task<LoadManager::Verdict> LoadManager::Connect() {
     services::Analytics().SetCollectionEnabled(true);
@@ -82,18 +92,19 @@ Task<LoadManager::Verdict> LoadManager::Connect() {
     services::Database().GoOnline();
     services::CrashReports().SetUserId(RealtimeSaveManager::PLAYER_ID);
     Log::Info("LoadManager: Loading player {}", RealtimeSaveManager::PLAYER_ID);
+    AskForTheChecks();
     co_return Verdict::GoOn;
 }
 
 // Only an explicit "no" lets the game start.
 Task<LoadManager::Verdict> LoadManager::CheckMaintenance() {
-    const auto flag = co_await Read(*this, MAINTENANCE, RealtimeSaveManager::maintenancePath);
+    const auto flag = co_await Read(*this, MAINTENANCE, maintenanceRead);
     co_return !flag || flag->Bool(true) ? Verdict::Maintenance : Verdict::GoOn;
 }
 
 Task<LoadManager::Verdict> LoadManager::CheckVersion() {
     Advance();
-    const auto minimum = co_await Read(*this, VERSION, RealtimeSaveManager::minimumVersionPath);
+    const auto minimum = co_await Read(*this, VERSION, versionRead);
     co_return minimum&& IsOlderVersion(AppVersion(), minimum->Text()) ? Verdict::Update
                                                                       : Verdict::GoOn;
 }
@@ -107,12 +118,13 @@ Task<LoadManager::Verdict> LoadManager::SaveStartTime() {
         co_return Verdict::BackToLogin;
     }
     startRealTime = Time::RealNow();
+    AskForTheGame();
     Advance();
     co_return Verdict::GoOn;
 }
 
 Task<LoadManager::Verdict> LoadManager::ReadGlobalParameters() {
-    const auto parameters = co_await Read(*this, PARAMETERS, DatabasePath("GlobalParameters"));
+    const auto parameters = co_await Read(*this, PARAMETERS, parametersRead);
     if (!parameters) {
         throw Error("the global parameters could not be read");
     }
@@ -123,7 +135,7 @@ Task<LoadManager::Verdict> LoadManager::ReadGlobalParameters() {
 }
 
 Task<LoadManager::Verdict> LoadManager::ReadSavedGame() {
-    const auto node = co_await Read(*this, SAVED_GAME, RealtimeSaveManager::PlayerPath());
+    const auto node = co_await Read(*this, SAVED_GAME, savedGameRead);
     if (!node) {
         co_return Verdict::BackToLogin;
     }
@@ -136,7 +148,7 @@ Task<LoadManager::Verdict> LoadManager::ReadSavedGame() {
 }
 
 Task<LoadManager::Verdict> LoadManager::ReadProfile() {
-    const auto profile = co_await Read(*this, PROFILE, RealtimeSaveManager::ProfilePath());
+    const auto profile = co_await Read(*this, PROFILE, profileRead);
     if (!profile) {
         co_return Verdict::BackToLogin;
     }

@@ -1,6 +1,7 @@
 #include "game/core/loading/loading_screen_script.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/core/profile/player_profile_manager.h"
@@ -72,6 +73,9 @@ void LoadingScreenScript::OnFrame() {
         return;
     }
     if (Input::WasReleased() || secondsDone >= SECONDS_BEFORE_CLOSING) {
+        // Making the scenes left a heap of garbage, which would otherwise be swept up when the
+        // first popup is made. Here the loading screen hides the pause.
+        Device::FreeUnusedMemory();
         Release();
     } else if (PlayerProfileManager::instance->TutorialFinished()) {
         secondsDone += Time::RealDelta();

@@ -68,12 +68,35 @@ void FightCamera::Apply(const FightCameraPosition& view) const {
     camera.Set("designedFieldOfView", view.fightFOV);
     camera.SetPosition(view.fightPosition);
     camera.SetRotation(view.fightRotation);
+    viewFrame = -1;
 }
 
 void FightCamera::Pin(const Object& object, Vec3 point) const {
-    if (const std::optional<Vec2> place = camera.WorldToScreen(point)) {
+    Pinned once;
+    Pin(object, point, once);
+}
+
+void FightCamera::Pin(const Object& object, Vec3 point, Pinned& last) const {
+    const CameraView& seen = CurrentView();
+    if (last.view == viewNumber && last.point == point) {
+        return;
+    }
+    last = {point, viewNumber};
+    if (const std::optional<Vec2> place = seen.ToScreen(point)) {
         object.SetScreenCenter(*place);
     }
+}
+
+const CameraView& FightCamera::CurrentView() const {
+    if (!shownView || viewFrame != Time::Frame()) {
+        CameraView now = camera.View();
+        if (now != shownView) {
+            shownView = now;
+            ++viewNumber;
+        }
+        viewFrame = Time::Frame();
+    }
+    return *shownView;
 }
 
 REGISTER_COMPONENT(FightCamera);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -28,14 +30,28 @@ public:
     void FightStarted();
     void ChangeCameraAngle();
 
-    // Centres a 2D object on the place where a point of the world shows.
+    // Where an object was last pinned, so that one that stays put on a still view costs nothing.
+    struct Pinned {
+        Vec3 point;
+        std::int64_t view = -1;
+    };
+
+    // Centres a 2D object on the place where a point of the world shows; with `last`, only if that
+    // point or the view has moved since. The object's size must not change.
     void Pin(const Object& object, Vec3 point) const;
+    void Pin(const Object& object, Vec3 point, Pinned& last) const;
 
 private:
     void ZoomIn(int view);
     void Apply(const FightCameraPosition& view) const;
 
     Camera3D camera = Self<Camera3D>();
+    // Asking the camera costs more than a pin does, and a frame pins some twenty objects. The
+    // view's number changes whenever the camera or its stage moves.
+    const CameraView& CurrentView() const;
+    mutable std::optional<CameraView> shownView;
+    mutable std::int64_t viewNumber = 0;
+    mutable std::int64_t viewFrame = -1;
     std::vector<FightCameraPosition> fightCameraPositions;
     int currentMapPosition = 0;
     Task<> glide;

@@ -79,7 +79,7 @@ void FighterVisual::OnFrame() {
         camera.Pin(powerText, Above(OVERHEAD));
     }
     if (healthbar) {
-        camera.Pin(healthbar, Above(OVERHEAD));
+        camera.Pin(healthbar, Above(OVERHEAD), healthbarPinned);
     }
 }
 
@@ -145,14 +145,15 @@ void FighterVisual::TakeDamage(int amount, bool wasCritical) {
     text.Set("amount", -amount);
     text.Set("critical", wasCritical);
     text.Set("sideColor", FightSettings::Get().Colors(isAnAttacker).healthMissing);
+    text.Set("seconds", DAMAGE_TEXT_SECONDS);
     Run(ShowDamageText(text));
 }
 
 Task<> FighterVisual::ShowDamageText(Object text) {
-    co_await Tween(DAMAGE_TEXT_SECONDS, [&](float age) {
-        text.Set("age", age);
-        FightCamera::instance->Pin(text, Above(CHEST));
-    });
+    // The text plays its own rise and fade, and only follows the fighter here.
+    FightCamera::Pinned pinned;
+    co_await Tween(DAMAGE_TEXT_SECONDS,
+                   [&](float) { FightCamera::instance->Pin(text, Above(CHEST), pinned); });
     text.Release();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/widgets_3d.h"
 #include "game/fights/battle/hex_helper.h"
+#include "game/fights/field/fight_camera.h"
 #include "game/fights/field/healthbar.h"
 #include "game/prelude.h"
 
@@ -65,6 +66,7 @@ private:
     Text nameText;
     Object powerText;
     Healthbar healthbar;
+    FightCamera::Pinned healthbarPinned;  // Texts are pinned every frame, as their size may change.
 };
 
 }  // namespace game

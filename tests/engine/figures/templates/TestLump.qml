@@ -1,0 +1,6 @@
+import Kit3D
+
+Figure {
+    look: "lump"
+    startBools: ["Fighting"]
+}
