@@ -102,6 +102,31 @@ TEST(Database, ReadsInAndAfterTransactionsMatchAModel) {
     }
 }
 
+// A key is stored as a number only in its one plain form, so that no two keys share a code.
+TEST(Database, TakesAKeyForANumberOnlyInItsPlainForm) {
+    const std::pair<std::string_view, std::optional<std::int64_t>> cases[] = {
+        {"0", 0},
+        {"42", 42},
+        {"-7", -7},
+        {"9223372036854775807", INT64_MAX},
+        {"-9223372036854775808", INT64_MIN},
+        {"9223372036854775808", std::nullopt},
+        {"007", std::nullopt},
+        {"-0", std::nullopt},
+        {"-01", std::nullopt},
+        {"+5", std::nullopt},
+        {"-", std::nullopt},
+        {"1e3", std::nullopt},
+        {"12a", std::nullopt},
+        {" 1", std::nullopt},
+    };
+    for (const auto& [key, number] : cases) {
+        EXPECT_EQ(IntegerKey(key), number) << key;
+    }
+    EXPECT_NE(Path("a/007").Code(), Path("a/7").Code());
+    EXPECT_EQ(Path::FromCode(Path("a/-12/007/x").Code()).Text(), "a/-12/007/x");
+}
+
 TEST(Database, OutlivesTheFuzzersInputs) {
     for (const auto& file : std::filesystem::directory_iterator(FUZZ_INPUTS)) {
         EXPECT_NO_THROW(SendHostileInput(ReadFile(file))) << file;

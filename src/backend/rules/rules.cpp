@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <vector>
 
 namespace backend {
 namespace {
@@ -97,27 +98,42 @@ std::string_view TakePiece(std::string_view& text, char separator) {
     return piece;
 }
 
-bool Fits(std::string_view segment, std::string_view key) {
-    if (segment.starts_with('{')) {
-        return true;
-    }
-    while (!segment.empty()) {
-        if (TakePiece(segment, '|') == key) {
-            return true;
+// A rule's pattern, cut up once: for each segment the keys that it admits, or none for any key.
+struct CutRule {
+    const Rule* rule;
+    std::vector<std::vector<std::string_view>> segments;
+};
+
+const std::vector<CutRule>& CutRules() {
+    static const std::vector<CutRule> cut = [] {
+        std::vector<CutRule> all;
+        for (const Rule& rule : RULES) {
+            CutRule& entry = all.emplace_back(CutRule{&rule, {}});
+            for (std::string_view pattern = rule.pattern; !pattern.empty();) {
+                std::string_view segment = TakePiece(pattern, '/');
+                auto& keys = entry.segments.emplace_back();
+                while (!segment.empty() && !segment.starts_with('{')) {
+                    keys.push_back(TakePiece(segment, '|'));
+                }
+            }
         }
-    }
-    return false;
+        return all;
+    }();
+    return cut;
 }
 
 // The pattern's length if it leads to `path`, or else 0.
-std::size_t MatchedDepth(std::string_view pattern, const Path& path) {
-    std::size_t depth = 0;
-    for (; !pattern.empty(); ++depth) {
-        if (depth == path.Depth() || !Fits(TakePiece(pattern, '/'), path[depth])) {
+std::size_t MatchedDepth(const CutRule& cut, const Path& path) {
+    if (cut.segments.size() > path.Depth()) {
+        return 0;
+    }
+    for (std::size_t depth = 0; depth < cut.segments.size(); ++depth) {
+        const auto& keys = cut.segments[depth];
+        if (!keys.empty() && std::ranges::find(keys, path[depth]) == keys.end()) {
             return 0;
         }
     }
-    return depth;
+    return cut.segments.size();
 }
 
 struct Match {
@@ -127,9 +143,9 @@ struct Match {
 
 Match RuleFor(const Path& path) {
     Match best;
-    for (const Rule& rule : RULES) {
-        if (const std::size_t depth = MatchedDepth(rule.pattern, path); depth > best.depth) {
-            best = {rule, depth};
+    for (const CutRule& cut : CutRules()) {
+        if (const std::size_t depth = MatchedDepth(cut, path); depth > best.depth) {
+            best = {*cut.rule, depth};
         }
     }
     return best;

@@ -63,16 +63,36 @@ const std::string* Draft::ClearedAround(std::string_view code) const {
     return after != cleared.begin() && code.starts_with(*--after) ? &*after : nullptr;
 }
 
-void Draft::Add(Codes& codes, std::string_view code) {
-    if (!codes.contains(code)) {
-        undoSteps.push_back([&codes, added = *codes.emplace(code).first] { codes.erase(added); });
+bool Draft::Add(Codes& codes, std::string_view code) {
+    const auto next = codes.lower_bound(code);
+    if (next != codes.end() && *next == code) {
+        return false;
     }
+    undoSteps.push_back([&codes, added = *codes.emplace_hint(next, code)] { codes.erase(added); });
+    return true;
 }
 
+namespace {
+
+const std::string& CodeOf(const std::string& code) {
+    return code;
+}
+
+template <typename Row>
+const std::string& CodeOf(const std::pair<const std::string, Row>& entry) {
+    return entry.first;
+}
+
+}  // namespace
+
+// What lies in the subtree is what begins with its code, so one search finds it all.
 template <typename Sorted>
-void Draft::RemoveSubtree(Sorted& sorted, const std::string& code) {
+void Draft::RemoveSubtree(Sorted& sorted, std::string_view code) {
     const auto first = sorted.lower_bound(code);
-    const auto last = sorted.lower_bound(EndOfSubtree(code));
+    auto last = first;
+    while (last != sorted.end() && CodeOf(*last).starts_with(code)) {
+        ++last;
+    }
     if (first != last) {
         undoSteps.push_back(
             [&sorted, removed = Sorted(first, last)]() mutable { sorted.merge(removed); });
@@ -88,16 +108,29 @@ void Draft::ClearSubtree(const std::string& code) {
     }
 }
 
+// No leaf of the draft lies above another, so one that lies above `code` is the last before it.
+// And what lies above a parent is a parent too, so the walk up stops at the first one known.
 void Draft::EraseLeavesAbove(std::string_view code) {
+    for (auto after = leaves.lower_bound(code); after != leaves.begin();
+         after = leaves.lower_bound(code)) {
+        const std::string& before = std::prev(after)->first;
+        if (before.size() >= code.size() || !code.starts_with(before)) {
+            break;
+        }
+        RemoveSubtree(leaves, std::string(before));
+    }
+    std::vector<std::string_view> ancestors;
     for (std::size_t depth = 0;; ++depth) {
         const std::string_view ancestor = CodePrefix(code, depth);
         if (ancestor.size() == code.size()) {
+            break;
+        }
+        ancestors.push_back(ancestor);
+    }
+    for (auto ancestor = ancestors.rbegin(); ancestor != ancestors.rend(); ++ancestor) {
+        if (!Add(parents, *ancestor)) {
             return;
         }
-        if (leaves.contains(ancestor)) {
-            RemoveSubtree(leaves, std::string(ancestor));
-        }
-        Add(parents, ancestor);
     }
 }
 
@@ -124,37 +157,49 @@ void Draft::RevertTo(std::size_t mark) {
 }
 
 // Most writes give a stored leaf a new value. Nothing can lie above or below such a leaf, so they
-// need no erasing. Takes the leaves that it has dealt with out of the draft, and gives their codes.
-Draft::Codes Draft::UpdateInPlace() {
+// need no erasing. Takes the leaves that it has dealt with out of the draft, and gives their codes
+// in order. Such a leaf mostly follows the one before it in both sets, so it is seldom looked for.
+std::vector<std::string> Draft::UpdateInPlace() {
     std::vector<LeafRow> candidates;
+    auto leaf = leaves.begin();
     for (const std::string& code : cleared) {
-        if (auto leaf = leaves.extract(code)) {
-            candidates.push_back(std::move(leaf.mapped()));
+        if (leaf == leaves.end() || leaf->first != code) {
+            leaf = leaves.lower_bound(code);
+        }
+        if (leaf != leaves.end() && leaf->first == code) {
+            candidates.push_back(std::move(leaves.extract(leaf++).mapped()));
         }
     }
     const std::vector<bool> existed = storage.Update(candidates);
-    Codes updated;
+    std::vector<std::string> updated;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (existed[i]) {
-            updated.insert(updated.end(), std::move(candidates[i].code));
+            updated.push_back(std::move(candidates[i].code));
         } else {
-            leaves.emplace(candidates[i].code, candidates[i]);
+            leaves.emplace(candidates[i].code, std::move(candidates[i]));
         }
     }
     return updated;
 }
 
+// The sets are walked side by side, as they are all in the same order.
 std::vector<std::string> Draft::Flush() {
-    const Codes updated = UpdateInPlace();
+    const std::vector<std::string> updated = UpdateInPlace();
 
     std::vector<CodeRange> erased;
+    auto next = updated.begin();
     for (const std::string& code : cleared) {
-        if (!updated.contains(code)) {
+        if (next != updated.end() && *next == code) {
+            ++next;
+        } else {
             erased.push_back({code, EndOfSubtree(code)});
         }
     }
+    auto below = updated.begin();
     for (const std::string& code : parents) {
-        const auto below = updated.lower_bound(code);
+        while (below != updated.end() && *below < code) {
+            ++below;
+        }
         if ((below == updated.end() || !below->starts_with(code)) && !ClearedAround(code)) {
             erased.push_back({code, JustAfter(code)});
         }
@@ -162,17 +207,25 @@ std::vector<std::string> Draft::Flush() {
     storage.Erase(erased);
 
     std::vector<LeafRow> newLeaves;
+    newLeaves.reserve(leaves.size());
     for (auto& [code, leaf] : leaves) {
         newLeaves.push_back(std::move(leaf));
     }
     storage.Insert(newLeaves);
 
     std::vector<RecordRow> newRecords;
+    newRecords.reserve(records.size());
     for (auto& [key, record] : records) {
         newRecords.push_back(std::move(record));
     }
     storage.WriteRecords(newRecords);
-    return {cleared.begin(), cleared.end()};
+
+    std::vector<std::string> changed;
+    changed.reserve(cleared.size());
+    while (!cleared.empty()) {
+        changed.push_back(std::move(cleared.extract(cleared.begin()).value()));
+    }
+    return changed;
 }
 
 void Draft::Discard() {

@@ -29,7 +29,8 @@ public:
     std::size_t Mark() const { return undoSteps.size(); }
     void RevertTo(std::size_t mark);
 
-    // Writes it all to the storage, and gives the codes of the changed subtrees in order.
+    // Writes it all to the storage, and gives the codes of the changed subtrees in order. Leaves
+    // the draft to be discarded.
     std::vector<std::string> Flush();
     void Discard();
 
@@ -38,10 +39,11 @@ private:
 
     // The cleared subtree that `code` lies in, if any.
     const std::string* ClearedAround(std::string_view code) const;
-    void Add(Codes& codes, std::string_view code);
+    // Whether it was not there yet.
+    bool Add(Codes& codes, std::string_view code);
     template <typename Sorted>
-    void RemoveSubtree(Sorted& sorted, const std::string& code);
-    Codes UpdateInPlace();
+    void RemoveSubtree(Sorted& sorted, std::string_view code);
+    std::vector<std::string> UpdateInPlace();
 
     Storage& storage;
     Codes cleared;  // none lies within another

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace backend {
 namespace {
@@ -83,7 +84,8 @@ std::string Path::Code() const {
     for (const std::string& key : keys) {
         if (const auto number = IntegerKey(key)) {
             code += INTEGER_MARK;
-            code += fmt::format("{:016x}", static_cast<std::uint64_t>(*number) ^ SIGN_BIT);
+            fmt::format_to(std::back_inserter(code), "{:016x}",
+                           static_cast<std::uint64_t>(*number) ^ SIGN_BIT);
         } else {
             code += key;
         }
@@ -110,7 +112,9 @@ Path Path::FromCode(std::string_view code) {
 std::optional<std::int64_t> IntegerKey(std::string_view key) {
     std::int64_t number = 0;
     const auto result = std::from_chars(key.data(), key.data() + key.size(), number);
-    if (result.ec != std::errc() || std::to_string(number) != key) {
+    // Only the plain form: no plus sign, no leading zero, no "-0".
+    const bool plain = !key.empty() && (key.size() == 1 || key[key.front() == '-'] != '0');
+    if (result.ec != std::errc() || result.ptr != key.data() + key.size() || !plain) {
         return std::nullopt;
     }
     return number;
