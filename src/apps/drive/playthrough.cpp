@@ -516,13 +516,7 @@ bool Playthrough::AnswerPopup(const Screen& screen) {
         }
         // A confirmation priced in diamonds, such as more of the takings while away, only while
         // they last: one too dear leads to the shop for diamonds.
-        const bool isTooDear = std::ranges::any_of(screen.Under(sight.path + "/diamondsPrice"),
-                                                   [&](const Sight* price) {
-                                                       const auto amounts = AmountsIn(price->text);
-                                                       return !amounts.empty() &&
-                                                              amounts.back() > ReadDiamonds(screen);
-                                                   });
-        if ((sight.path.ends_with("confirmButton") && !isTooDear) ||
+        if ((sight.path.ends_with("confirmButton") && !CostsMoreDiamondsThanHeld(screen, sight)) ||
             sight.path.ends_with("claimButton") || sight.text == "NEXT") {
             Tap(sight);
             return true;
@@ -745,8 +739,8 @@ bool Playthrough::BuySafes(const Screen& screen) {
         double price = INFINITY;
         if (ten) {
             for (const Sight* text : popup.Under("UI_PU_BuySafes/secondButton")) {
-                if (const auto amounts = AmountsIn(text->text); text->text.starts_with("BUY") &&
-                                                                 !amounts.empty()) {
+                if (const auto amounts = AmountsIn(text->text);
+                    text->text.starts_with("BUY") && !amounts.empty()) {
                     price = amounts.back();
                 }
             }
@@ -1031,6 +1025,15 @@ double Playthrough::ReadDiamonds(const Screen& screen) {
         return sight.path.ends_with("MoneyManager/totalDiamondsText");
     });
     return diamonds != screen.sights.end() ? ReadAmount(diamonds->text).value_or(0) : 0;
+}
+
+bool Playthrough::CostsMoreDiamondsThanHeld(const Screen& screen, const Sight& button) {
+    const double held = ReadDiamonds(screen);
+    return std::ranges::any_of(screen.Under(button.path + "/diamondsPrice"),
+                               [&](const Sight* price) {
+                                   const auto amounts = AmountsIn(price->text);
+                                   return !amounts.empty() && amounts.back() > held;
+                               });
 }
 
 double Playthrough::ReadCash(const Screen& screen) {

@@ -121,6 +121,8 @@ private:
     static std::optional<Offer> ReadPanel(const Screen& screen);
     static double ReadCash(const Screen& screen);
     static double ReadDiamonds(const Screen& screen);
+    // Whether the diamond price under `button` is more than the top bar shows.
+    static bool CostsMoreDiamondsThanHeld(const Screen& screen, const Sight& button);
 
     // A county has three cities, and a country five counties; the first city is level 3.
     static constexpr int FIRST_CITY_LEVEL = 3;
@@ -152,8 +154,8 @@ private:
     // Within one visit: what was tried and came to nothing, so that it is not tried again at once.
     std::map<std::string, int> triedThisVisit;
     std::map<std::string, std::int64_t> missionTried;
-    bool isSavingForMission = false;
-    bool isWaitingForCards = false;  // The goons wait for stars with the cards held.  // A mission wants a building, and the cash goes to it.
+    bool isSavingForMission = false;  // A mission wants a building, and the cash goes to it.
+    bool isWaitingForCards = false;   // The goons wait for stars with the cards held.
     std::int64_t lastCollectMs = 0;
     std::int64_t lastSpendMs = 0;
     std::int64_t lastHomeMs = 0;
