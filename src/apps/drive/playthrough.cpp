@@ -53,6 +53,15 @@ constexpr std::int64_t GO_HOME_PAUSE_MS = 10 * SECOND_MS;
 // Levels bought on a building that a mission led to.
 constexpr int PANEL_TAPS = 30;
 constexpr int TEAM_SIZE = 5;
+// The bench of a fight's line-up is a row wider than the screen.
+constexpr int BENCH_DRAGS = 6;
+constexpr int BENCH_DRAG = 560;
+// Goons or items paged through on their screens, and the levels bought for items.
+constexpr int MOST_CARDS = 60;
+// The screens of goons and items slide from one to the next, and take no tap while they do.
+constexpr double PAGE_SECONDS = 1;
+constexpr int ITEM_LEVELS_EACH = 10;
+constexpr int ITEM_LEVELS_A_VISIT = 40;
 constexpr float GOON_LIST_REACH = 700;
 constexpr int GOON_LEVELS_A_VISIT = 30;
 constexpr int STAFFINGS_A_VISIT = 6;
@@ -61,11 +70,12 @@ constexpr int RIVAL_FIGHTS_A_VISIT = 5;
 constexpr float OPPONENT_ROW_REACH = 100;
 constexpr int TORCH_COLLECTIONS_A_VISIT = 2;
 constexpr int SAFE_OPENINGS_A_VISIT = 3;
-// Five cards of a rarity make one of the next, for a button held this long.
+// Five cards of a rarity make one of the next.
 constexpr int CARDS_PER_MELD = 5;
 constexpr int RARITIES = 4;
 constexpr int MELDS_A_VISIT = 6;
-constexpr double MELD_HOLD_SECONDS = 3;
+// Long enough to fill a button that acts when it is full, such as a meld or a star.
+constexpr double HOLD_SECONDS = 2;
 // Ten bronze safes, the least that diamonds buy ten of.
 constexpr double CHEAPEST_SAFES = 90;
 constexpr int CLUB_STANDS = 11;
@@ -210,7 +220,7 @@ bool Playthrough::Screen::Has(std::string_view pathPart) const {
 Playthrough::Playthrough(Stage& stage, PlayLine playLine, std::string name, int visitsADay)
     : stage(stage), playLine(std::move(playLine)), name(std::move(name)), visitsADay(visitsADay) {}
 
-void Playthrough::Play(Goal goal) {
+void Playthrough::Play(Goal goal, double days) {
     startMs = lastProgressMs = stage.Now();
     startedAt = std::chrono::steady_clock::now();
     try {
@@ -226,6 +236,9 @@ void Playthrough::Play(Goal goal) {
             if (stage.Now() - lastProgressMs > STUCK_AFTER_MS) {
                 Fail("no mission was claimed for {} days", STUCK_AFTER_MS / DAY_MS);
             }
+            if (days > 0 && static_cast<double>(stage.Now() - startMs) > days * DAY_MS) {
+                Fail("the goal was not reached in {} days", days);
+            }
             const std::int64_t stayed = stage.Now() - arrived;
             const std::int64_t away = std::max(SHORTEST_ABSENCE_MS, DAY_MS / visitsADay - stayed);
             Do("pause");
@@ -233,6 +246,7 @@ void Playthrough::Play(Goal goal) {
             Do("resume");
         }
     } catch (const std::exception& error) {
+        Reach(fmt::format("stopped in city {}", std::max(level, FIRST_CITY_LEVEL) - FIRST_CITY_LEVEL + 1));
         Fail("{}\nThat was visit {} of the playthrough, {:.1f} hours in. Its last lines:\n    {}",
              error.what(), visit, static_cast<double>(stage.Now() - startMs) / HOUR_MS,
              fmt::join(lastLines, "\n    "));
@@ -326,6 +340,22 @@ void Playthrough::Tap(const Sight& sight) {
                    sight.text.empty() ? "" : '"' + sight.text.substr(0, 40) + '"'));
 }
 
+// A look of its own keeps what it finds for as long as the tap needs it.
+bool Playthrough::TapOnNextLook(std::string_view pathEnd) {
+    const Screen screen = Look();
+    const Sight* sight = screen.Find(pathEnd);
+    if (sight) {
+        Tap(*sight);
+    }
+    return sight != nullptr;
+}
+
+// The buttons of costly steps fill while they are held, and act only when full.
+void Playthrough::Hold(const Sight& sight) {
+    lastGainMs = stage.Now();
+    Do(fmt::format("hold @{:.0f},{:.0f} {}  # {}", sight.x, sight.y, HOLD_SECONDS, sight.path));
+}
+
 void Playthrough::Wait(double seconds, double frameSeconds) {
     if (frameSeconds <= 0) {
         frameSeconds = tutorialDone ? FRAME_SECONDS : TUTORIAL_FRAME_SECONDS;
@@ -372,6 +402,7 @@ void Playthrough::NoteProgress(const Screen& screen) {
     if (const auto offer = ReadPanel(screen)) {
         cityBook[offer->building] = *offer;
     }
+    NoteGoonPower(screen);
     // While the game loads, the bar may show without the level.
     const bool hasClaimed = progress.find("LEVEL") != std::string::npos && progress != lastProgress;
     if (hasClaimed) {
@@ -406,7 +437,7 @@ bool Playthrough::TakeOneStep(const Screen& screen) {
     return UseHighlight(screen) || ClaimMission(screen) || Collect(screen) ||
            ActWhereWeAre(screen) || StaffCityManagers(screen) || RunSideHustles(screen) ||
            PlayInClub(screen) || WorkOnMission(screen) || SpendCash(screen) || BuySafes(screen) ||
-           MeldCards(screen) || TrainGoons(screen) || GoHome(screen);
+           MeldCards(screen) || TrainGoons(screen) || OutfitTeam(screen) || GoHome(screen);
 }
 
 // The loading screen, the tutorial's finger and speech, its swipes and the name form.
@@ -444,7 +475,14 @@ bool Playthrough::FollowTheGuide(const Screen& screen) {
 
 // From the line-up to the city again. The tutorial's fights are watched, the rest skipped.
 bool Playthrough::FinishFight(const Screen& screen) {
-    // The line-up takes everyone on the bench, up to five; a goon in it shows its place.
+    // The line-up is the strongest goons whose screens were seen, then anyone on the bench, up to
+    // five; a goon in it shows its place.
+    if (screen.Find("startFightButton") && tutorialDone && !isLineUpPicked &&
+        goonPowers.size() >= TEAM_SIZE) {
+        isLineUpPicked = true;
+        PickStrongest(screen);
+        return true;
+    }
     if (screen.Find("startFightButton")) {
         int inTeam = 0;
         const Sight* benched = nullptr;
@@ -468,6 +506,7 @@ bool Playthrough::FinishFight(const Screen& screen) {
     }
     if (screen.Find("homeButton2") && !isFightEnded) {
         isFightEnded = true;
+        isLineUpPicked = false;
         const bool won = screen.FindText("VICTORY", "endScreen") != nullptr;
         Do(won ? "# won" : "# lost");
         triedThisVisit["lost"] += won ? 0 : 1;
@@ -666,15 +705,16 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
         Tap(*collect);
         return true;
     }
-    // A goon's screen: a star when it wants one, its gear, then its levels while the torches last.
+    // A goon's screen: a star when it wants one and the cards are there, free gear in its empty
+    // slots, then its levels while the torches last.
     if (const Sight* star = screen.Find("GoonScreen/starUpButton");
-        star && triedThisVisit["star"]++ < 1) {
-        Tap(*star);
+        star && HasCardsForStar(screen, "GoonScreen") && triedThisVisit["star"]++ < 1) {
+        Hold(*star);
         return true;
     }
     if (const Sight* upgrade = screen.Find("upgradeGoonButton")) {
-        if (const Sight* equip = screen.FindText("AUTO-EQUIP");
-            equip && triedThisVisit["equip"]++ < 1) {
+        if (const Sight* equip = FreeGearButton(screen);
+            equip && triedThisVisit["equip " + ShownName(screen, "GoonScreen")]++ < 1) {
             Tap(*equip);
             return true;
         }
@@ -720,8 +760,7 @@ bool Playthrough::BuySafes(const Screen& screen) {
     }
     Tap(*shop);
     Wait(0.5);
-    if (const Sight* hideout = Look().Find("shopTabs/safesButton")) {
-        Tap(*hideout);
+    if (TapOnNextLook("shopTabs/safesButton")) {
         Wait(0.5);
     }
     for (const char* safe : {"DiamondSafe", "GoldSafe", "SilverSafe", "BronzeSafe"}) {
@@ -748,8 +787,7 @@ bool Playthrough::BuySafes(const Screen& screen) {
         if (ten && price <= diamonds) {
             Tap(*ten);
             Wait(0.5);
-            if (const Sight* sure = Look().Find("UI_PU_AreYouSureSafes/confirmButton")) {
-                Tap(*sure);
+            if (TapOnNextLook("UI_PU_AreYouSureSafes/confirmButton")) {
                 Wait(0.5);
             }
             return true;
@@ -786,9 +824,7 @@ bool Playthrough::MeldCards(const Screen& screen) {
         if (!meld) {
             break;
         }
-        lastGainMs = stage.Now();
-        Do(fmt::format("hold @{:.0f},{:.0f} {}  # {}", meld->x, meld->y, MELD_HOLD_SECONDS,
-                       meld->path));
+        Hold(*meld);
         Wait(0.5);
         // Too few torches: the popup says so, and that is the end of it.
         if (Look().Has("/UI_PU_")) {
@@ -796,6 +832,194 @@ bool Playthrough::MeldCards(const Screen& screen) {
         }
     }
     return true;
+}
+
+// The strongest goons are put in the line-up, as far as they are at hand; the rows of the bench
+// that do not fit on the screen are brought in by dragging it.
+void Playthrough::PickStrongest(const Screen& screen) {
+    const Sight* clear = screen.Find("bottomUI/clearButton");
+    if (!clear) {
+        return;
+    }
+    Tap(*clear);
+    Wait(0.3);
+    std::set<std::string> wanted = StrongestGoons();
+    for (int drag = 0; drag <= BENCH_DRAGS && !wanted.empty(); ++drag) {
+        const Screen lineUp = Look();
+        const Sight* last = nullptr;
+        for (const Sight* goon : lineUp.Under("bottomUI/goonsTab/goon")) {
+            if (PathAfter(goon->path, "goonsTab/").find('/') != std::string::npos) {
+                continue;
+            }
+            last = goon;
+            for (const Sight* text : lineUp.Under(goon->path + "/GoonIconController")) {
+                if (wanted.erase(text->text) > 0 && goon->isTappable) {
+                    Tap(*goon);
+                }
+            }
+        }
+        if (!last || wanted.empty()) {
+            break;
+        }
+        Do(fmt::format("drag @{:.0f},{:.0f} {} 0 0.6", last->x, last->y, -BENCH_DRAG));
+        Wait(0.5);
+    }
+}
+
+// The goons of most power, as their screens showed it last.
+std::set<std::string> Playthrough::StrongestGoons() const {
+    std::vector<std::pair<double, std::string>> ranked;
+    for (const auto& [goon, power] : goonPowers) {
+        ranked.emplace_back(power, goon);
+    }
+    std::ranges::sort(ranked, std::greater());
+    std::set<std::string> strongest;
+    for (std::size_t i = 0; i < ranked.size() && i < TEAM_SIZE; ++i) {
+        strongest.insert(ranked[i].second);
+    }
+    return strongest;
+}
+
+void Playthrough::NoteGoonPower(const Screen& screen) {
+    const std::string goon = ShownName(screen, "GoonScreen");
+    const Sight* power = screen.Find("GoonScreen/goonPowerText", false);
+    if (!goon.empty() && power) {
+        if (const auto amount = ReadAmount(power->text)) {
+            goonPowers[goon] = *amount;
+        }
+    }
+}
+
+std::string Playthrough::ShownName(const Screen& screen, std::string_view detailScreen) {
+    const Sight* name = screen.Find(fmt::format("{}/nameText", detailScreen), false);
+    return name ? name->text : "";
+}
+
+// The cards that the star-up button asks for, against those held of the shown one's rarity.
+bool Playthrough::HasCardsForStar(const Screen& screen, std::string_view detailScreen) {
+    const Sight* held = screen.Find(fmt::format("{}/cardsText", detailScreen), false);
+    int needed = 0;
+    for (const Sight* text : screen.Under(fmt::format("{}/starUpButton", detailScreen))) {
+        needed = std::max(needed, NumberAfter(text->text, "X").value_or(0));
+    }
+    return held && needed > 0 && NumberAfter(held->text, "X").value_or(0) >= needed;
+}
+
+// The goon screen's equip-all button, while it fills empty slots (and would not empty them all)
+// and a free item is marked for one of them.
+const Playthrough::Sight* Playthrough::FreeGearButton(const Screen& screen) {
+    const Sight* equip = screen.FindText("AUTO-EQUIP", "GoonScreen/autoEquipButton");
+    const bool isMarked = std::ranges::any_of(screen.sights, [](const Sight& slot) {
+        return !slot.isCovered && slot.text == "+" && slot.path.find("GoonScreen/") != std::string::npos &&
+               slot.path.ends_with("Slot");
+    });
+    return equip && isMarked ? screen.Find("GoonScreen/autoEquipButton") : nullptr;
+}
+
+// Once a visit, the fighting team is seen to: every goon's screen in turn shows its power; the
+// strongest five get the free items that fit their empty slots; then the items worn are levelled
+// on their own screens, and given their stars, while the torches and the cards last.
+bool Playthrough::OutfitTeam(const Screen& screen) {
+    const Sight* goons = screen.Find("BottomBar/GoonsButton");
+    if (!goons || !screen.Find("missionSlot0") || triedThisVisit["outfit"]++ > 0) {
+        return false;
+    }
+    Tap(*goons);
+    Wait(0.5);
+    if (!OpenFirstCard(Look(), "goon")) {
+        return true;
+    }
+    // The strongest as far as they are known, which by the second visit is all of them.
+    std::vector<std::string> seen;
+    for (int page = 0; page < MOST_CARDS; ++page) {
+        const Screen goon = Look();
+        NoteGoonPower(goon);
+        const std::string name = ShownName(goon, "GoonScreen");
+        if (name.empty() || std::ranges::find(seen, name) != seen.end()) {
+            break;
+        }
+        seen.push_back(name);
+        if (const Sight* equip = FreeGearButton(goon); equip && StrongestGoons().contains(name)) {
+            Tap(*equip);
+            Wait(0.3);
+            NoteGoonPower(Look());
+        }
+        if (!TapOnNextLook("GoonScreen/rightArrow")) {
+            break;
+        }
+        Wait(PAGE_SECONDS);
+    }
+    if (TapOnNextLook("GoonScreen/backButton")) {
+        Wait(0.5);
+    }
+    if (TapOnNextLook("GoonsMenu/gearButton")) {
+        Wait(0.5);
+        if (OpenFirstCard(Look(), "item")) {
+            LevelWornItems();
+        }
+    }
+    return true;
+}
+
+bool Playthrough::OpenFirstCard(const Screen& menu, std::string_view kind) {
+    for (const Sight& card : menu.sights) {
+        if (!card.isCovered && card.isTappable &&
+            card.path.find(fmt::format("goonsCategory/{}", kind)) != std::string::npos &&
+            PathAfter(card.path, "goonsCategory/").find('/') == std::string::npos) {
+            Tap(card);
+            Wait(0.5);
+            return true;
+        }
+    }
+    return false;
+}
+
+// From item to item with the screen's arrow; the first popup (too few torches) ends it.
+void Playthrough::LevelWornItems() {
+    std::vector<std::string> seen;
+    int levels = 0;
+    for (int page = 0; page < MOST_CARDS && levels < ITEM_LEVELS_A_VISIT; ++page) {
+        Screen item = Look();
+        const std::string name = ShownName(item, "ItemScreen");
+        if (name.empty() || std::ranges::find(seen, name) != seen.end()) {
+            break;
+        }
+        seen.push_back(name);
+        if (item.FindText("WORN", "ItemScreen/equippedButton") &&
+            !item.FindText("NOT WORN", "ItemScreen/equippedButton")) {
+            if (const Sight* star = item.Find("ItemScreen/starUpButton");
+                star && HasCardsForStar(item, "ItemScreen")) {
+                Hold(*star);
+                Wait(0.5);
+                item = Look();
+            }
+            for (int level = 0; level < ITEM_LEVELS_EACH && levels < ITEM_LEVELS_A_VISIT;
+                 ++level) {
+                const Sight* upgrade = item.Find("ItemScreen/upgradeItemButton");
+                if (!upgrade || item.Has("/UI_PU_")) {
+                    break;
+                }
+                Tap(*upgrade);
+                ++levels;
+                Wait(0.3);
+                item = Look();
+            }
+            if (item.Has("/UI_PU_")) {
+                AnswerPopup(item);
+                Wait(0.3);
+                break;
+            }
+        }
+        const Sight* next = item.Find("ItemScreen/rightArrow");
+        if (!next) {
+            break;
+        }
+        Tap(*next);
+        Wait(PAGE_SECONDS);
+    }
+    if (TapOnNextLook("ItemScreen/backButton")) {
+        Wait(0.3);
+    }
 }
 
 // Once a visit the goons get what the torches buy, the best of those that can still rise first.
@@ -1106,9 +1330,7 @@ bool Playthrough::RunSideHustles(const Screen& screen) {
             fights && screen.Find("missionSlot0") && triedThisVisit["hustles " + way]++ < 1) {
             Tap(*fights);
             Wait(0.5);
-            if (const Sight* hustles = Look().Find("fightMenu/sideHustlesButton")) {
-                Tap(*hustles);
-            }
+            TapOnNextLook("fightMenu/sideHustlesButton");
             return true;
         }
         return false;

@@ -36,8 +36,9 @@ public:
 
     Playthrough(Stage& stage, PlayLine playLine, std::string name, int visitsADay);
 
-    // Fails, with its last lines and the screen, when it can get no further.
-    void Play(Goal goal);
+    // Fails, with its last lines and the screen, when it can get no further, or when `days` of
+    // the game's clock have gone by (unless 0) without reaching the goal.
+    void Play(Goal goal, double days = 0);
 
     const std::vector<Milestone>& Milestones() const { return milestones; }
     // For each city left behind: its businesses with their levels and shares of its takings, as
@@ -84,6 +85,9 @@ private:
     Screen Look();
     void Do(const std::string& line);
     void Tap(const Sight& sight);
+    void Hold(const Sight& sight);
+    // Taps what a new look finds at that path, if anything.
+    bool TapOnNextLook(std::string_view pathEnd);
     // In frames of the usual length unless told.
     void Wait(double seconds, double frameSeconds = 0);
 
@@ -107,6 +111,15 @@ private:
     bool BuySafes(const Screen& screen);
     bool MeldCards(const Screen& screen);
     bool TrainGoons(const Screen& screen);
+    bool OutfitTeam(const Screen& screen);
+    bool OpenFirstCard(const Screen& menu, std::string_view kind);
+    void LevelWornItems();
+    void PickStrongest(const Screen& screen);
+    std::set<std::string> StrongestGoons() const;
+    void NoteGoonPower(const Screen& screen);
+    static std::string ShownName(const Screen& screen, std::string_view detailScreen);
+    static bool HasCardsForStar(const Screen& screen, std::string_view detailScreen);
+    static const Sight* FreeGearButton(const Screen& screen);
     bool GoHome(const Screen& screen);
     bool StaffCityManagers(const Screen& screen);
     bool RunSideHustles(const Screen& screen);
@@ -161,6 +174,9 @@ private:
     std::int64_t lastHomeMs = 0;
     std::int64_t lastGainMs = 0;
     std::set<std::string> lineUpTried;  // The goons tapped for the next fight's line-up.
+    bool isLineUpPicked = false;        // The strongest are in it.
+    // The power of each goon by name, as its screen showed it last.
+    std::map<std::string, double> goonPowers;
     // The goons whose star was tried, with the duplicate cards held then.
     std::map<std::string, std::string> starTried;
     int panelTaps = 0;  // What a building's panel may still be tapped, having been led to it.

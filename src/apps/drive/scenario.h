@@ -53,7 +53,9 @@ private:
     void Measure(const std::string& name);
     std::uint64_t SeedFor(std::uint64_t written) const;
     void RunMonkey(std::uint64_t seed, int actions);
-    void RunPlaythrough(Playthrough::Goal goal, int visitsADay);
+    void RunPlaythrough(Playthrough::Goal goal, int visitsADay, double days);
+    static void PrintPlaythrough(const Playthrough& player, std::uint64_t seed, int visitsADay,
+                                 std::string_view end);
     void KillDuring(const std::string& command, const std::vector<std::string>& paths);
 
     Options options;

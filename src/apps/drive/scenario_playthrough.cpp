@@ -27,13 +27,15 @@ void Scenario::AddPlaythroughCommands() {
         if (goal != "county" && goal != "country") {
             Fail("a playthrough goes to the end of the first \"county\" or \"country\"");
         }
+        const int visitsADay = line.AtEnd() ? USUAL_VISITS_A_DAY : static_cast<int>(line.Number());
+        const double days = line.AtEnd() ? 0 : line.Number();
         RunPlaythrough(
             goal == "county" ? Playthrough::Goal::FirstCounty : Playthrough::Goal::SecondCountry,
-            line.AtEnd() ? USUAL_VISITS_A_DAY : static_cast<int>(line.Number()));
+            visitsADay, days);
     };
 }
 
-void Scenario::RunPlaythrough(Playthrough::Goal goal, int visitsADay) {
+void Scenario::RunPlaythrough(Playthrough::Goal goal, int visitsADay, double days) {
     const std::uint64_t seed = SeedFor(nextSeed);
     const auto play = [this](const std::string& line) {
         if (options.verbose) {
@@ -42,8 +44,19 @@ void Scenario::RunPlaythrough(Playthrough::Goal goal, int visitsADay) {
         PlayLine(line);
     };
     Playthrough player(stage, play, fmt::format("Tester{}", seed), visitsADay);
-    player.Play(goal);
-    fmt::print("playthrough, seed {}, {} visits a day:\n", seed, visitsADay);
+    // A run that stops short shows how far it got before it fails.
+    try {
+        player.Play(goal, days);
+    } catch (const std::exception&) {
+        PrintPlaythrough(player, seed, visitsADay, "stopped short");
+        throw;
+    }
+    PrintPlaythrough(player, seed, visitsADay, "reached its goal");
+}
+
+void Scenario::PrintPlaythrough(const Playthrough& player, std::uint64_t seed, int visitsADay,
+                                std::string_view end) {
+    fmt::print("playthrough, seed {}, {} visits a day, {}:\n", seed, visitsADay, end);
     for (const auto& milestone : player.Milestones()) {
         fmt::print("    {:<16} {:>10}   visit {}\n", milestone.name, Duration(milestone.hours),
                    milestone.visit);
