@@ -253,6 +253,15 @@ void Playthrough::Play(Goal goal, double days) {
     }
 }
 
+std::string Playthrough::Holdings() const {
+    double teamPower = 0;
+    for (const std::string& goon : StrongestGoons()) {
+        teamPower += goonPowers.at(goon);
+    }
+    return fmt::format("{} torches, {} diamonds, {} goons, the strongest five of power {:.0f}",
+                       lastTorches, lastDiamonds, goonPowers.size(), teamPower);
+}
+
 double Playthrough::SecondsAVisit() const {
     const std::chrono::duration<double> played = std::chrono::steady_clock::now() - startedAt;
     return visit > 0 ? played.count() / visit : 0;
@@ -403,6 +412,10 @@ void Playthrough::NoteProgress(const Screen& screen) {
         cityBook[offer->building] = *offer;
     }
     NoteGoonPower(screen);
+    if (const Sight* torches = screen.Find("MoneyManager/totalTorchesText", false)) {
+        lastTorches = torches->text;
+        lastDiamonds = ReadDiamonds(screen);
+    }
     // While the game loads, the bar may show without the level.
     const bool hasClaimed = progress.find("LEVEL") != std::string::npos && progress != lastProgress;
     if (hasClaimed) {
@@ -555,7 +568,8 @@ bool Playthrough::AnswerPopup(const Screen& screen) {
         }
         // A confirmation priced in diamonds, such as more of the takings while away, only while
         // they last: one too dear leads to the shop for diamonds.
-        if ((sight.path.ends_with("confirmButton") && !CostsMoreDiamondsThanHeld(screen, sight)) ||
+        if ((sight.path.ends_with("confirmButton") && !CostsMoreDiamondsThanHeld(screen, sight) &&
+             !LeadsToShop(screen, sight)) ||
             sight.path.ends_with("claimButton") || sight.text == "NEXT") {
             Tap(sight);
             return true;
@@ -905,15 +919,36 @@ bool Playthrough::HasCardsForStar(const Screen& screen, std::string_view detailS
     return held && needed > 0 && NumberAfter(held->text, "X").value_or(0) >= needed;
 }
 
+// Free items go into the empty slots. When the four are full and a free item would fit one of
+// them, the button empties all four and, pressed again, fills each with the best item for it.
+void Playthrough::Equip(const Screen& goon) {
+    const Sight* unequip = goon.FindText("AUTO-UNEQUIP", "GoonScreen/autoEquipButton");
+    if (unequip && IsFreeGearMarked(goon)) {
+        TapOnNextLook("GoonScreen/autoEquipButton");
+        Wait(0.3);
+    } else if (!FreeGearButton(goon)) {
+        return;
+    }
+    const Screen emptied = Look();
+    if (const Sight* equip = FreeGearButton(emptied)) {
+        Tap(*equip);
+        Wait(0.3);
+        NoteGoonPower(Look());
+    }
+}
+
+bool Playthrough::IsFreeGearMarked(const Screen& screen) {
+    return std::ranges::any_of(screen.sights, [](const Sight& slot) {
+        return !slot.isCovered && slot.text == "+" &&
+               slot.path.find("GoonScreen/") != std::string::npos && slot.path.ends_with("Slot");
+    });
+}
+
 // The goon screen's equip-all button, while it fills empty slots (and would not empty them all)
 // and a free item is marked for one of them.
 const Playthrough::Sight* Playthrough::FreeGearButton(const Screen& screen) {
     const Sight* equip = screen.FindText("AUTO-EQUIP", "GoonScreen/autoEquipButton");
-    const bool isMarked = std::ranges::any_of(screen.sights, [](const Sight& slot) {
-        return !slot.isCovered && slot.text == "+" && slot.path.find("GoonScreen/") != std::string::npos &&
-               slot.path.ends_with("Slot");
-    });
-    return equip && isMarked ? screen.Find("GoonScreen/autoEquipButton") : nullptr;
+    return equip && IsFreeGearMarked(screen) ? screen.Find("GoonScreen/autoEquipButton") : nullptr;
 }
 
 // Once a visit, the fighting team is seen to: every goon's screen in turn shows its power; the
@@ -939,10 +974,8 @@ bool Playthrough::OutfitTeam(const Screen& screen) {
             break;
         }
         seen.push_back(name);
-        if (const Sight* equip = FreeGearButton(goon); equip && StrongestGoons().contains(name)) {
-            Tap(*equip);
-            Wait(0.3);
-            NoteGoonPower(Look());
+        if (StrongestGoons().contains(name)) {
+            Equip(goon);
         }
         if (!TapOnNextLook("GoonScreen/rightArrow")) {
             break;
@@ -1249,6 +1282,12 @@ double Playthrough::ReadDiamonds(const Screen& screen) {
         return sight.path.ends_with("MoneyManager/totalDiamondsText");
     });
     return diamonds != screen.sights.end() ? ReadAmount(diamonds->text).value_or(0) : 0;
+}
+
+// Such as "TO THE SHOP" when the torches do not last, where only money would help.
+bool Playthrough::LeadsToShop(const Screen& screen, const Sight& button) {
+    return std::ranges::any_of(screen.Under(button.path),
+                               [](const Sight* text) { return IsShunned(text->text); });
 }
 
 bool Playthrough::CostsMoreDiamondsThanHeld(const Screen& screen, const Sight& button) {

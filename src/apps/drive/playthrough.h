@@ -45,6 +45,8 @@ public:
     // their panels showed them last.
     const std::vector<std::string>& CityBooks() const { return cityBooks; }
     int Visits() const { return visit; }
+    // What the top bar showed last, and the goons as their screens showed them.
+    std::string Holdings() const;
     // Of the clock on the wall, not the game's.
     double SecondsAVisit() const;
 
@@ -120,6 +122,8 @@ private:
     static std::string ShownName(const Screen& screen, std::string_view detailScreen);
     static bool HasCardsForStar(const Screen& screen, std::string_view detailScreen);
     static const Sight* FreeGearButton(const Screen& screen);
+    static bool IsFreeGearMarked(const Screen& screen);
+    void Equip(const Screen& goon);
     bool GoHome(const Screen& screen);
     bool StaffCityManagers(const Screen& screen);
     bool RunSideHustles(const Screen& screen);
@@ -136,6 +140,7 @@ private:
     static double ReadDiamonds(const Screen& screen);
     // Whether the diamond price under `button` is more than the top bar shows.
     static bool CostsMoreDiamondsThanHeld(const Screen& screen, const Sight& button);
+    static bool LeadsToShop(const Screen& screen, const Sight& button);
 
     // A county has three cities, and a country five counties; the first city is level 3.
     static constexpr int FIRST_CITY_LEVEL = 3;
@@ -177,6 +182,8 @@ private:
     bool isLineUpPicked = false;        // The strongest are in it.
     // The power of each goon by name, as its screen showed it last.
     std::map<std::string, double> goonPowers;
+    std::string lastTorches;
+    double lastDiamonds = 0;
     // The goons whose star was tried, with the duplicate cards held then.
     std::map<std::string, std::string> starTried;
     int panelTaps = 0;  // What a building's panel may still be tapped, having been led to it.

@@ -64,6 +64,7 @@ void Scenario::PrintPlaythrough(const Playthrough& player, std::uint64_t seed, i
     for (const std::string& book : player.CityBooks()) {
         fmt::print("    {}\n", book);
     }
+    fmt::print("    at the end: {}\n", player.Holdings());
     fmt::print("    {} visits, {:.0f} s a visit on the wall clock\n", player.Visits(),
                player.SecondsAVisit());
 }
