@@ -553,10 +553,13 @@ bool Playthrough::FinishFight(const Screen& screen) {
 // A popup is taken up when it offers anything, and else closed. The mission's own is left to
 // the missions.
 bool Playthrough::AnswerPopup(const Screen& screen) {
-    // An offer for real money is only ever turned down.
-    if (const Sight* offer = screen.Find("MonetizationPopup/closeButton")) {
-        Tap(*offer);
-        return true;
+    // An offer for real money is only ever turned down, and an advert that a stray tap started is
+    // closed (never its own offer).
+    for (const char* closer : {"MonetizationPopup/closeButton", "HouseAdvert/closeButton"}) {
+        if (const Sight* close = screen.Find(closer)) {
+            Tap(*close);
+            return true;
+        }
     }
     const Sight* close = nullptr;
     for (const Sight& sight : screen.sights) {
@@ -680,7 +683,7 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
     }
     // Rivals hold the stadium until they are beaten.
     for (const Sight* marker : screen.Under("/indicators")) {
-        if (marker->text == "FIGHT!" && triedThisVisit["stadium"]++ < TRIES_A_VISIT) {
+        if (marker->text == "FIGHT!" && IsCityInView(screen) && triedThisVisit["stadium"]++ < TRIES_A_VISIT) {
             Tap(*marker);
             return true;
         }
@@ -1125,10 +1128,17 @@ const Playthrough::Sight* Playthrough::GoonToTrain(const Screen& screen, bool* w
     return best;
 }
 
+// The markers over the map may be listed as in view under a menu, where a tap at their place
+// would press whatever button of the menu lies there (such as one that plays an advert). The city
+// is in view when its collect-all button is.
+bool Playthrough::IsCityInView(const Screen& screen) {
+    return screen.Find("SafeArea/collectAllCashButton") != nullptr;
+}
+
 // Each business's bubble, or all at once.
 bool Playthrough::Collect(const Screen& screen) {
     for (const Sight* bubble : screen.Under("/collectButton")) {
-        if (bubble->isTappable && !bubble->isDisabled &&
+        if (bubble->isTappable && !bubble->isDisabled && IsCityInView(screen) &&
             bubble->path.find("markers") != std::string::npos) {
             Tap(*bubble);
             return true;
@@ -1151,6 +1161,9 @@ bool Playthrough::SpendCash(const Screen& screen) {
     }
     lastSpendMs = stage.Now();
     if (!screen.Has("SelectedBuildingPanel")) {
+        if (!IsCityInView(screen)) {
+            return false;
+        }
         const auto markers = screen.Under("/MapMarker");
         const auto marker = std::ranges::find_if(markers, [](const Sight* sight) {
             return sight->path.find("indicators") != std::string::npos;
