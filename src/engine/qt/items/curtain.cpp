@@ -70,8 +70,7 @@ void Curtain::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 bool Curtain::Hides(QQuickItem& item) {
-    const bool hidden = std::ranges::any_of(
-        curtains, [&item](const Curtain* curtain) { return curtain->Covers(item); });
+    const bool hidden = IsCovered(item);
     if (hidden) {
         waiting.insert(&item);
     }
@@ -80,6 +79,11 @@ bool Curtain::Hides(QQuickItem& item) {
 
 void Curtain::Forget(QQuickItem& item) {
     waiting.erase(&item);
+}
+
+bool Curtain::IsCovered(const QQuickItem& item) {
+    return std::ranges::any_of(curtains,
+                               [&item](const Curtain* curtain) { return curtain->Covers(item); });
 }
 
 bool Curtain::IsDown() const {
@@ -103,8 +107,7 @@ bool Curtain::Covers(const QQuickItem& item) const {
 void Curtain::Raise() {
     std::vector<QQuickItem*> shown;
     for (QQuickItem* item : waiting) {
-        if (std::ranges::none_of(curtains,
-                                 [item](const Curtain* curtain) { return curtain->Covers(*item); })) {
+        if (!IsCovered(*item)) {
             shown.push_back(item);
         }
     }

@@ -30,6 +30,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    static bool IsCovered(const QQuickItem& item);
     bool IsDown() const;
     bool Covers(const QQuickItem& item) const;
     void Raise();
