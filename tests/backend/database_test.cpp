@@ -102,6 +102,40 @@ TEST(Database, ReadsInAndAfterTransactionsMatchAModel) {
     }
 }
 
+// A write that is sent without waiting still fails its transaction, and leaves the session fit.
+TEST(Database, AFailureOnTheWayToTheCommitUndoesTheTransaction) {
+    const PostgresCluster cluster;
+    const auto storage = OpenPostgresStorage(cluster.Url(), false);
+    const LeafRow row{Path("a").Code(), "1"};
+    const std::vector<LeafRow> twice = {row, row};
+    const CodeRange all{"", EndOfSubtree("")};
+    const auto inTransaction = [&](const std::function<void()>& work) {
+        storage->Begin();
+        try {
+            work();
+            storage->Commit({});
+        } catch (const Error&) {
+            storage->Rollback();
+            throw;
+        }
+    };
+    EXPECT_THROW(inTransaction([&] { storage->Insert(twice); }), Error);
+    EXPECT_THROW(inTransaction([&] {
+                     storage->Insert(twice);
+                     storage->WriteRecords(std::vector{RecordRow{"r", "2"}});
+                     storage->FirstCode(all);
+                 }),
+                 Error);
+    EXPECT_TRUE(storage->IsConnected());
+    inTransaction([&] { storage->Insert({&row, 1}); });
+    std::vector<std::string> texts;
+    storage->Scan(all, 10,
+                  [&](std::string_view, std::string_view text) { texts.emplace_back(text); });
+    EXPECT_THAT(texts, testing::ElementsAre("1"));
+    storage->ReadRecords(std::vector<std::string>{"r"}, 0,
+                         [](auto, auto) { ADD_FAILURE() << "A record was kept."; });
+}
+
 // A key is stored as a number only in its one plain form, so that no two keys share a code.
 TEST(Database, TakesAKeyForANumberOnlyInItsPlainForm) {
     const std::pair<std::string_view, std::optional<std::int64_t>> cases[] = {
