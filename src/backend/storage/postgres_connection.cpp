@@ -177,12 +177,12 @@ void PostgresConnection::RunScript(const char* sql) {
 
 void PostgresConnection::Run(const char* sql, std::initializer_list<std::string_view> arguments,
                              const OnRow& onRow) {
-    Send(sql, arguments);
-    awaited.back().onRow = onRow;
+    Send(sql, arguments, onRow);
     Wait();
 }
 
-void PostgresConnection::Send(const char* sql, std::initializer_list<std::string_view> arguments) {
+void PostgresConnection::Send(const char* sql, std::initializer_list<std::string_view> arguments,
+                              OnRow onRow) {
     std::vector<const char*> values;
     std::vector<int> lengths;
     for (const std::string_view argument : arguments) {
@@ -198,7 +198,7 @@ void PostgresConnection::Send(const char* sql, std::initializer_list<std::string
                              lengths.data(), formats.data(), BINARY)) {
         Lose();
     }
-    awaited.emplace_back();
+    awaited.push_back({.onRow = std::move(onRow)});
 }
 
 // The server answers each statement in the order sent, and skips all after a failure until the

@@ -62,9 +62,9 @@ public:
     // `sql` must be a literal: its address is what its prepared statement is kept under.
     void Run(const char* sql, std::initializer_list<std::string_view> arguments,
              const OnRow& onRow = {});
-    // Sends a statement without waiting for it. What it fails with, and what the server skips
-    // after that until the next wait, is thrown by the next call that waits.
-    void Send(const char* sql, std::initializer_list<std::string_view> arguments);
+    // Sends a statement without waiting for it: its rows go to `onRow` at the next wait. What it
+    // fails with, and what the server skips after that until then, is thrown by that wait.
+    void Send(const char* sql, std::initializer_list<std::string_view> arguments, OnRow onRow = {});
     // Waits for all that was sent.
     void Wait();
     // Whether a transaction is open and none of its statements has failed, as far as has been

@@ -31,6 +31,9 @@ constexpr const char* SESSION_SETTINGS =
     "SET lock_timeout = '60s'; SET idle_in_transaction_session_timeout = '5min';"
     "LISTEN torchtown";
 
+constexpr const char* SCAN =
+    "SELECT code, value FROM leaves WHERE code >= $1 AND code < $2 ORDER BY code LIMIT $3";
+
 class PostgresStorage final : public Storage {
 public:
     PostgresStorage(const std::string& url, bool durable) : connection(url), durable(durable) {
@@ -78,9 +81,20 @@ public:
     }
 
     void Scan(const CodeRange& range, std::int64_t limit, const Visit& visit) override {
-        connection.Run(
-            "SELECT code, value FROM leaves WHERE code >= $1 AND code < $2 ORDER BY code LIMIT $3",
-            {range.from, range.to, PostgresInteger(limit)}, visit);
+        connection.Run(SCAN, {range.from, range.to, PostgresInteger(limit)}, visit);
+    }
+
+    // In one trip.
+    void ScanEach(std::span<const CodeRange> ranges, std::int64_t limit,
+                  const VisitOf& visit) override {
+        const std::string most = PostgresInteger(limit);
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            connection.Send(SCAN, {ranges[i].from, ranges[i].to, most},
+                            [&visit, i](std::string_view code, std::string_view text) {
+                                visit(i, code, text);
+                            });
+        }
+        connection.Wait();
     }
 
     std::optional<std::string> FirstCode(const CodeRange& range) override {
