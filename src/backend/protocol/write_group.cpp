@@ -67,7 +67,7 @@ void WriteGroup::Commit() {
 
 // The answers, or none if the commit failed.
 std::vector<std::string> WriteGroup::ApplyTogether(const std::vector<Batch>& batches) {
-    std::vector<std::string> logKeys;
+    std::vector<std::string> logKeys = alsoRead;
     for (const Batch& batch : batches) {
         logKeys.push_back(batch.logKey);
     }

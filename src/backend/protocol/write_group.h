@@ -21,7 +21,10 @@ public:
         std::function<void(std::string)> answer;
     };
 
-    explicit WriteGroup(Database& database) : database(database) {}
+    // `alsoRead` are records that applying almost any batch reads: they are read in one go with
+    // the batches' own.
+    explicit WriteGroup(Database& database, std::vector<std::string> alsoRead = {})
+        : database(database), alsoRead(std::move(alsoRead)) {}
 
     // Batches that are added during `work` wait for its end; any other is committed at once.
     void Gather(const std::function<void()>& work);
@@ -43,6 +46,7 @@ private:
     void RunActions();
 
     Database& database;
+    std::vector<std::string> alsoRead;
     bool isGathering = false;
     std::vector<Batch> waiting;
     std::vector<Action> afterCommit;
