@@ -246,7 +246,8 @@ void Playthrough::Play(Goal goal, double days) {
             Do("resume");
         }
     } catch (const std::exception& error) {
-        Reach(fmt::format("stopped in city {}", std::max(level, FIRST_CITY_LEVEL) - FIRST_CITY_LEVEL + 1));
+        Reach(fmt::format("stopped in city {}",
+                          std::max(level, FIRST_CITY_LEVEL) - FIRST_CITY_LEVEL + 1));
         Fail("{}\nThat was visit {} of the playthrough, {:.1f} hours in. Its last lines:\n    {}",
              error.what(), visit, static_cast<double>(stage.Now() - startMs) / HOUR_MS,
              fmt::join(lastLines, "\n    "));
@@ -683,7 +684,8 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
     }
     // Rivals hold the stadium until they are beaten.
     for (const Sight* marker : screen.Under("/indicators")) {
-        if (marker->text == "FIGHT!" && IsCityInView(screen) && triedThisVisit["stadium"]++ < TRIES_A_VISIT) {
+        if (marker->text == "FIGHT!" && IsCityInView(screen) &&
+            triedThisVisit["stadium"]++ < TRIES_A_VISIT) {
             Tap(*marker);
             return true;
         }
@@ -955,8 +957,8 @@ const Playthrough::Sight* Playthrough::FreeGearButton(const Screen& screen) {
 }
 
 // Once a visit, the fighting team is seen to: every goon's screen in turn shows its power; the
-// strongest five get the free items that fit their empty slots; then the items worn are levelled
-// on their own screens, and given their stars, while the torches and the cards last.
+// strongest five get the free items that fit their slots (see Equip); then the items worn are
+// levelled on their own screens, and given their stars, while the torches and the cards last.
 bool Playthrough::OutfitTeam(const Screen& screen) {
     const Sight* goons = screen.Find("BottomBar/GoonsButton");
     if (!goons || !screen.Find("missionSlot0") || triedThisVisit["outfit"]++ > 0) {
@@ -1029,8 +1031,7 @@ void Playthrough::LevelWornItems() {
                 Wait(0.5);
                 item = Look();
             }
-            for (int level = 0; level < ITEM_LEVELS_EACH && levels < ITEM_LEVELS_A_VISIT;
-                 ++level) {
+            for (int level = 0; level < ITEM_LEVELS_EACH && levels < ITEM_LEVELS_A_VISIT; ++level) {
                 const Sight* upgrade = item.Find("ItemScreen/upgradeItemButton");
                 if (!upgrade || item.Has("/UI_PU_")) {
                     break;
