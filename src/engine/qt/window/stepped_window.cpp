@@ -9,6 +9,7 @@
 #include <QQuickGraphicsDevice>
 #include <QQuickRenderTarget>
 
+#include "engine/qt/items/scene_snapshot.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -133,13 +134,21 @@ void SteppedWindow::Draw() {
             QQuickRenderTarget::fromOpenGLTexture(graphics->target->texture(), window->size()));
     }
 
+    SceneSnapshot::TakeDue(*window, [this] {
+        Render();
+        return graphics->target->toImage();
+    });
+    Render();
+    graphics->context.functions()->glFinish();
+}
+
+void SteppedWindow::Render() {
     Settle();
     control->beginFrame();
     control->sync();
     control->render();
     control->endFrame();
     graphics->context.makeCurrent(&graphics->surface);
-    graphics->context.functions()->glFinish();
 }
 
 QImage SteppedWindow::Grab() {

@@ -45,6 +45,7 @@ private:
     void SendMouse(QEvent::Type type, Vec2 point, Qt::MouseButton changed);
     void Settle();
     void StartGraphics();
+    void Render();
 
     std::unique_ptr<Graphics> graphics;
     std::unique_ptr<QQuickRenderControl> control;
