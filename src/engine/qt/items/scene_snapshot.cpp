@@ -101,9 +101,9 @@ void SceneSnapshot::Take(const std::function<QImage()>& draw) {
                              .toAlignedRect()
                              .intersected(screen.rect());
     const int side = std::max(1, shrink);
-    picture = screen.copy(pixels).scaled(std::max(1, qCeil(width() / side)),
-                                         std::max(1, qCeil(height() / side)), Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation);
+    picture = (pixels == screen.rect() ? screen : screen.copy(pixels))
+                  .scaled(std::max(1, qCeil(width() / side)), std::max(1, qCeil(height() / side)),
+                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     isPictureNew = true;
     update();
 }

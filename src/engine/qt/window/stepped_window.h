@@ -46,6 +46,7 @@ private:
     void Settle();
     void StartGraphics();
     void Render();
+    QImage ReadBack();
 
     std::unique_ptr<Graphics> graphics;
     std::unique_ptr<QQuickRenderControl> control;
