@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/qt/figures/figure_types.h"
+#include "engine/qt/items/curtain.h"
 #include "engine/qt/items/halo_item.h"
 #include "engine/qt/items/rich_label.h"
 #include "engine/qt/items/scene_snapshot.h"
@@ -22,6 +23,7 @@ void RegisterQmlTypes(QQmlEngine& qml) {
     qmlRegisterType<SpriteItem>("Engine", 1, 0, "SpriteItem");
     qmlRegisterType<HaloItem>("Engine", 1, 0, "HaloItem");
     qmlRegisterType<SceneSnapshot>("Engine", 1, 0, "SceneSnapshot");
+    qmlRegisterType<Curtain>("Engine", 1, 0, "Curtain");
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+std::vector<SceneSnapshot*> allSnapshots;
+
 // The snapshots that were shown since their window last drew.
 std::vector<SceneSnapshot*> dueSnapshots;
 
@@ -16,10 +18,20 @@ std::vector<SceneSnapshot*> dueSnapshots;
 
 SceneSnapshot::SceneSnapshot(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+    allSnapshots.push_back(this);
 }
 
 SceneSnapshot::~SceneSnapshot() {
+    std::erase(allSnapshots, this);
     std::erase(dueSnapshots, this);
+}
+
+void SceneSnapshot::RetakeAll(const QQuickWindow& window) {
+    for (SceneSnapshot* snapshot : allSnapshots) {
+        if (snapshot->window() == &window && snapshot->isVisible()) {
+            snapshot->MarkDue();
+        }
+    }
 }
 
 void SceneSnapshot::TakeDue(QQuickWindow& window, const std::function<QImage()>& draw) {

@@ -23,6 +23,10 @@ public:
     // which renders the window as it stands and returns it. Windows call it before they draw.
     static void TakeDue(QQuickWindow& window, const std::function<QImage()>& draw);
 
+    // Takes every picture shown in this window again, at its next drawing: what lies behind has
+    // changed without any of them being shown anew.
+    static void RetakeAll(const QQuickWindow& window);
+
     // The items left out of the picture: `from` and whatever is drawn after it, up to the window's
     // root. Hidden ones are not listed.
     static std::vector<QQuickItem*> ItemsInFront(QQuickItem& from);
