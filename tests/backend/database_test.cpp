@@ -53,7 +53,8 @@ private:
     Path AnyPath() {
         Path path;
         for (int depth = random() % 16 == 0 ? 0 : 1 + random() % 3; depth > 0; --depth) {
-            path = path / std::array{"a", "ab", "b"}[random() % 3];
+            // Keys that are numbers sort by value, and one that begins another sorts before it.
+            path = path / std::array{"a", "ab", "b", "9", "10"}[random() % 5];
         }
         return path;
     }
@@ -78,6 +79,7 @@ private:
              ++child) {
             keys.push_back(child.key());
         }
+        std::ranges::sort(keys, KeyOrder());
         ASSERT_EQ(database.Get(path), expected) << path.Text();
         ASSERT_EQ(database.Exists(path), !expected.is_null());
         ASSERT_EQ(database.Leaf(path), expected.is_object() ? Json() : expected);

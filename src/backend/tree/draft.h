@@ -3,7 +3,7 @@
 #include "backend/storage/storage.h"
 
 #include <map>
-#include <set>
+#include <variant>
 
 namespace backend {
 
@@ -35,22 +35,50 @@ public:
     void Discard();
 
 private:
-    using Codes = std::set<std::string, std::less<>>;
+    // The draft is a tree of the keys that it touches, a node for each key as it is spelled in a
+    // code, so that a write finds its place and all above it in one walk down from the root, and
+    // compares short keys rather than long codes. A node's children are in the order of codes.
+    struct Node {
+        std::map<std::string, Node, std::less<>> children;
+        std::optional<LeafRow> leaf;
+        bool isCleared = false;  // none lies within another
+        bool isParent = false;   // a stored leaf here, if there is one, has made way for children
+    };
+    using Children = decltype(Node::children);
 
-    // The cleared subtree that `code` lies in, if any.
-    const std::string* ClearedAround(std::string_view code) const;
-    // Whether it was not there yet.
-    bool Add(Codes& codes, std::string_view code);
-    template <typename Sorted>
-    void RemoveSubtree(Sorted& sorted, std::string_view code);
-    std::vector<std::string> UpdateInPlace();
+    // What a write changed, to be put back when it is taken back.
+    struct FlagStep {
+        bool* flag;
+    };
+    struct LeafStep {
+        Node* node;
+        std::optional<LeafRow> before;
+    };
+    struct ChildrenStep {
+        Node* node;
+        Children before;
+    };
+    using UndoStep = std::variant<FlagStep, LeafStep, ChildrenStep, std::function<void()>>;
+
+    struct Probe;
+    struct Found;
+
+    Probe Look(std::string_view code) const;
+    // The node of `code`, made if it is not there yet, and whether it lies in a cleared subtree.
+    Node& Make(std::string_view code, bool* passesCleared);
+    void Set(bool& flag);
+    // The drafted leaves in the range in order, or in reverse, while `visit` returns true.
+    template <typename Visit>
+    bool VisitLeaves(Node& node, std::string& code, const CodeRange& range, bool backwards,
+                     const Visit& visit);
+    void Gather(Node& node, std::string& code, bool isWithinCleared, Found& found);
+    void TakeLeaves(Node& node, std::vector<LeafRow>& leaves);
 
     Storage& storage;
-    Codes cleared;  // none lies within another
-    Codes parents;  // where a stored leaf, if there is one, has made way for children
-    std::map<std::string, LeafRow, std::less<>> leaves;
+    Node root;
+    bool hasCleared = false;  // since the draft was begun
     std::map<std::string, RecordRow, std::less<>> records;
-    std::vector<std::function<void()>> undoSteps;
+    std::vector<UndoStep> undoSteps;
 };
 
 }  // namespace backend

@@ -15,8 +15,7 @@ constexpr std::size_t MAX_DEPTH = 32;
 constexpr std::size_t MAX_KEY_BYTES = 768;
 constexpr std::size_t MAX_PATH_BYTES = 1024;
 
-// Control characters, so no key holds them and they sort before every key.
-constexpr char KEY_END = '\x01';
+// A control character too, so that it sorts before every key but after its end.
 constexpr char INTEGER_MARK = '\x02';
 // Flipping it makes negative numbers sort before positive ones.
 constexpr std::uint64_t SIGN_BIT = 1ULL << 63;

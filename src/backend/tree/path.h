@@ -8,6 +8,10 @@
 
 namespace backend {
 
+// Ends each key in a code. A control character, so that no key holds it and it sorts before every
+// key.
+inline constexpr char KEY_END = '\x01';
+
 // The address of a node: the keys that lead to it from the root. Every key is checked on the way
 // in, and a bad one throws.
 class Path {
