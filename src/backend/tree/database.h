@@ -61,7 +61,7 @@ private:
     std::vector<std::string> ReadKeys(const Path& path, const Query& query);
     std::vector<std::string> KeysInKeyOrder(const Path& path, const Query& query);
     void Replace(const Path& path, const Json& stored);
-    void PutLeaves(const Path& path, const Json& stored);
+    void CollectLeaves(const Path& path, const Json& stored, std::vector<LeafRow>& leaves);
     void Transact(const std::function<void()>& work);
     void Report(std::span<const std::string> changedCodes);
 

@@ -55,24 +55,21 @@ Draft::Probe Draft::Look(std::string_view code) const {
     return probe;
 }
 
-Draft::Node& Draft::Make(std::string_view code, bool* passesCleared) {
-    Node* node = &root;
-    bool cleared = node->isCleared;
-    for (std::size_t at = 0; at < code.size();) {
-        const std::size_t end = std::min(code.find(KEY_END, at), code.size());
-        const std::string_view key = code.substr(at, end - at);
-        auto child = node->children.find(key);
-        if (child == node->children.end()) {
-            child = node->children.try_emplace(std::string(key)).first;
+template <typename Pass>
+Draft::Node& Draft::Make(Node& node, std::string_view code, const Pass& pass) {
+    Node* at = &node;
+    for (std::size_t start = 0; start < code.size();) {
+        pass(*at);
+        const std::size_t end = std::min(code.find(KEY_END, start), code.size());
+        const std::string_view key = code.substr(start, end - start);
+        auto child = at->children.find(key);
+        if (child == at->children.end()) {
+            child = at->children.try_emplace(std::string(key)).first;
         }
-        node = &child->second;
-        cleared = cleared || node->isCleared;
-        at = end + 1;
+        at = &child->second;
+        start = end + 1;
     }
-    if (passesCleared) {
-        *passesCleared = cleared;
-    }
-    return *node;
+    return *at;
 }
 
 void Draft::Set(bool& flag) {
@@ -189,44 +186,33 @@ const RecordRow* Draft::WrittenRecord(std::string_view key) const {
     return record == records.end() ? nullptr : &record->second;
 }
 
-// Whatever the draft held in the subtree goes: it is cleared, or lies in a subtree that is.
-void Draft::ClearSubtree(const std::string& code) {
+// Whatever the draft held in the subtree goes: it is cleared, or lies in a subtree that is. No leaf
+// of the draft lies above another, so there is at most one on the way down.
+void Draft::Replace(std::string_view code, std::vector<LeafRow> leaves) {
     bool passesCleared = false;
-    Node& node = Make(code, &passesCleared);
+    Node& node = Make(root, code, [&](Node& above) {
+        passesCleared = passesCleared || above.isCleared;
+        if (!leaves.empty()) {
+            if (above.leaf) {
+                undoSteps.emplace_back(LeafStep{&above, std::exchange(above.leaf, std::nullopt)});
+            }
+            Set(above.isParent);
+        }
+    });
     if (node.leaf) {
         undoSteps.emplace_back(LeafStep{&node, std::exchange(node.leaf, std::nullopt)});
     }
     if (!node.children.empty()) {
         undoSteps.emplace_back(ChildrenStep{&node, std::exchange(node.children, {})});
     }
-    if (!passesCleared) {
+    if (!passesCleared && !node.isCleared) {
         Set(node.isCleared);
         hasCleared = true;
     }
-}
-
-// No leaf of the draft lies above another, so there is at most one on the way down.
-void Draft::EraseLeavesAbove(std::string_view code) {
-    Node* node = &root;
-    for (std::size_t at = 0; at < code.size();) {
-        if (node->leaf) {
-            undoSteps.emplace_back(LeafStep{node, std::exchange(node->leaf, std::nullopt)});
-        }
-        Set(node->isParent);
-        const std::size_t end = std::min(code.find(KEY_END, at), code.size());
-        const std::string_view key = code.substr(at, end - at);
-        auto child = node->children.find(key);
-        if (child == node->children.end()) {
-            child = node->children.try_emplace(std::string(key)).first;
-        }
-        node = &child->second;
-        at = end + 1;
+    for (LeafRow& leaf : leaves) {
+        Node& place = Make(node, std::string_view(leaf.code).substr(code.size()), [](Node&) {});
+        undoSteps.emplace_back(LeafStep{&place, std::exchange(place.leaf, std::move(leaf))});
     }
-}
-
-void Draft::Put(LeafRow leaf) {
-    Node& node = Make(leaf.code, nullptr);
-    undoSteps.emplace_back(LeafStep{&node, std::exchange(node.leaf, std::move(leaf))});
 }
 
 void Draft::Put(RecordRow record) {

@@ -19,10 +19,9 @@ public:
     std::optional<std::string> LastCode(CodeRange range);
     const RecordRow* WrittenRecord(std::string_view key) const;
 
-    // Writing. A leaf may only be put into a subtree that has been cleared.
-    void ClearSubtree(const std::string& code);
-    void EraseLeavesAbove(std::string_view code);
-    void Put(LeafRow leaf);
+    // Writing. What lay at `code` and below gives way to `leaves`, which all lie there; so do the
+    // leaves above it, unless there are none.
+    void Replace(std::string_view code, std::vector<LeafRow> leaves);
     void Put(RecordRow record);
 
     // Taking back all that was written since a mark.
@@ -64,8 +63,10 @@ private:
     struct Found;
 
     Probe Look(std::string_view code) const;
-    // The node of `code`, made if it is not there yet, and whether it lies in a cleared subtree.
-    Node& Make(std::string_view code, bool* passesCleared);
+    // The node that `code` leads to from `node`, made if it is not there yet. Calls `pass` with
+    // each node on the way, before it goes on below it.
+    template <typename Pass>
+    static Node& Make(Node& node, std::string_view code, const Pass& pass);
     void Set(bool& flag);
     // The drafted leaves in the range in order, or in reverse, while `visit` returns true.
     template <typename Visit>

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 
 namespace backend {
 namespace {
@@ -23,6 +22,20 @@ constexpr std::uint64_t SIGN_BIT = 1ULL << 63;
 bool IsForbidden(unsigned char c) {
     return c < 0x20 || c == 0x7f || c == 0xff || c == '.' || c == '#' || c == '$' || c == '[' ||
            c == ']' || c == '/';
+}
+
+void AppendKeyCode(std::string& code, std::string_view key) {
+    if (const auto number = IntegerKey(key)) {
+        constexpr std::string_view DIGITS = "0123456789abcdef";
+        const std::uint64_t bits = static_cast<std::uint64_t>(*number) ^ SIGN_BIT;
+        code += INTEGER_MARK;
+        for (int shift = 60; shift >= 0; shift -= 4) {
+            code += DIGITS[(bits >> shift) & 0xf];
+        }
+    } else {
+        code += key;
+    }
+    code += KEY_END;
 }
 
 template <typename Visit>
@@ -56,6 +69,7 @@ void Path::Append(std::string_view key) {
         throw Error(ErrorCode::Invalid, fmt::format("The tree is at most {} deep.", MAX_DEPTH));
     }
     keys.emplace_back(key);
+    AppendKeyCode(code, key);
 }
 
 Path Path::operator/(std::string_view key) const {
@@ -70,6 +84,7 @@ Path Path::Prefix(std::size_t depth) const {
         prefix.bytes -= prefix.keys.back().size() + 1;
         prefix.keys.pop_back();
     }
+    prefix.code.resize(CodePrefix(code, depth).size());
     return prefix;
 }
 
@@ -77,24 +92,9 @@ std::string Path::Text() const {
     return keys.empty() ? "/" : fmt::to_string(fmt::join(keys, "/"));
 }
 
-std::string Path::Code() const {
-    std::string code;
-    code.reserve(bytes);
-    for (const std::string& key : keys) {
-        if (const auto number = IntegerKey(key)) {
-            code += INTEGER_MARK;
-            fmt::format_to(std::back_inserter(code), "{:016x}",
-                           static_cast<std::uint64_t>(*number) ^ SIGN_BIT);
-        } else {
-            code += key;
-        }
-        code += KEY_END;
-    }
-    return code;
-}
-
 Path Path::FromCode(std::string_view code) {
     Path path;
+    path.code = code;
     ForEachSegment(code, KEY_END, [&path](std::string_view key) {
         if (key.front() == INTEGER_MARK) {
             std::uint64_t bits = 0;

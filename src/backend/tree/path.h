@@ -28,8 +28,8 @@ public:
     std::string Text() const;
 
     // Bytes that sort as the tree does. A node's code begins the codes of all below it, and of no
-    // others.
-    std::string Code() const;
+    // others. It is kept beside the keys, as nearly every path is looked up by it.
+    const std::string& Code() const { return code; }
     static Path FromCode(std::string_view code);
 
 private:
@@ -37,6 +37,7 @@ private:
 
     std::vector<std::string> keys;
     std::size_t bytes = 0;
+    std::string code;
 };
 
 // The number that a key spells, if it is a 64-bit integer in its plain decimal form.
