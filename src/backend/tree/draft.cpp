@@ -244,20 +244,21 @@ void Draft::RevertTo(std::size_t mark) {
 struct Draft::Found {
     std::vector<std::string> cleared;
     std::vector<std::string> parents;  // that lie in no cleared subtree
-    std::vector<LeafRow> candidates;   // the leaves that are at a cleared node
-    std::vector<Node*> candidateNodes;
+    std::vector<LeafRow> leaves;
+    std::vector<std::size_t> atCleared;  // the places of the leaves that are at a cleared node
 };
 
 void Draft::Gather(Node& node, std::string& code, bool isWithinCleared, Found& found) {
     if (node.isCleared) {
         found.cleared.push_back(code);
-        if (node.leaf) {
-            found.candidates.push_back(std::move(*node.leaf));
-            found.candidateNodes.push_back(&node);
-            node.leaf.reset();
-        }
     } else if (node.isParent && !isWithinCleared) {
         found.parents.push_back(code);
+    }
+    if (node.leaf) {
+        if (node.isCleared) {
+            found.atCleared.push_back(found.leaves.size());
+        }
+        found.leaves.push_back(std::move(*node.leaf));
     }
     const std::size_t length = code.size();
     for (auto& [key, child] : node.children) {
@@ -265,15 +266,8 @@ void Draft::Gather(Node& node, std::string& code, bool isWithinCleared, Found& f
         Gather(child, code, isWithinCleared || node.isCleared, found);
         code.resize(length);
     }
-}
-
-void Draft::TakeLeaves(Node& node, std::vector<LeafRow>& leaves) {
-    if (node.leaf) {
-        leaves.push_back(std::move(*node.leaf));
-    }
-    for (auto& [key, child] : node.children) {
-        TakeLeaves(child, leaves);
-    }
+    // While it is still at hand.
+    node.children.clear();
 }
 
 // Most writes give a stored leaf a new value. Nothing can lie above or below such a leaf, so they
@@ -283,13 +277,20 @@ std::vector<std::string> Draft::Flush() {
     std::string code;
     Gather(root, code, false, found);
 
-    const std::vector<bool> existed = storage.Update(found.candidates);
+    std::vector<LeafRow> candidates;
+    candidates.reserve(found.atCleared.size());
+    for (const std::size_t place : found.atCleared) {
+        candidates.push_back(std::move(found.leaves[place]));
+    }
+    const std::vector<bool> existed = storage.Update(candidates);
     std::vector<std::string> updated;
-    for (std::size_t i = 0; i < found.candidates.size(); ++i) {
+    std::vector<bool> isUpdated(found.leaves.size());
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (existed[i]) {
-            updated.push_back(std::move(found.candidates[i].code));
+            updated.push_back(std::move(candidates[i].code));
+            isUpdated[found.atCleared[i]] = true;
         } else {
-            found.candidateNodes[i]->leaf = std::move(found.candidates[i]);
+            found.leaves[found.atCleared[i]] = std::move(candidates[i]);
         }
     }
 
@@ -314,7 +315,12 @@ std::vector<std::string> Draft::Flush() {
     storage.Erase(erased);
 
     std::vector<LeafRow> newLeaves;
-    TakeLeaves(root, newLeaves);
+    newLeaves.reserve(found.leaves.size() - updated.size());
+    for (std::size_t i = 0; i < found.leaves.size(); ++i) {
+        if (!isUpdated[i]) {
+            newLeaves.push_back(std::move(found.leaves[i]));
+        }
+    }
     storage.Insert(newLeaves);
 
     std::vector<RecordRow> newRecords;

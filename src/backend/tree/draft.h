@@ -72,8 +72,8 @@ private:
     template <typename Visit>
     bool VisitLeaves(Node& node, std::string& code, const CodeRange& range, bool backwards,
                      const Visit& visit);
-    void Gather(Node& node, std::string& code, bool isWithinCleared, Found& found);
-    void TakeLeaves(Node& node, std::vector<LeafRow>& leaves);
+    // Takes all out of the tree, which it leaves empty.
+    static void Gather(Node& node, std::string& code, bool isWithinCleared, Found& found);
 
     Storage& storage;
     Node root;

@@ -52,6 +52,8 @@ void ForEachSegment(std::string_view text, char separator, Visit visit) {
 }  // namespace
 
 Path::Path(std::string_view text) {
+    keys.reserve(std::ranges::count(text, '/') + 1);
+    code.reserve(text.size() + 1);
     ForEachSegment(text, '/', [this](std::string_view key) { Append(key); });
 }
 
@@ -95,6 +97,7 @@ std::string Path::Text() const {
 Path Path::FromCode(std::string_view code) {
     Path path;
     path.code = code;
+    path.keys.reserve(std::ranges::count(code, KEY_END));
     ForEachSegment(code, KEY_END, [&path](std::string_view key) {
         if (key.front() == INTEGER_MARK) {
             std::uint64_t bits = 0;
