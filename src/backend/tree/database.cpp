@@ -242,13 +242,8 @@ void Database::Report(std::span<const std::string> changedCodes) {
     if (changedCodes.empty() || !onChanged) {
         return;
     }
-    std::vector<Path> paths;
-    paths.reserve(changedCodes.size());
-    for (const std::string& code : changedCodes) {
-        paths.push_back(Path::FromCode(code));
-    }
     isReporting = true;
-    onChanged(paths);
+    onChanged(changedCodes);
     isReporting = false;
     *memory = {};
 }

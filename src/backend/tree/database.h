@@ -50,9 +50,9 @@ public:
     bool IsConnected() const { return storage->IsConnected(); }
     void Reconnect() { storage->Reconnect(); }
 
-    // Called after each commit with the subtrees that it may have changed. It must not write or
-    // throw. Many listeners ask the same then, so the storage is asked each thing only once.
-    std::function<void(const std::vector<Path>&)> onChanged;
+    // Called after each commit with the codes of the subtrees that it may have changed. It must not
+    // write or throw. Many listeners ask the same then, so the storage is asked each thing only once.
+    std::function<void(std::span<const std::string>)> onChanged;
 
 private:
     struct Memory;
