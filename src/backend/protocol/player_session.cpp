@@ -88,26 +88,36 @@ void PlayerSession::Take(Message message) {
         }
         return;
     }
-    Json& request = *message.request;
-    if (TextOf(ChildOf(request, "op")) == "write") {
-        JoinWriteGroup(std::move(request));
+    if (TextOf(ChildOf(*message.request, "op")) == "write") {
+        JoinWriteGroup(std::move(message));
         return;
     }
-    const Stopwatch stopwatch(timeSpent);
-    send(AnswerTo(request));
+    {
+        const Stopwatch stopwatch(timeSpent);
+        send(AnswerTo(*message.request));
+    }
+    Spend(std::move(message));
+}
+
+void PlayerSession::Spend(Message message) {
+    if (keptAnswered) {
+        keptAnswered->push_back(std::move(message));
+    }
 }
 
 std::chrono::nanoseconds PlayerSession::TakeTimeSpent() {
     return std::exchange(timeSpent, {});
 }
 
-void PlayerSession::JoinWriteGroup(Json request) {
+void PlayerSession::JoinWriteGroup(Message message) {
     ++waitingBatches;
-    std::string logKey = StreamLogKey(uid, request);
-    auto apply = [this, request = std::move(request)] { return AnswerTo(request); };
-    const auto answer = [this](std::string text) {
+    std::string logKey = StreamLogKey(uid, *message.request);
+    const auto held = std::make_shared<Message>(std::move(message));
+    auto apply = [this, held] { return AnswerTo(*held->request); };
+    const auto answer = [this, held](std::string text) {
         --waitingBatches;
         send(std::move(text));
+        Spend(std::move(*held));
     };
     context.writeGroup.Add({std::move(logKey), std::move(apply), answer});
 }

@@ -107,6 +107,7 @@ public:
         }
         if (!session) {
             session = backend.Connect([this](std::string text) { Mail(std::move(text)); }, peer);
+            session->KeepAnswered(&answered);
             sockets.seated.emplace(this, shared_from_this());
         }
         ++delivered;
@@ -121,8 +122,10 @@ public:
         const auto spent = session ? session->TakeTimeSpent() : std::chrono::nanoseconds();
         asio::post(
             executor, [self = shared_from_this(), mail = std::exchange(outbox, {}),
-                       delivered = std::exchange(delivered, 0), spent, isAvailable]() mutable {
+                       delivered = std::exchange(delivered, 0), spent, isAvailable,
+                       answered = std::exchange(answered, {})]() mutable {
                 isAvailable ? self->TakeMail(std::move(mail), delivered, spent) : self->Drop();
+                answered.clear();
             });
     }
 
@@ -279,6 +282,7 @@ private:
     // The backend's half
     std::unique_ptr<Session> session;
     std::vector<std::string> outbox;
+    std::vector<Message> answered;  // freed on the network's half
     int delivered = 0;  // since the last post
     bool hasMail = false;
     bool isCutOff = false;
