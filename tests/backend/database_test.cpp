@@ -129,6 +129,14 @@ TEST(Database, TakesAKeyForANumberOnlyInItsPlainForm) {
     EXPECT_EQ(Path::FromCode(Path("a/-12/007/x").Code()).Text(), "a/-12/007/x");
 }
 
+// Whole numbers are written by a shortcut, which must give the very same text.
+TEST(Database, WritesNumbersAsTheSerializerDoes) {
+    for (const Json& value : {Json(0), Json(-1), Json(INT64_MIN), Json(INT64_MAX), Json(UINT64_MAX),
+                              Json(2.5), Json(5.0), Json(-0.0), Json(1e300)}) {
+        EXPECT_EQ(CompactText(value), value.dump());
+    }
+}
+
 TEST(Database, OutlivesTheFuzzersInputs) {
     for (const auto& file : std::filesystem::directory_iterator(FUZZ_INPUTS)) {
         EXPECT_NO_THROW(SendHostileInput(ReadFile(file))) << file;

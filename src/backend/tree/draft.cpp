@@ -64,7 +64,8 @@ Draft::Node& Draft::Make(Node& node, std::string_view code, const Pass& pass) {
         const std::string_view key = code.substr(start, end - start);
         auto child = at->children.find(key);
         if (child == at->children.end()) {
-            child = at->children.try_emplace(std::string(key)).first;
+            child = at->children.try_emplace(std::pmr::string(key, at->children.get_allocator()))
+                        .first;
         }
         at = &child->second;
         start = end + 1;
@@ -89,13 +90,13 @@ bool Draft::VisitLeaves(Node& node, std::string& code, const CodeRange& range, b
         return false;
     }
     const std::size_t length = code.size();
-    const auto enter = [&](std::pair<const std::string, Node>& child) {
+    const auto enter = [&](auto& child) {
         code.append(child.first) += KEY_END;
         const bool goOn = VisitLeaves(child.second, code, range, backwards, visit);
         code.resize(length);
         return goOn;
     };
-    const auto codeOf = [&](const std::string& key) {
+    const auto codeOf = [&](std::string_view key) {
         return std::string(code).append(key) += KEY_END;
     };
     Children& children = node.children;
@@ -203,7 +204,8 @@ void Draft::Replace(std::string_view code, std::vector<LeafRow> leaves) {
         undoSteps.emplace_back(LeafStep{&node, std::exchange(node.leaf, std::nullopt)});
     }
     if (!node.children.empty()) {
-        undoSteps.emplace_back(ChildrenStep{&node, std::exchange(node.children, {})});
+        undoSteps.emplace_back(ChildrenStep{
+            &node, std::exchange(node.children, Children(node.children.get_allocator()))});
     }
     if (!passesCleared && !node.isCleared) {
         Set(node.isCleared);
@@ -332,11 +334,15 @@ std::vector<std::string> Draft::Flush() {
     return std::move(found.cleared);
 }
 
+// What the steps took out of the tree lies in the arena too.
 void Draft::Discard() {
-    root = {};
+    undoSteps = {};
+    root.children.clear();
+    root.leaf.reset();
+    root.isCleared = root.isParent = false;
+    arena.release();
     hasCleared = false;
     records.clear();
-    undoSteps = {};
 }
 
 }  // namespace backend

@@ -3,6 +3,7 @@
 #include "backend/storage/storage.h"
 
 #include <map>
+#include <memory_resource>
 #include <variant>
 
 namespace backend {
@@ -37,13 +38,29 @@ private:
     // The draft is a tree of the keys that it touches, a node for each key as it is spelled in a
     // code, so that a write finds its place and all above it in one walk down from the root, and
     // compares short keys rather than long codes. A node's children are in the order of codes.
+    // The nodes of a transaction come from an arena of their own, and go all at once at its end.
     struct Node {
-        std::map<std::string, Node, std::less<>> children;
+        using allocator_type = std::pmr::polymorphic_allocator<>;
+
+        explicit Node(const allocator_type& allocator) : children(allocator) {}
+        Node(const Node& other, const allocator_type& allocator)
+            : children(other.children, allocator),
+              leaf(other.leaf),
+              isCleared(other.isCleared),
+              isParent(other.isParent) {}
+        Node(Node&& other, const allocator_type& allocator)
+            : children(std::move(other.children), allocator),
+              leaf(std::move(other.leaf)),
+              isCleared(other.isCleared),
+              isParent(other.isParent) {}
+
+        std::pmr::map<std::pmr::string, Node, std::less<>> children;
         std::optional<LeafRow> leaf;
         bool isCleared = false;  // none lies within another
         bool isParent = false;   // a stored leaf here, if there is one, has made way for children
     };
     using Children = decltype(Node::children);
+    static constexpr std::size_t ARENA_BLOCK_BYTES = 256 * 1024;
 
     // What a write changed, to be put back when it is taken back.
     struct FlagStep {
@@ -76,7 +93,8 @@ private:
     static void Gather(Node& node, std::string& code, bool isWithinCleared, Found& found);
 
     Storage& storage;
-    Node root;
+    std::pmr::monotonic_buffer_resource arena{ARENA_BLOCK_BYTES};
+    Node root{&arena};
     bool hasCleared = false;  // since the draft was begun
     std::map<std::string, RecordRow, std::less<>> records;
     std::vector<UndoStep> undoSteps;
