@@ -73,6 +73,33 @@ Draft::Node& Draft::Make(Node& node, std::string_view code, const Pass& pass) {
     return *at;
 }
 
+template <typename Pass>
+Draft::Node& Draft::Walk(std::string_view code, const Pass& pass) {
+    std::size_t shared = 0;
+    if (!trail.empty()) {
+        const std::size_t same = std::ranges::mismatch(code, trailCode).in1 - code.begin();
+        for (std::size_t end = code.find(KEY_END); end < same; end = code.find(KEY_END, end + 1)) {
+            ++shared;
+        }
+    }
+    trail.resize(shared + 1);
+    trail.front() = &root;
+    Node* at = &root;
+    for (std::size_t start = 0, depth = 0; start < code.size(); ++depth) {
+        pass(*at);
+        const std::size_t end = std::min(code.find(KEY_END, start), code.size());
+        if (depth < shared) {
+            at = trail[depth + 1];
+        } else {
+            at = &Make(*at, code.substr(start, end + 1 - start), [](Node&) {});
+            trail.push_back(at);
+        }
+        start = end + 1;
+    }
+    trailCode.assign(code);
+    return *at;
+}
+
 void Draft::Set(bool& flag) {
     if (!flag) {
         flag = true;
@@ -191,7 +218,7 @@ const RecordRow* Draft::WrittenRecord(std::string_view key) const {
 // of the draft lies above another, so there is at most one on the way down.
 void Draft::Replace(std::string_view code, std::vector<LeafRow> leaves) {
     bool passesCleared = false;
-    Node& node = Make(root, code, [&](Node& above) {
+    Node& node = Walk(code, [&](Node& above) {
         passesCleared = passesCleared || above.isCleared;
         if (!leaves.empty()) {
             if (above.leaf) {
@@ -238,6 +265,9 @@ void Draft::RevertTo(std::size_t mark) {
         void operator()(std::function<void()>& step) const { step(); }
     };
     for (; undoSteps.size() > mark; undoSteps.pop_back()) {
+        if (std::holds_alternative<ChildrenStep>(undoSteps.back())) {
+            trail.clear();
+        }
         std::visit(Undo{}, undoSteps.back());
     }
 }
@@ -277,6 +307,7 @@ void Draft::Gather(Node& node, std::string& code, bool isWithinCleared, Found& f
 std::vector<std::string> Draft::Flush() {
     Found found;
     std::string code;
+    trail.clear();
     Gather(root, code, false, found);
 
     std::vector<LeafRow> candidates;
@@ -337,6 +368,7 @@ std::vector<std::string> Draft::Flush() {
 // What the steps took out of the tree lies in the arena too.
 void Draft::Discard() {
     undoSteps = {};
+    trail.clear();
     root.children.clear();
     root.leaf.reset();
     root.isCleared = root.isParent = false;

@@ -84,6 +84,9 @@ private:
     // each node on the way, before it goes on below it.
     template <typename Pass>
     static Node& Make(Node& node, std::string_view code, const Pass& pass);
+    // The same from the root, along the trail of the last walk as far as it leads the same way.
+    template <typename Pass>
+    Node& Walk(std::string_view code, const Pass& pass);
     void Set(bool& flag);
     // The drafted leaves in the range in order, or in reverse, while `visit` returns true.
     template <typename Visit>
@@ -95,6 +98,11 @@ private:
     Storage& storage;
     std::pmr::monotonic_buffer_resource arena{ARENA_BLOCK_BYTES};
     Node root{&arena};
+    // The code that the last walk from the root followed, and the nodes on its way by depth. Writes
+    // mostly come in runs below one player, so the next walk can skip the keys that they share.
+    // Nodes only go when a subtree is taken back, or the draft is flushed or discarded.
+    std::string trailCode;
+    std::vector<Node*> trail;
     bool hasCleared = false;  // since the draft was begun
     std::map<std::string, RecordRow, std::less<>> records;
     std::vector<UndoStep> undoSteps;
