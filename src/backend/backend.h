@@ -9,10 +9,13 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace backend {
+
+class Path;
 
 constexpr std::size_t MAX_MESSAGE_BYTES = 4 * 1024 * 1024;
 
@@ -31,6 +34,7 @@ private:
 
     std::unique_ptr<nlohmann::json> request;  // null if it could not be read
     std::exception_ptr failure;
+    std::unique_ptr<std::vector<std::optional<Path>>> writePaths;  // of a write
 };
 
 // One client's connection; docs/backend.md gives the messages. Destroying it ends its listeners,

@@ -48,6 +48,9 @@ Message::Message(std::string_view text) {
         }
         request = std::make_unique<Json>(ParseJson(text));
         IntegerField(*request, "id");
+        if (TextOf(ChildOf(*request, "op")) == "write") {
+            writePaths = std::make_unique<WritePaths>(ReadWritePaths(*request));
+        }
     } catch (const std::exception&) {
         request = nullptr;
         failure = std::current_exception();
@@ -113,7 +116,12 @@ void PlayerSession::JoinWriteGroup(Message message) {
     ++waitingBatches;
     std::string logKey = StreamLogKey(uid, *message.request);
     const auto held = std::make_shared<Message>(std::move(message));
-    auto apply = [this, held] { return AnswerTo(*held->request); };
+    auto apply = [this, held] {
+        writePaths = held->writePaths.get();
+        std::string answer = AnswerTo(*held->request);
+        writePaths = nullptr;
+        return answer;
+    };
     const auto answer = [this, held](std::string text) {
         --waitingBatches;
         send(std::move(text));
@@ -236,7 +244,7 @@ Json PlayerSession::Get(const Json& request) {
 }
 
 Json PlayerSession::Write(const Json& request) {
-    Json refused = ApplyBatch(context.database, RequirePlayer(), request);
+    Json refused = ApplyBatch(context.database, RequirePlayer(), request, writePaths);
     return {{"refused", std::move(refused)}};
 }
 

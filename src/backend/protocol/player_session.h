@@ -2,6 +2,7 @@
 
 #include "backend/accounts/accounts.h"
 #include "backend/backend.h"
+#include "backend/protocol/batches.h"
 #include "backend/protocol/listeners.h"
 #include "backend/protocol/write_group.h"
 
@@ -70,6 +71,7 @@ private:
     int heldBack = 0;        // messages behind them
     std::chrono::nanoseconds timeSpent{};
     std::vector<Message>* keptAnswered = nullptr;
+    const WritePaths* writePaths = nullptr;  // read ahead for the batch being applied
 };
 
 }  // namespace backend
