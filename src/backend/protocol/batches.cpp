@@ -72,12 +72,14 @@ void ApplyWrite(Database& database, const std::string& uid, const Json& write,
         readNow.emplace(TextField(write, "path"));
     }
     const Path& path = readAhead ? *readAhead : *readNow;
-    const bool adds = write.contains("add");
-    if (adds == write.contains("value")) {
+    const auto add = write.find("add");
+    const auto given = write.find("value");
+    const bool adds = add != write.end();
+    if (adds == (given != write.end())) {
         throw Error(ErrorCode::Invalid, "A write has either \"value\" or \"add\".");
     }
-    Json value = adds ? ToStored(Sum(database.Leaf(path), write["add"]), path, now)
-                      : ToStored(write["value"], path, now);
+    Json value = adds ? ToStored(Sum(database.Leaf(path), *add), path, now)
+                      : ToStored(*given, path, now);
     KeepBan(database, path, value);
     if (!MayWrite(database, uid, path, value)) {
         throw Error(ErrorCode::Denied, fmt::format("You may not write that to {}.", path.Text()));
