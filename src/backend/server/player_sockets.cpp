@@ -32,7 +32,8 @@ constexpr int MAX_MESSAGES_IN_FLIGHT = 8;
 // What the backend takes in one turn, and so commits together at most.
 constexpr std::size_t MAX_MESSAGES_A_TURN = 4096;
 // A commit costs much the same for one write as for a hundred, so a turn that would be small waits
-// for more to arrive, for at most this long after the last.
+// for more to arrive, until at most this long after the last one began. What arrives during a long
+// turn has gathered for long enough.
 constexpr auto GATHERING_TIME = 2ms;
 constexpr std::size_t ENOUGH_FOR_A_TURN = 256;
 
@@ -324,6 +325,7 @@ void PlayerSockets::Deliver(bool hasGathered) {
             return;
         }
     }
+    lastTurn = Clock::now();
     std::vector<Arrival> taken;
     {
         const std::lock_guard lock(arrivalsMutex);
@@ -351,7 +353,6 @@ void PlayerSockets::Deliver(bool hasGathered) {
         }
     }
     SendMail();
-    lastTurn = Clock::now();
 }
 
 void PlayerSockets::SendMail() {
