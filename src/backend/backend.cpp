@@ -59,7 +59,7 @@ struct Backend::Parts {
     DataFolder folder;
     Database database;
     Listeners listeners{database};
-    WriteGroup writeGroup{database};
+    WriteGroup writeGroup{database, {std::string(REVOCATIONS_KEY)}};
     Secrets secrets;
     Accounts accounts;
     Scheduler scheduler;

@@ -105,6 +105,77 @@ TEST(Database, ReadsInAndAfterTransactionsMatchAModel) {
     }
 }
 
+// What is read ahead answers a read as the storage would, until the next write.
+TEST(Database, ReadsAheadUntilTheNextWrite) {
+    const PostgresCluster cluster;
+    for (const bool onPostgres : {false, true}) {
+        Database database(
+            onPostgres ? OpenPostgresStorage(cluster.Url(), false) : OpenSqliteStorage({}, false),
+            [] { return 1; });
+        Json many;
+        for (int i = 0; i < 3000; ++i) {
+            many[fmt::format("k{}", i)] = i;
+        }
+        database.Set(Path("a"), {{"x", 1}, {"y", {{"z", 2}}}});
+        database.Set(Path("b"), 5);
+        database.Set(Path("many"), many);
+        const std::vector<Path> paths = {Path("a"), Path("b"), Path("none"), Path("many")};
+        database.PrefetchTrees(paths);
+        EXPECT_EQ(database.Get(Path("a")), Json::parse(R"({"x":1,"y":{"z":2}})"));
+        EXPECT_EQ(database.Get(Path("a/y")), Json::parse(R"({"z":2})"));
+        EXPECT_EQ(database.Get(Path("b")), 5);
+        EXPECT_EQ(database.Get(Path("none")), Json());
+        EXPECT_EQ(database.Get(Path("many")), many);
+        EXPECT_THROW(database.Get(Path("a"), 1), Error);
+
+        database.Atomically([&] {
+            database.Set(Path("a/x"), 3);
+            EXPECT_EQ(database.Get(Path("a")), Json::parse(R"({"x":3,"y":{"z":2}})"));
+        });
+        EXPECT_EQ(database.Get(Path("a/x")), 3);
+        database.PrefetchTrees(paths);
+        database.ForgetPrefetched();
+        database.Set(Path("b"), 6);
+        EXPECT_EQ(database.Get(Path("b")), 6);
+    }
+}
+
+// A write that is sent without waiting still fails its transaction, and leaves the session fit.
+TEST(Database, AFailureOnTheWayToTheCommitUndoesTheTransaction) {
+    const PostgresCluster cluster;
+    const auto storage = OpenPostgresStorage(cluster.Url(), false);
+    const LeafRow row{Path("a").Code(), "1"};
+    const std::vector<LeafRow> twice = {row, row};
+    const CodeRange all{"", EndOfSubtree("")};
+    const auto inTransaction = [&](const std::function<void()>& work) {
+        storage->Begin();
+        try {
+            work();
+            storage->Commit({});
+        } catch (const Error&) {
+            storage->Rollback();
+            throw;
+        }
+    };
+    EXPECT_THROW(inTransaction([&] { storage->Insert(twice); }), Error);
+    EXPECT_THROW(inTransaction([&] {
+                     storage->Insert(twice);
+                     storage->WriteRecords(std::vector{RecordRow{"r", "2"}});
+                     storage->FirstCode(all);
+                 }),
+                 Error);
+    EXPECT_TRUE(storage->IsConnected());
+    inTransaction([&] { storage->Insert({&row, 1}); });
+    std::vector<std::string> texts;
+    storage->ScanEach(std::vector<CodeRange>{all, {row.code, row.code}, all}, 10,
+                      [&](std::size_t range, std::string_view, std::string_view text) {
+                          texts.push_back(fmt::format("{}:{}", range, text));
+                      });
+    EXPECT_THAT(texts, testing::ElementsAre("0:1", "2:1"));
+    storage->ReadRecords(std::vector<std::string>{"r"}, 0,
+                         [](auto, auto) { ADD_FAILURE() << "A record was kept."; });
+}
+
 // A key is stored as a number only in its one plain form, so that no two keys share a code.
 TEST(Database, TakesAKeyForANumberOnlyInItsPlainForm) {
     const std::pair<std::string_view, std::optional<std::int64_t>> cases[] = {

@@ -100,6 +100,9 @@ Item {
         objectName: "LoadingPanel"
         anchors.fill: parent
 
+        // A player who is already signed in goes straight on, so the choices are never painted.
+        Curtain {}
+
         Blocker {}
         Backdrop { tone: Theme.purple }
 

@@ -9,7 +9,6 @@
 namespace backend {
 namespace {
 
-constexpr std::string_view COUNT_KEY = "revocations";
 constexpr std::size_t MAX_TRUSTED = 200'000;
 
 std::string EntryKey(std::int64_t number) {
@@ -36,8 +35,8 @@ bool TrustedTokens::Check(const std::string& uid, const std::string& token,
 }
 
 void TrustedTokens::Doubt(const std::string& uid) {
-    const std::int64_t number = IntegerOf(database.Record(COUNT_KEY)).value_or(0) + 1;
-    database.SetRecord(COUNT_KEY, number);
+    const std::int64_t number = IntegerOf(database.Record(REVOCATIONS_KEY)).value_or(0) + 1;
+    database.SetRecord(REVOCATIONS_KEY, number);
     database.SetRecord(EntryKey(number), uid, database.Now() + DAY_MS);
     // This process's other sessions need not wait for the next reading of the list.
     tokensByUid.erase(uid);
@@ -59,7 +58,7 @@ void TrustedTokens::CatchUp() {
     if (isInTurn && isCaughtUp) {
         return;
     }
-    const std::int64_t count = IntegerOf(database.Record(COUNT_KEY)).value_or(0);
+    const std::int64_t count = IntegerOf(database.Record(REVOCATIONS_KEY)).value_or(0);
     while (revocationsSeen != count && !tokensByUid.empty()) {
         // An entry is missing once it has expired, or if a backup has been restored.
         const std::string uid = TextOf(database.Record(EntryKey(revocationsSeen + 1)));

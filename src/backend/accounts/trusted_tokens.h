@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace backend {
 
 class Database;
+
+// The record that counts the revocations. Every turn of a busy server reads it.
+constexpr std::string_view REVOCATIONS_KEY = "revocations";
 
 // The refresh tokens that this process has found good, so that not every request has to look its
 // own up again. The database keeps a numbered list of the accounts that have had one revoked.

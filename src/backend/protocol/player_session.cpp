@@ -39,6 +39,19 @@ private:
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
+// Where a `get` without a query reads. Whether it may is asked when it is answered.
+std::optional<Path> PlainReadOf(const Json* request) {
+    if (!request || TextOf(ChildOf(*request, "op")) != "get") {
+        return std::nullopt;
+    }
+    try {
+        Read read = Read::FromRequest(*request);
+        return read.query ? std::nullopt : std::optional(std::move(read.path));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 Message::Message(std::string_view text) {
@@ -76,10 +89,13 @@ void PlayerSession::Receive(Message message) {
 
 void PlayerSession::HoldBack(Message message) {
     ++heldBack;
-    context.writeGroup.AfterCommit([this, held = std::make_shared<Message>(std::move(message))] {
-        --heldBack;
-        waitingBatches > 0 ? HoldBack(std::move(*held)) : Take(std::move(*held));
-    });
+    std::optional<Path> reads = PlainReadOf(message.request.get());
+    context.writeGroup.AfterCommit(
+        [this, held = std::make_shared<Message>(std::move(message))] {
+            --heldBack;
+            waitingBatches > 0 ? HoldBack(std::move(*held)) : Take(std::move(*held));
+        },
+        std::move(reads));
 }
 
 void PlayerSession::Take(Message message) {

@@ -13,12 +13,29 @@ void WriteGroup::Gather(const std::function<void()>& work) {
     work();
     Commit();
     while (!afterCommit.empty()) {
-        for (const auto& action : std::exchange(afterCommit, {})) {
-            action();
-        }
+        RunActions();
         Commit();
     }
     isGathering = false;
+}
+
+void WriteGroup::RunActions() {
+    const std::vector<Action> actions = std::exchange(afterCommit, {});
+    std::vector<Path> reads;
+    for (const Action& action : actions) {
+        if (action.reads) {
+            reads.push_back(*action.reads);
+        }
+    }
+    try {
+        database.PrefetchTrees(reads);
+    } catch (const std::exception&) {
+        // Each then reads for itself, and fails with its own answer.
+    }
+    for (const Action& action : actions) {
+        action.run();
+    }
+    database.ForgetPrefetched();
 }
 
 void WriteGroup::Add(Batch batch) {
@@ -28,9 +45,9 @@ void WriteGroup::Add(Batch batch) {
     }
 }
 
-void WriteGroup::AfterCommit(std::function<void()> action) {
+void WriteGroup::AfterCommit(std::function<void()> action, std::optional<Path> reads) {
     if (isGathering) {
-        afterCommit.push_back(std::move(action));
+        afterCommit.push_back({std::move(action), std::move(reads)});
     } else {
         action();
     }
@@ -50,7 +67,7 @@ void WriteGroup::Commit() {
 
 // The answers, or none if the commit failed.
 std::vector<std::string> WriteGroup::ApplyTogether(const std::vector<Batch>& batches) {
-    std::vector<std::string> logKeys;
+    std::vector<std::string> logKeys = alsoRead;
     for (const Batch& batch : batches) {
         logKeys.push_back(batch.logKey);
     }

@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 
 namespace backend {
@@ -166,14 +167,22 @@ void PostgresConnection::Open() {
 void PostgresConnection::Close() {
     connection.reset();
     statementNames.clear();
+    awaited.clear();
 }
 
 void PostgresConnection::RunScript(const char* sql) {
+    Wait();
     Checked(PQexec(Session(), sql));
 }
 
 void PostgresConnection::Run(const char* sql, std::initializer_list<std::string_view> arguments,
                              const OnRow& onRow) {
+    Send(sql, arguments, onRow);
+    Wait();
+}
+
+void PostgresConnection::Send(const char* sql, std::initializer_list<std::string_view> arguments,
+                              OnRow onRow) {
     std::vector<const char*> values;
     std::vector<int> lengths;
     for (const std::string_view argument : arguments) {
@@ -182,17 +191,71 @@ void PostgresConnection::Run(const char* sql, std::initializer_list<std::string_
         lengths.push_back(static_cast<int>(argument.size()));
     }
     const std::vector<int> formats(values.size(), BINARY);
+    pg_conn* session = Pipeline();
     const std::string& name = Prepared(sql);
-    const Result result =
-        Checked(PQexecPrepared(Session(), name.c_str(), static_cast<int>(values.size()),
-                               values.data(), lengths.data(), formats.data(), BINARY));
-    for (int row = 0; onRow && row < PQntuples(result.get()); ++row) {
-        onRow(Column(result.get(), row, 0), Column(result.get(), row, 1));
+    // The arguments are copied into the message here, so they need not outlive the call.
+    if (!PQsendQueryPrepared(session, name.c_str(), static_cast<int>(values.size()), values.data(),
+                             lengths.data(), formats.data(), BINARY)) {
+        Lose();
+    }
+    awaited.push_back({.onRow = std::move(onRow)});
+}
+
+// The server answers each statement in the order sent, and skips all after a failure until the
+// point where the client waits. The first failure is thrown once every answer has been read, so
+// that the session is left ready for the next statement.
+void PostgresConnection::Wait() {
+    if (awaited.empty()) {
+        return;
+    }
+    pg_conn* session = Session();
+    if (!PQpipelineSync(session)) {
+        Lose();
+    }
+    Result failure;
+    std::exception_ptr thrown;
+    for (const Awaited& expected : std::exchange(awaited, {})) {
+        Result result(PQgetResult(session));
+        if (!result) {
+            Lose();
+        }
+        const ExecStatusType status = PQresultStatus(result.get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            if (expected.preparing) {
+                statementNames.erase(expected.preparing);
+            }
+            if (!failure) {
+                failure = std::move(result);
+            }
+        } else if (expected.onRow && !thrown) {
+            try {
+                for (int row = 0; row < PQntuples(result.get()); ++row) {
+                    expected.onRow(Column(result.get(), row, 0), Column(result.get(), row, 1));
+                }
+            } catch (...) {
+                thrown = std::current_exception();
+            }
+        }
+        // Each statement's answers end with none.
+        while (Result(PQgetResult(session))) {
+        }
+    }
+    const Result synced(PQgetResult(session));
+    if (PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC || !PQexitPipelineMode(session)) {
+        Lose();
+    }
+    if (failure) {
+        Checked(failure.release());
+    }
+    if (thrown) {
+        std::rethrow_exception(thrown);
     }
 }
 
+// While statements are on their way, the server itself skips the rest of a failed transaction.
 bool PostgresConnection::CanCommit() const {
-    return PQtransactionStatus(connection.get()) == PQTRANS_INTRANS;
+    const PGTransactionStatusType status = PQtransactionStatus(connection.get());
+    return status == PQTRANS_INTRANS || (status == PQTRANS_ACTIVE && !awaited.empty());
 }
 
 std::vector<std::string> PostgresConnection::TakeNotifications() {
@@ -216,13 +279,25 @@ pg_conn* PostgresConnection::Session() const {
     return connection.get();
 }
 
-const std::string& PostgresConnection::Prepared(const char* sql) {
-    if (!statementNames.contains(sql)) {
-        std::string name = fmt::format("s{}", statementNames.size());
-        Checked(PQprepare(Session(), name.c_str(), sql, 0, nullptr));
-        statementNames[sql] = std::move(name);
+pg_conn* PostgresConnection::Pipeline() {
+    pg_conn* session = Session();
+    if (PQpipelineStatus(session) == PQ_PIPELINE_OFF && !PQenterPipelineMode(session)) {
+        Lose();
     }
-    return statementNames[sql];
+    return session;
+}
+
+// A name is never used twice, as one that failed to be prepared may still exist on the server.
+const std::string& PostgresConnection::Prepared(const char* sql) {
+    if (const auto known = statementNames.find(sql); known != statementNames.end()) {
+        return known->second;
+    }
+    std::string name = fmt::format("s{}", ++statementsPrepared);
+    if (!PQsendPrepare(Pipeline(), name.c_str(), sql, 0, nullptr)) {
+        Lose();
+    }
+    awaited.push_back({.preparing = sql});
+    return statementNames[sql] = std::move(name);
 }
 
 PostgresConnection::Result PostgresConnection::Checked(pg_result* returned) {

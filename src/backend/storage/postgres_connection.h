@@ -43,6 +43,8 @@ private:
 
 // A session with PostgreSQL that runs prepared statements and throws their failures as `Error`.
 // Arguments and columns travel in binary form, and never become part of a statement's text.
+// Statements whose answers nobody waits for go out at once, and their answers are read with those
+// of the next statement that is waited for, so that they share its trip to the server.
 class PostgresConnection {
 public:
     // Takes a row's first two columns.
@@ -55,12 +57,18 @@ public:
     void Close();
     bool IsOpen() const { return connection != nullptr; }
 
-    // Several statements without arguments, in one trip.
+    // Several statements without arguments, in one trip, after those that were sent.
     void RunScript(const char* sql);
     // `sql` must be a literal: its address is what its prepared statement is kept under.
     void Run(const char* sql, std::initializer_list<std::string_view> arguments,
              const OnRow& onRow = {});
-    // Whether a transaction is open and none of its statements has failed.
+    // Sends a statement without waiting for it: its rows go to `onRow` at the next wait. What it
+    // fails with, and what the server skips after that until then, is thrown by that wait.
+    void Send(const char* sql, std::initializer_list<std::string_view> arguments, OnRow onRow = {});
+    // Waits for all that was sent.
+    void Wait();
+    // Whether a transaction is open and none of its statements has failed, as far as has been
+    // waited for.
     bool CanCommit() const;
 
     // What other sessions have sent to the channels that this one listens on. Does not wait.
@@ -73,7 +81,14 @@ private:
     };
     using Result = std::unique_ptr<pg_result, Free>;
 
+    // What is to come back for something that was sent.
+    struct Awaited {
+        const char* preparing = nullptr;  // the statement that it prepares, if it does
+        OnRow onRow;
+    };
+
     pg_conn* Session() const;
+    pg_conn* Pipeline();
     const std::string& Prepared(const char* sql);
     Result Checked(pg_result* result);
     [[noreturn]] void Lose();
@@ -81,6 +96,8 @@ private:
     std::string url;
     std::unique_ptr<pg_conn, Free> connection;
     std::unordered_map<const char*, std::string> statementNames;
+    int statementsPrepared = 0;
+    std::vector<Awaited> awaited;
 };
 
 }  // namespace backend

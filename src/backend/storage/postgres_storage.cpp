@@ -31,9 +31,8 @@ constexpr const char* SESSION_SETTINGS =
     "SET lock_timeout = '60s'; SET idle_in_transaction_session_timeout = '5min';"
     "LISTEN torchtown";
 
-// Writers take turns, so that what a rule has read still holds when its write is committed.
-constexpr const char* BEGIN =
-    "BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(8470)";
+constexpr const char* SCAN =
+    "SELECT code, value FROM leaves WHERE code >= $1 AND code < $2 ORDER BY code LIMIT $3";
 
 class PostgresStorage final : public Storage {
 public:
@@ -41,9 +40,14 @@ public:
         Reconnect();
     }
 
+    // Nothing here waits for the server: the transaction begins on the way to its first read or
+    // write, and the writes that have no answer go on the way to the commit.
     void Begin() override {
         try {
-            connection.RunScript(BEGIN);
+            connection.Send("BEGIN ISOLATION LEVEL READ COMMITTED", {});
+            // Writers take turns, so that what a rule has read still holds when its write is
+            // committed.
+            connection.Send("SELECT pg_advisory_xact_lock(8470)", {});
         } catch (const Error&) {
             Rollback();
             throw;
@@ -56,13 +60,19 @@ public:
             throw Error(ErrorCode::Unavailable, "The database abandoned the transaction.");
         }
         if (!changed.empty()) {
-            connection.Run("SELECT count(pg_notify('torchtown', n)) FROM unnest($1::text[]) n",
-                           {ListOf(Texts, ToNotices(changed))});
+            connection.Send("SELECT count(pg_notify('torchtown', n)) FROM unnest($1::text[]) n",
+                            {ListOf(Texts, ToNotices(changed))});
         }
-        connection.RunScript("COMMIT");
+        connection.Send("COMMIT", {});
+        connection.Wait();
     }
 
     void Rollback() noexcept override {
+        try {
+            // What failed is being undone anyway.
+            connection.Wait();
+        } catch (...) {
+        }
         try {
             connection.RunScript("ROLLBACK");
         } catch (const Error&) {
@@ -71,9 +81,20 @@ public:
     }
 
     void Scan(const CodeRange& range, std::int64_t limit, const Visit& visit) override {
-        connection.Run(
-            "SELECT code, value FROM leaves WHERE code >= $1 AND code < $2 ORDER BY code LIMIT $3",
-            {range.from, range.to, PostgresInteger(limit)}, visit);
+        connection.Run(SCAN, {range.from, range.to, PostgresInteger(limit)}, visit);
+    }
+
+    // In one trip.
+    void ScanEach(std::span<const CodeRange> ranges, std::int64_t limit,
+                  const VisitOf& visit) override {
+        const std::string most = PostgresInteger(limit);
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            connection.Send(SCAN, {ranges[i].from, ranges[i].to, most},
+                            [&visit, i](std::string_view code, std::string_view text) {
+                                visit(i, code, text);
+                            });
+        }
+        connection.Wait();
     }
 
     std::optional<std::string> FirstCode(const CodeRange& range) override {
@@ -116,11 +137,11 @@ public:
     }
 
     void Insert(std::span<const LeafRow> leaves) override {
-        RunOnLeaves(
+        SendLeaves(
             "INSERT INTO leaves SELECT code, value, sha256(list), rank "
             "FROM unnest($1::bytea[], $2::bytea[], $3::bytea[], $4::float8[]) "
             "n (code, value, list, rank)",
-            leaves, {});
+            leaves);
     }
 
     void Erase(std::span<const CodeRange> ranges) override {
@@ -134,7 +155,7 @@ public:
             ends.Add(range.to);
         }
         // OFFSET 0 keeps the planner from turning the walk of each range into a join.
-        connection.Run(
+        connection.Send(
             "DELETE FROM leaves WHERE ctid = ANY (ARRAY("
             "SELECT found.ctid FROM unnest($1::bytea[], $2::bytea[]) r (low, high), LATERAL ("
             "SELECT ctid FROM leaves WHERE code >= r.low AND code < r.high OFFSET 0) found))",
@@ -161,14 +182,14 @@ public:
             // One that is removed has expired, and goes with the next sweep.
             expiries.Add(PostgresInteger(record.text.empty() ? 0 : record.expiresAt));
         }
-        connection.Run(
+        connection.Send(
             "INSERT INTO records SELECT * FROM unnest($1::bytea[], $2::bytea[], $3::bigint[]) "
             "ON CONFLICT (key) DO UPDATE SET value = excluded.value, expires = excluded.expires",
             {keys.Encoded(), texts.Encoded(), expiries.Encoded()});
     }
 
     void EraseExpiredRecords(std::int64_t now) override {
-        connection.Run("DELETE FROM records WHERE expires <= $1", {PostgresInteger(now)});
+        connection.Send("DELETE FROM records WHERE expires <= $1", {PostgresInteger(now)});
     }
 
     std::vector<std::string> TakeForeignChanges() override {
@@ -222,27 +243,43 @@ private:
         return result;
     }
 
-    void RunOnLeaves(const char* sql, std::span<const LeafRow> leaves, const Visit& onRow) {
-        if (leaves.empty()) {
-            return;
-        }
-        PostgresArray codes(Bytes);
-        PostgresArray texts(Bytes);
-        PostgresArray lists(Bytes);
-        PostgresArray ranks(Doubles);
-        for (const LeafRow& leaf : leaves) {
-            codes.Add(leaf.code);
-            texts.Add(leaf.text);
-            if (leaf.entry) {
-                lists.Add(leaf.entry->index);
-                ranks.Add(PostgresDouble(leaf.entry->rank));
-            } else {
-                lists.AddNull();
-                ranks.AddNull();
+    struct LeafArrays {
+        explicit LeafArrays(std::span<const LeafRow> leaves) {
+            for (const LeafRow& leaf : leaves) {
+                codes.Add(leaf.code);
+                texts.Add(leaf.text);
+                if (leaf.entry) {
+                    lists.Add(leaf.entry->index);
+                    ranks.Add(PostgresDouble(leaf.entry->rank));
+                } else {
+                    lists.AddNull();
+                    ranks.AddNull();
+                }
             }
         }
-        connection.Run(sql, {codes.Encoded(), texts.Encoded(), lists.Encoded(), ranks.Encoded()},
-                       onRow);
+
+        PostgresArray codes{Bytes};
+        PostgresArray texts{Bytes};
+        PostgresArray lists{Bytes};
+        PostgresArray ranks{Doubles};
+    };
+
+    void RunOnLeaves(const char* sql, std::span<const LeafRow> leaves, const Visit& onRow) {
+        if (!leaves.empty()) {
+            const LeafArrays arrays(leaves);
+            connection.Run(sql,
+                           {arrays.codes.Encoded(), arrays.texts.Encoded(), arrays.lists.Encoded(),
+                            arrays.ranks.Encoded()},
+                           onRow);
+        }
+    }
+
+    void SendLeaves(const char* sql, std::span<const LeafRow> leaves) {
+        if (!leaves.empty()) {
+            const LeafArrays arrays(leaves);
+            connection.Send(sql, {arrays.codes.Encoded(), arrays.texts.Encoded(),
+                                  arrays.lists.Encoded(), arrays.ranks.Encoded()});
+        }
     }
 
     PostgresConnection connection;

@@ -55,6 +55,16 @@ public:
 
     // Reading leaves
     virtual void Scan(const CodeRange& range, std::int64_t limit, const Visit& visit) = 0;
+    // Scans each range, and tells `visit` which one a leaf is of.
+    using VisitOf =
+        std::function<void(std::size_t range, std::string_view key, std::string_view text)>;
+    virtual void ScanEach(std::span<const CodeRange> ranges, std::int64_t limit,
+                          const VisitOf& visit) {
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            Scan(ranges[i], limit,
+                 [&](std::string_view key, std::string_view text) { visit(i, key, text); });
+        }
+    }
     virtual std::optional<std::string> FirstCode(const CodeRange& range) = 0;
     virtual std::optional<std::string> LastCode(const CodeRange& range) = 0;
     // The codes that `query` picks, starting from the end that it keeps; ties go by code.

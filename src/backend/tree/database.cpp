@@ -32,6 +32,35 @@ std::optional<IndexEntry> IndexEntryFor(const Path& leaf, const Json& value) {
     return IndexEntry{IndexName(leaf.Prefix(depth - 2), leaf[depth - 1]), value.get<double>()};
 }
 
+// Builds a subtree from its leaves, and throws rather than take more than `maxLeaves`.
+class Subtree {
+public:
+    Subtree(std::string_view code, std::int64_t maxLeaves) : code(code), maxLeaves(maxLeaves) {}
+
+    void Attach(std::string_view leaf, std::string_view text) {
+        if (++leaves > maxLeaves) {
+            throw Error(ErrorCode::Invalid,
+                        fmt::format("A read is answered with at most {} values.", maxLeaves));
+        }
+        const Path below = Path::FromCode(leaf.substr(code.size()));
+        Json* node = &tree;
+        for (std::size_t i = 0; i < below.Depth(); ++i) {
+            node = &(*node)[below[i]];
+        }
+        *node = ParseStored(text);
+    }
+
+    Json tree;
+
+private:
+    std::string_view code;
+    std::int64_t maxLeaves;
+    std::int64_t leaves = 0;
+};
+
+// As many leaves as a player's own data has, many times over.
+constexpr std::int64_t MAX_PREFETCHED_LEAVES = 2048;
+
 template <typename Answers, typename Read>
 auto Recall(Answers& answers, const typename Answers::key_type& question, Read read) {
     auto known = answers.find(question);
@@ -44,12 +73,15 @@ auto Recall(Answers& answers, const typename Answers::key_type& question, Read r
 }  // namespace
 
 // What has been read while a change is reported. Records are also kept through a transaction.
+// And what has been read ahead, outside a transaction.
 struct Database::Memory {
     using Question = std::tuple<std::string, std::string, double, double, std::int64_t, bool>;
+    using Leaves = std::vector<std::pair<std::string, std::string>>;
 
     std::unordered_map<std::string, Json> trees;
     std::map<Question, std::vector<std::string>> keys;
     std::unordered_map<std::string, Json> records;
+    std::unordered_map<std::string, Leaves> prefetched;  // only those read whole
 };
 
 Database::Database(std::unique_ptr<Storage> storage, Clock clock)
@@ -62,27 +94,54 @@ Database::~Database() = default;
 
 Json Database::Get(const Path& path, std::int64_t maxLeaves) {
     const std::string code = path.Code();
+    if (const auto ahead = memory->prefetched.find(code); ahead != memory->prefetched.end()) {
+        Subtree subtree(code, maxLeaves);
+        for (const auto& [leaf, text] : ahead->second) {
+            subtree.Attach(leaf, text);
+        }
+        return std::move(subtree.tree);
+    }
     const auto read = [&] { return ReadTree(code, maxLeaves); };
     return isReporting ? Recall(memory->trees, code, read) : read();
 }
 
 Json Database::ReadTree(const std::string& code, std::int64_t maxLeaves) {
-    Json tree;
-    std::int64_t leaves = 0;
-    const auto attach = [&](std::string_view leaf, std::string_view text) {
-        if (++leaves > maxLeaves) {
-            throw Error(ErrorCode::Invalid,
-                        fmt::format("A read is answered with at most {} values.", maxLeaves));
+    Subtree subtree(code, maxLeaves);
+    draft.Scan({code, EndOfSubtree(code)}, maxLeaves + 1,
+               [&](std::string_view leaf, std::string_view text) { subtree.Attach(leaf, text); });
+    return std::move(subtree.tree);
+}
+
+void Database::PrefetchTrees(std::span<const Path> paths) {
+    if (inTransaction || isReporting) {
+        return;
+    }
+    std::vector<std::string> codes;
+    std::vector<CodeRange> ranges;
+    for (const Path& path : paths) {
+        std::string code = path.Code();
+        if (!memory->prefetched.contains(code) && std::ranges::find(codes, code) == codes.end()) {
+            ranges.push_back({code, EndOfSubtree(code)});
+            codes.push_back(std::move(code));
         }
-        const Path below = Path::FromCode(leaf.substr(code.size()));
-        Json* node = &tree;
-        for (std::size_t i = 0; i < below.Depth(); ++i) {
-            node = &(*node)[below[i]];
+    }
+    if (codes.empty()) {
+        return;
+    }
+    std::vector<Memory::Leaves> found(codes.size());
+    storage->ScanEach(ranges, MAX_PREFETCHED_LEAVES + 1,
+                      [&](std::size_t range, std::string_view code, std::string_view text) {
+                          found[range].emplace_back(code, text);
+                      });
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (std::ssize(found[i]) <= MAX_PREFETCHED_LEAVES) {
+            memory->prefetched.emplace(std::move(codes[i]), std::move(found[i]));
         }
-        *node = ParseStored(text);
-    };
-    draft.Scan({code, EndOfSubtree(code)}, maxLeaves + 1, attach);
-    return tree;
+    }
+}
+
+void Database::ForgetPrefetched() {
+    memory->prefetched.clear();
 }
 
 Json Database::Leaf(const Path& path) {
@@ -184,6 +243,7 @@ void Database::Transact(const std::function<void()>& work) {
         *memory = {};
     };
     std::vector<std::string> changed;
+    ForgetPrefetched();
     storage->Begin();
     inTransaction = true;
     try {
@@ -242,6 +302,7 @@ void Database::Report(std::span<const std::string> changedCodes) {
     if (changedCodes.empty() || !onChanged) {
         return;
     }
+    ForgetPrefetched();
     isReporting = true;
     onChanged(changedCodes);
     isReporting = false;

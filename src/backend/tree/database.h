@@ -42,6 +42,10 @@ public:
     void EraseExpiredRecords();
     // Reads in one go the records that the open transaction is about to ask for.
     void PrefetchRecords(std::span<const std::string> keys);
+    // Reads in one go the subtrees that `Get`s outside a transaction are about to ask for. They
+    // answer from that until the next write, change report or `ForgetPrefetched`.
+    void PrefetchTrees(std::span<const Path> paths);
+    void ForgetPrefetched();
 
     // Reports what other processes have changed to `onChanged`.
     void PollForeignChanges();

@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/qt/figures/figure_types.h"
+#include "engine/qt/items/curtain.h"
 #include "engine/qt/items/halo_item.h"
 #include "engine/qt/items/rich_label.h"
 #include "engine/qt/items/slab_item.h"
@@ -20,6 +21,7 @@ void RegisterQmlTypes(QQmlEngine& qml) {
     qmlRegisterType<SlabItem>("Engine", 1, 0, "SlabItem");
     qmlRegisterType<SpriteItem>("Engine", 1, 0, "SpriteItem");
     qmlRegisterType<HaloItem>("Engine", 1, 0, "HaloItem");
+    qmlRegisterType<Curtain>("Engine", 1, 0, "Curtain");
 }
 
 }  // namespace engine

@@ -73,6 +73,22 @@ TEST_F(Widgets3D, AFigureGivenALookOfAnotherBuildIsDrawnAsOneMadeWithIt) {
     EXPECT_EQ(window.Grab(), changed);
 }
 
+// A view that has never been shown is left out of drawing, and must draw once it is.
+TEST_F(Widgets3D, AStageThatStartsHiddenDrawsOnceShown) {
+    if (QGuiApplication::platformName() == "offscreen") {
+        GTEST_SKIP() << "drawing needs a display";
+    }
+    stage.Release();
+    const Object holder = Object::Instantiate("TestHiddenStage");
+    Figure(Object::Instantiate("TestFigure", holder.Find("field")));
+    Run(0.5);
+    const QImage hidden = window.Grab();
+
+    holder.SetActive(true);
+    Run(0.5);
+    EXPECT_NE(window.Grab(), hidden);
+}
+
 TEST_F(Widgets3D, AWrongLookOrParameterIsReported) {
     figure.SetLook(Look("bigMo+item.tutu"));
     figure.SetBool("Flying", true);

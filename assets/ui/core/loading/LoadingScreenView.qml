@@ -11,6 +11,9 @@ Item {
     Script.name: "LoadingScreenScript"
     anchors.fill: parent
 
+    // The picture below is opaque, so what it covers is painted only when there is time.
+    Curtain { objectName: "curtain" }
+
     Blocker {}
 
     MatchNight {

@@ -53,11 +53,16 @@ void StageHand::itemChange(ItemChange change, const ItemChangeData& data) {
         const auto api = data.window->rendererInterface()->graphicsApi();
         canDraw = QSGRendererInterface::isApiRhiBased(api);
         accelerated = IsAccelerated(api);
-        // A view that is asked to draw and cannot would warn.
-        parentItem()->setFlag(ItemHasContents, canDraw);
+        // A view that is asked to draw and cannot would warn. One that has never been shown is
+        // left out: Qt would make its renderer and its scene's resources all the same.
+        parentItem()->setFlag(ItemHasContents, canDraw && isVisible());
         emit canDrawChanged();
         connect(data.window, &QQuickWindow::sceneGraphInitialized, this,
                 &StageHand::prepareNextFrame, Qt::UniqueConnection);
+    }
+    if (canDraw && change == ItemVisibleHasChanged && data.boolValue) {
+        parentItem()->setFlag(ItemHasContents);
+        parentItem()->update();
     }
     if (canDraw && (change == ItemSceneChange || change == ItemVisibleHasChanged)) {
         polish();

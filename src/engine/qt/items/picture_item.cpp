@@ -9,6 +9,7 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "engine/qt/items/curtain.h"
 #include "engine/qt/items/picture_shelf.h"
 
 namespace engine {
@@ -123,6 +124,7 @@ PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
 
 PictureItem::~PictureItem() {
     drawnItems.erase(this);
+    Curtain::Forget(*this);
 }
 
 QString PictureItem::SourceFile() const {
@@ -165,7 +167,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     // Without a GPU interface Qt would ignore the node, so painting it would be wasted.
     const bool drawable = isVisible() && window()->rendererInterface()->graphicsApi() !=
                                              QSGRendererInterface::Software;
-    const QString key = drawable ? PictureKey() : QString();
+    const QString key = drawable && !Curtain::Hides(*this) ? PictureKey() : QString();
     if (key.isEmpty()) {
         drawnItems.erase(this);
         delete oldNode;

@@ -11,17 +11,18 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 
 constexpr quint32 MAGIC = 0x54545043;
-constexpr quint32 FORMAT = 1;
+constexpr quint32 FORMAT = 2;
 constexpr int MAX_SIDE = 4096;
 constexpr qint64 MAX_SHELF_BYTES = 256 << 20;
-constexpr int CHECKSUM_BYTES = 16;
-constexpr QCryptographicHash::Algorithm CHECKSUM = QCryptographicHash::Md5;
+constexpr qint64 CHECKSUM_BYTES = sizeof(quint64);
+constexpr quint64 CHECKSUM_SEED = 0x7474'7063'0000'0002;
 constexpr QCryptographicHash::Algorithm NAMING = QCryptographicHash::Sha1;
 constexpr auto ENTRY_SUFFIX = ".picture";
 
@@ -32,6 +33,25 @@ QString OfPath(const std::filesystem::path& path) {
     return QString::fromStdString(path.native());
 }
 
+// Finds a damaged entry, not a forged one, and at several gigabytes a second: a launch reads some
+// tens of megabytes of pixels. Changing any one eight-byte word always changes the sum.
+quint64 Checksum(QByteArrayView bytes, quint64 sum = CHECKSUM_SEED) {
+    constexpr quint64 MIXER = 0x9e37'79b9'7f4a'7c15;
+    const char* data = bytes.data();
+    qsizetype at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, data + at, sizeof word);
+        sum = (sum ^ word) * MIXER;
+        sum ^= sum >> 29;
+    }
+    for (; at < bytes.size(); ++at) {
+        sum = (sum ^ static_cast<uchar>(data[at])) * MIXER;
+    }
+    return sum ^ (sum >> 32);
+}
+
+// The header, the rows of pixels as they lie in memory, and the checksum of the two in turn.
 QByteArray Serialized(const QByteArray& identity, const Picture& picture) {
     const QImage image = picture.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QByteArray bytes;
@@ -42,23 +62,19 @@ QByteArray Serialized(const QByteArray& identity, const Picture& picture) {
     for (const QPointF& point : picture.coverage) {
         out << point;
     }
+    const qsizetype headerBytes = bytes.size();
     for (int row = 0; row < image.height(); ++row) {
         out.writeRawData(reinterpret_cast<const char*>(image.constScanLine(row)),
                          image.width() * 4);
     }
-    bytes += QCryptographicHash::hash(bytes, CHECKSUM);
+    const QByteArrayView written(bytes);
+    out << Checksum(written.sliced(headerBytes), Checksum(written.first(headerBytes)));
     return bytes;
 }
 
-std::optional<Picture> Deserialized(const QByteArray& identity, const QByteArray& bytes) {
-    if (bytes.size() < CHECKSUM_BYTES) {
-        return std::nullopt;
-    }
-    const QByteArray body = bytes.first(bytes.size() - CHECKSUM_BYTES);
-    if (QCryptographicHash::hash(body, CHECKSUM) != bytes.last(CHECKSUM_BYTES)) {
-        return std::nullopt;
-    }
-    QDataStream in(body);
+// Reads the pixels straight into the picture: a launch reads many, and a copy is felt.
+std::optional<Picture> Deserialized(const QByteArray& identity, QFile& entry) {
+    QDataStream in(&entry);
     in.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0;
     quint32 format = 0;
@@ -70,21 +86,30 @@ std::optional<Picture> Deserialized(const QByteArray& identity, const QByteArray
     in >> magic >> format >> storedIdentity >> picture.area >> width >> height >> corners;
     if (in.status() != QDataStream::Ok || magic != MAGIC || format != FORMAT ||
         storedIdentity != identity || width < 1 || height < 1 || width > MAX_SIDE ||
-        height > MAX_SIDE || corners > static_cast<quint32>(body.size())) {
+        height > MAX_SIDE || corners > static_cast<quint32>(entry.size())) {
         return std::nullopt;
     }
     picture.coverage.resize(corners);
     for (QPointF& point : picture.coverage) {
         in >> point;
     }
-    picture.image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int row = 0; row < height; ++row) {
-        if (in.readRawData(reinterpret_cast<char*>(picture.image.scanLine(row)), width * 4) !=
-            width * 4) {
-            return std::nullopt;
-        }
+    const qint64 headerBytes = entry.pos();
+    const qint64 pixelBytes = qint64(width) * height * 4;
+    if (in.status() != QDataStream::Ok ||
+        entry.size() != headerBytes + pixelBytes + CHECKSUM_BYTES || !entry.seek(0)) {
+        return std::nullopt;
     }
-    if (in.status() != QDataStream::Ok || !in.atEnd()) {
+    const QByteArray header = entry.read(headerBytes);
+    picture.image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    auto* pixels = reinterpret_cast<char*>(picture.image.bits());
+    if (header.size() != headerBytes || picture.image.sizeInBytes() != pixelBytes ||
+        entry.read(pixels, pixelBytes) != pixelBytes) {
+        return std::nullopt;
+    }
+    quint64 stored = 0;
+    in >> stored;
+    const quint64 sum = Checksum(QByteArrayView(pixels, pixelBytes), Checksum(header));
+    if (in.status() != QDataStream::Ok || stored != sum || !entry.atEnd()) {
         return std::nullopt;
     }
     return picture;
@@ -143,7 +168,7 @@ std::optional<Picture> PictureShelf::Find(const QString& key, const QString& sou
     if (!entry.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    return Deserialized(identity, entry.readAll());
+    return Deserialized(identity, entry);
 }
 
 void PictureShelf::Keep(const QString& key, const QString& source, const Picture& picture) {

@@ -65,7 +65,16 @@ void LoadingScreenScript::AddLoadingProgress(int steps) {
         loadingText.Set("DONE!");
         loadingBar.SetActive(false);
         playButton.SetActive(true);
+        if (!curtainLift.IsRunning()) {
+            curtainLift = LiftCurtain();
+        }
     }
+}
+
+// The game beneath is painted only once "DONE!" is on the screen, while the player has yet to tap.
+Task<> LoadingScreenScript::LiftCurtain() {
+    co_await NextFrame();
+    curtain.Set("lifted", true);
 }
 
 void LoadingScreenScript::OnFrame() {

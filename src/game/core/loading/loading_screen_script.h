@@ -28,10 +28,12 @@ private:
 
     void AnnounceNewCounty();
     Task<> AnimateTexts();
+    Task<> LiftCurtain();
 
     int loadingProgress = 0;
     float secondsDone = 0;
     Task<> textRoutine;
+    Task<> curtainLift;
 
     Slider loadingBar = Find<Slider>("loadingBar");
     Text percentageText = Find<Text>("percentageText");
@@ -40,6 +42,7 @@ private:
     Text versionText = Find<Text>("versionText");
     Text countyNameText = Find<Text>("countyNameText");
     Object playButton = Find("playButton");
+    Object curtain = Find("curtain");
 };
 
 }  // namespace game
