@@ -9,9 +9,13 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace backend {
+
+class Path;
 
 constexpr std::size_t MAX_MESSAGE_BYTES = 4 * 1024 * 1024;
 
@@ -30,6 +34,7 @@ private:
 
     std::unique_ptr<nlohmann::json> request;  // null if it could not be read
     std::exception_ptr failure;
+    std::unique_ptr<std::vector<std::optional<Path>>> writePaths;  // of a write
 };
 
 // One client's connection; docs/backend.md gives the messages. Destroying it ends its listeners,
@@ -44,6 +49,9 @@ public:
     void Receive(std::string_view text) { Receive(Message(text)); }
     // How long this client alone has kept the backend busy since the last call.
     virtual std::chrono::nanoseconds TakeTimeSpent() = 0;
+    // From now on, what has been answered goes to `answered` rather than being freed at once. Freeing
+    // a large request takes a while too, and its owner may do it on another thread.
+    virtual void KeepAnswered(std::vector<Message>* answered) = 0;
 };
 
 // The realtime database with its accounts, access rules and functions. It has no threads and no

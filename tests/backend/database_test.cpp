@@ -5,6 +5,7 @@
 #include "backend/support/test_backend.h"
 #include "support/postgres_cluster.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <random>
@@ -53,7 +54,8 @@ private:
     Path AnyPath() {
         Path path;
         for (int depth = random() % 16 == 0 ? 0 : 1 + random() % 3; depth > 0; --depth) {
-            path = path / std::array{"a", "ab", "b"}[random() % 3];
+            // Keys that are numbers sort by value, and one that begins another sorts before it.
+            path = path / std::array{"a", "ab", "b", "9", "10"}[random() % 5];
         }
         return path;
     }
@@ -78,6 +80,7 @@ private:
              ++child) {
             keys.push_back(child.key());
         }
+        std::ranges::sort(keys, KeyOrder());
         ASSERT_EQ(database.Get(path), expected) << path.Text();
         ASSERT_EQ(database.Exists(path), !expected.is_null());
         ASSERT_EQ(database.Leaf(path), expected.is_object() ? Json() : expected);
@@ -196,6 +199,46 @@ TEST(Database, TakesAKeyForANumberOnlyInItsPlainForm) {
     }
     EXPECT_NE(Path("a/007").Code(), Path("a/7").Code());
     EXPECT_EQ(Path::FromCode(Path("a/-12/007/x").Code()).Text(), "a/-12/007/x");
+}
+
+// Records go to the storage and come back in groups of several to a statement.
+TEST(Database, KeepsManyRecordsWrittenAndReadTogether) {
+    constexpr int RECORDS = 87;  // not a multiple of any group
+    const PostgresCluster cluster;
+    std::unique_ptr<Storage> storages[] = {OpenSqliteStorage({}, false),
+                                           OpenPostgresStorage(cluster.Url(), false)};
+    for (std::unique_ptr<Storage>& storage : storages) {
+        Database database(std::move(storage), [] { return 1000; });
+        const auto key = [](int number) { return fmt::format("record/{}", number); };
+        database.Atomically([&] {
+            for (int number = 0; number < RECORDS; ++number) {
+                // Every third has run out, and every fifth is written and then removed.
+                database.SetRecord(key(number), number, number % 3 == 0 ? 1000 : 2000);
+                if (number % 5 == 0) {
+                    database.SetRecord(key(number), nullptr);
+                }
+            }
+        });
+        std::vector<std::string> keys;
+        for (int number = 0; number <= RECORDS; ++number) {
+            keys.push_back(key(number));
+        }
+        database.Atomically([&] {
+            database.PrefetchRecords(keys);
+            for (int number = 0; number <= RECORDS; ++number) {
+                const bool kept = number < RECORDS && number % 3 != 0 && number % 5 != 0;
+                EXPECT_EQ(database.Record(key(number)), kept ? Json(number) : Json()) << number;
+            }
+        });
+    }
+}
+
+// Whole numbers are written by a shortcut, which must give the very same text.
+TEST(Database, WritesNumbersAsTheSerializerDoes) {
+    for (const Json& value : {Json(0), Json(-1), Json(INT64_MIN), Json(INT64_MAX), Json(UINT64_MAX),
+                              Json(2.5), Json(5.0), Json(-0.0), Json(1e300)}) {
+        EXPECT_EQ(CompactText(value), value.dump());
+    }
 }
 
 TEST(Database, OutlivesTheFuzzersInputs) {

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 
 // Covers its parent with a blurred, violet snapshot of all that is drawn before it, taken each time
 // it is shown, and blocks taps.
@@ -7,28 +8,6 @@ Item {
 
     property real amount: 1
     property color tint: Theme.scrim
-
-    // Whether an item can show anything. Each one behind takes a snapshot of the whole screen's
-    // size, which the first time is fresh memory to clear, so the many empty holders are left out.
-    function drawsSomething(item: Item): bool {
-        if (item.children.length > 0)
-            return true;
-        return item.width > 0 && item.height > 0 && !String(item).startsWith("QQuickItem(");
-    }
-
-    // Everything under this item that can show, the lowest first.
-    function itemsBehind() {
-        let behind = [];
-        for (let item = root; item.parent; item = item.parent) {
-            const siblings = Array.from(item.parent.children);
-            const place = siblings.indexOf(item);
-            const lower = siblings.filter((other, index) => other.visible && other.opacity > 0
-                && root.drawsSomething(other)
-                && (other.z < item.z || (other.z === item.z && index < place)));
-            behind = lower.sort((a, b) => a.z - b.z || siblings.indexOf(a) - siblings.indexOf(b)).concat(behind);
-        }
-        return behind;
-    }
 
     // Halving the picture again and again, then enlarging it, blurs it without a shader.
     component Resampled: ShaderEffectSource {
@@ -49,26 +28,12 @@ Item {
         active: root.visible && root.width > 0 && root.GraphicsInfo.api !== GraphicsInfo.Software
         opacity: root.amount
         sourceComponent: Item {
-            Item {
+            SceneSnapshot {
                 id: snapshot
 
                 anchors.fill: parent
-
-                Repeater {
-                    Component.onCompleted: model = root.itemsBehind()
-
-                    Resampled {
-                        required property Item modelData
-
-                        visible: true
-                        shrink: 4
-                        live: false
-                        hideSource: false
-                        sourceItem: modelData
-                        sourceRect: modelData ? root.mapToItem(modelData, 0, 0, width, height) : Qt.rect(0, 0, 1, 1)
-                        opacity: modelData ? modelData.opacity : 0
-                    }
-                }
+                front: root
+                shrink: 4
             }
 
             // Being opaque, this spares the renderer every pixel behind it.

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <iostream>
 
+#include "engine/qt/items/scene_snapshot.h"
 #include "engine/qt/qml_types.h"
 
 namespace {
@@ -81,6 +82,7 @@ int Render(const Options& options) {
     }
 
     animations.Run(options.waitMs);
+    engine::SceneSnapshot::TakeDue(window, [&window] { return window.grabWindow(); });
     if (!window.grabWindow().save(QString::fromStdString(options.picture))) {
         std::cerr << "Cannot write " << options.picture << '\n';
         return 1;

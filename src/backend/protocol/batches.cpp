@@ -65,14 +65,21 @@ private:
     Json log;
 };
 
-void ApplyWrite(Database& database, const std::string& uid, const Json& write, std::int64_t now) {
-    const Path path(TextField(write, "path"));
-    const bool adds = write.contains("add");
-    if (adds == write.contains("value")) {
+void ApplyWrite(Database& database, const std::string& uid, const Json& write,
+                const std::optional<Path>& readAhead, std::int64_t now) {
+    std::optional<Path> readNow;
+    if (!readAhead) {
+        readNow.emplace(TextField(write, "path"));
+    }
+    const Path& path = readAhead ? *readAhead : *readNow;
+    const auto add = write.find("add");
+    const auto given = write.find("value");
+    const bool adds = add != write.end();
+    if (adds == (given != write.end())) {
         throw Error(ErrorCode::Invalid, "A write has either \"value\" or \"add\".");
     }
-    Json value = adds ? ToStored(Sum(database.Leaf(path), write["add"]), path, now)
-                      : ToStored(write["value"], path, now);
+    Json value = adds ? ToStored(Sum(database.Leaf(path), *add), path, now)
+                      : ToStored(*given, path, now);
     KeepBan(database, path, value);
     if (!MayWrite(database, uid, path, value)) {
         throw Error(ErrorCode::Denied, fmt::format("You may not write that to {}.", path.Text()));
@@ -80,12 +87,16 @@ void ApplyWrite(Database& database, const std::string& uid, const Json& write, s
     SetWithConsequences(database, uid, path, value);
 }
 
-Json ApplyWrites(Database& database, const std::string& uid, const Json& writes) {
+Json ApplyWrites(Database& database, const std::string& uid, const Json& writes,
+                 const WritePaths* paths) {
     const std::int64_t now = database.Now();
+    const std::optional<Path> none;
     Json refused = Json::array();
     for (std::size_t index = 0; index < writes.size(); ++index) {
+        const std::optional<Path>& path =
+            paths && index < paths->size() ? (*paths)[index] : none;
         try {
-            database.Atomically([&] { ApplyWrite(database, uid, writes[index], now); });
+            database.Atomically([&] { ApplyWrite(database, uid, writes[index], path, now); });
         } catch (const Error& error) {
             if (error.code == ErrorCode::Unavailable) {
                 throw;
@@ -104,7 +115,24 @@ std::string StreamLogKey(const std::string& uid, const Json& request) {
                        TextOf(ChildOf(request, "stream")).substr(0, MAX_STREAM_BYTES));
 }
 
-Json ApplyBatch(Database& database, const std::string& uid, const Json& request) {
+WritePaths ReadWritePaths(const Json& request) noexcept {
+    WritePaths paths;
+    const Json& writes = ChildOf(request, "writes");
+    if (!writes.is_array() || writes.size() > MAX_WRITES) {
+        return paths;
+    }
+    for (const Json& write : writes) {
+        try {
+            paths.emplace_back(Path(TextField(write, "path")));
+        } catch (const std::exception&) {
+            paths.emplace_back();
+        }
+    }
+    return paths;
+}
+
+Json ApplyBatch(Database& database, const std::string& uid, const Json& request,
+                const WritePaths* paths) {
     const std::string stream = TextField(request, "stream");
     const std::int64_t seq = IntegerField(request, "seq");
     const Json& writes = ChildOf(request, "writes");
@@ -122,7 +150,7 @@ Json ApplyBatch(Database& database, const std::string& uid, const Json& request)
         if (seq <= log.LastSeq()) {
             refused = log.RefusalsOf(seq);
         } else {
-            refused = ApplyWrites(database, uid, writes);
+            refused = ApplyWrites(database, uid, writes, paths);
             log.Advance(seq, refused);
         }
     });

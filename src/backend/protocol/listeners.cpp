@@ -17,11 +17,15 @@ std::size_t Digest(const Json& value) {
 
 Listener::Listener(Listeners& registry, Settings settings)
     : registry(registry), settings(std::move(settings)), serial(++registry.lastSerial) {
-    registry.byCodeAndSerial[{this->settings.read.path.Code(), serial}] = this;
+    registry.byCode[this->settings.read.path.Code()][serial] = this;
 }
 
 Listener::~Listener() {
-    registry.byCodeAndSerial.erase({settings.read.path.Code(), serial});
+    const auto watchers = registry.byCode.find(settings.read.path.Code());
+    watchers->second.erase(serial);
+    if (watchers->second.empty()) {
+        registry.byCode.erase(watchers);
+    }
     registry.silenced.erase(this);
 }
 
@@ -80,12 +84,14 @@ void Listener::RefreshChild(const std::string& key) {
     }
 }
 
-void Listeners::Notify(const std::vector<Path>& changed) {
+void Listeners::Notify(std::span<const std::string> changedCodes) {
     std::map<std::uint64_t, Due> due;
-    for (const Path& path : changed) {
-        Collect(path, due);
+    for (const std::string& code : changedCodes) {
+        Collect(code, due);
     }
-    if (std::ranges::any_of(changed, AffectsReadRights)) {
+    if (std::ranges::any_of(changedCodes, [](std::string_view code) {
+            return AffectsReadRights(code);
+        })) {
         for (Listener* listener : silenced) {
             due[listener->serial] = {listener, true};
         }
@@ -102,25 +108,27 @@ void Listeners::Notify(const std::vector<Path>& changed) {
     }
 }
 
-void Listeners::Collect(const Path& changed, std::map<std::uint64_t, Due>& due) const {
-    const std::string changedCode = changed.Code();
-    for (std::size_t depth = 0; depth <= changed.Depth(); ++depth) {
-        const bool above = depth < changed.Depth();
-        const std::string code(CodePrefix(changedCode, depth));
-        for (auto found = byCodeAndSerial.lower_bound({code, 0}); found != byCodeAndSerial.end();
-             ++found) {
-            const auto& [watched, serial] = found->first;
-            if (above ? watched != code : !watched.starts_with(code)) {
-                break;
-            }
+// Those that watch a node above the change hear which of its children changed; those that watch
+// the node or below it hear of a change to all that they watch.
+void Listeners::Collect(std::string_view changed, std::map<std::uint64_t, Due>& due) const {
+    const auto add = [&](const std::map<std::uint64_t, Listener*>& watchers, const auto& note) {
+        for (const auto& [serial, listener] : watchers) {
             Due& entry = due[serial];
-            entry.listener = found->second;
-            if (above) {
-                entry.children.insert(changed[depth]);
-            } else {
-                entry.whole = true;
-            }
+            entry.listener = listener;
+            note(entry);
         }
+    };
+    for (std::size_t length = 0, end = 0; (end = changed.find(KEY_END, length)) != changed.npos;) {
+        const std::size_t next = end + 1;
+        if (const auto above = byCode.find(changed.substr(0, length)); above != byCode.end()) {
+            const std::string key = Path::FromCode(changed.substr(length, next - length))[0];
+            add(above->second, [&](Due& entry) { entry.children.insert(key); });
+        }
+        length = next;
+    }
+    for (auto below = byCode.lower_bound(changed);
+         below != byCode.end() && below->first.starts_with(changed); ++below) {
+        add(below->second, [](Due& entry) { entry.whole = true; });
     }
 }
 

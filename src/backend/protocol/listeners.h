@@ -54,7 +54,7 @@ public:
     explicit Listeners(Database& database) : database(database) {}
 
     // Refreshes those that the changes concern, oldest first. Never throws.
-    void Notify(const std::vector<Path>& changed);
+    void Notify(std::span<const std::string> changedCodes);
 
 private:
     friend class Listener;
@@ -65,10 +65,11 @@ private:
         std::set<std::string, KeyOrder> children;
     };
 
-    void Collect(const Path& changed, std::map<std::uint64_t, Due>& due) const;
+    void Collect(std::string_view changed, std::map<std::uint64_t, Due>& due) const;
 
     Database& database;
-    std::map<std::pair<std::string, std::uint64_t>, Listener*> byCodeAndSerial;
+    // By the code of what they watch, and then by serial.
+    std::map<std::string, std::map<std::uint64_t, Listener*>, std::less<>> byCode;
     std::set<Listener*> silenced;  // those whose player may not read at present
     std::uint64_t lastSerial = 0;
 };

@@ -61,6 +61,9 @@ Message::Message(std::string_view text) {
         }
         request = std::make_unique<Json>(ParseJson(text));
         IntegerField(*request, "id");
+        if (TextOf(ChildOf(*request, "op")) == "write") {
+            writePaths = std::make_unique<WritePaths>(ReadWritePaths(*request));
+        }
     } catch (const std::exception&) {
         request = nullptr;
         failure = std::current_exception();
@@ -104,26 +107,41 @@ void PlayerSession::Take(Message message) {
         }
         return;
     }
-    Json& request = *message.request;
-    if (TextOf(ChildOf(request, "op")) == "write") {
-        JoinWriteGroup(std::move(request));
+    if (TextOf(ChildOf(*message.request, "op")) == "write") {
+        JoinWriteGroup(std::move(message));
         return;
     }
-    const Stopwatch stopwatch(timeSpent);
-    send(AnswerTo(request));
+    {
+        const Stopwatch stopwatch(timeSpent);
+        send(AnswerTo(*message.request));
+    }
+    Spend(std::move(message));
+}
+
+void PlayerSession::Spend(Message message) {
+    if (keptAnswered) {
+        keptAnswered->push_back(std::move(message));
+    }
 }
 
 std::chrono::nanoseconds PlayerSession::TakeTimeSpent() {
     return std::exchange(timeSpent, {});
 }
 
-void PlayerSession::JoinWriteGroup(Json request) {
+void PlayerSession::JoinWriteGroup(Message message) {
     ++waitingBatches;
-    std::string logKey = StreamLogKey(uid, request);
-    auto apply = [this, request = std::move(request)] { return AnswerTo(request); };
-    const auto answer = [this](std::string text) {
+    std::string logKey = StreamLogKey(uid, *message.request);
+    const auto held = std::make_shared<Message>(std::move(message));
+    auto apply = [this, held] {
+        writePaths = held->writePaths.get();
+        std::string answer = AnswerTo(*held->request);
+        writePaths = nullptr;
+        return answer;
+    };
+    const auto answer = [this, held](std::string text) {
         --waitingBatches;
         send(std::move(text));
+        Spend(std::move(*held));
     };
     context.writeGroup.Add({std::move(logKey), std::move(apply), answer});
 }
@@ -242,7 +260,7 @@ Json PlayerSession::Get(const Json& request) {
 }
 
 Json PlayerSession::Write(const Json& request) {
-    Json refused = ApplyBatch(context.database, RequirePlayer(), request);
+    Json refused = ApplyBatch(context.database, RequirePlayer(), request, writePaths);
     return {{"refused", std::move(refused)}};
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/accounts/accounts.h"
 #include "backend/backend.h"
+#include "backend/protocol/batches.h"
 #include "backend/protocol/listeners.h"
 #include "backend/protocol/write_group.h"
 
@@ -25,11 +26,13 @@ public:
     using Session::Receive;
     void Receive(Message message) override;
     std::chrono::nanoseconds TakeTimeSpent() override;
+    void KeepAnswered(std::vector<Message>* answered) override { keptAnswered = answered; }
 
 private:
     void HoldBack(Message message);
     void Take(Message message);
-    void JoinWriteGroup(Json request);
+    void JoinWriteGroup(Message message);
+    void Spend(Message message);
     // The answer to a request, be it a result or an error.
     std::string AnswerTo(const Json& request);
     std::string Failure(const Json& id, const std::exception& error) const;
@@ -67,6 +70,8 @@ private:
     int waitingBatches = 0;  // for their commit
     int heldBack = 0;        // messages behind them
     std::chrono::nanoseconds timeSpent{};
+    std::vector<Message>* keptAnswered = nullptr;
+    const WritePaths* writePaths = nullptr;  // read ahead for the batch being applied
 };
 
 }  // namespace backend

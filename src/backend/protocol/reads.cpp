@@ -43,12 +43,12 @@ Json Answer(Database& database, const Read& read) {
     return answer;
 }
 
-std::string TextField(const Json& request, std::string_view name) {
+const std::string& TextField(const Json& request, std::string_view name) {
     const Json& field = ChildOf(request, name);
     if (!field.is_string()) {
         throw Error(ErrorCode::Invalid, fmt::format("\"{}\" must be a text.", name));
     }
-    return field.get<std::string>();
+    return field.get_ref<const std::string&>();
 }
 
 std::int64_t IntegerField(const Json& request, std::string_view name) {

@@ -25,7 +25,7 @@ std::vector<std::string> PickedKeys(Database& database, const Read& read);
 Json Answer(Database& database, const Read& read);
 
 // A request's field; throws if it is missing or of another type.
-std::string TextField(const Json& request, std::string_view name);
+const std::string& TextField(const Json& request, std::string_view name);
 std::int64_t IntegerField(const Json& request, std::string_view name);
 
 }  // namespace backend

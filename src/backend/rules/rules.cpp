@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace backend {
@@ -141,11 +142,50 @@ struct Match {
     std::size_t depth = 0;
 };
 
+// The rules that may lead to a path, by its first key, in the order of the table. Those that admit
+// any first key are in every list, and make up the list of keys that no rule names.
+struct RulesByRoot {
+    std::unordered_map<std::string_view, std::vector<const CutRule*>> named;
+    std::vector<const CutRule*> others;
+
+    const std::vector<const CutRule*>& For(std::string_view root) const {
+        const auto found = named.find(root);
+        return found == named.end() ? others : found->second;
+    }
+};
+
+const RulesByRoot& IndexedRules() {
+    static const RulesByRoot index = [] {
+        RulesByRoot byRoot;
+        for (const CutRule& cut : CutRules()) {
+            for (std::string_view root : cut.segments.front()) {
+                byRoot.named.try_emplace(root);
+            }
+        }
+        for (const CutRule& cut : CutRules()) {
+            const auto& roots = cut.segments.front();
+            for (auto& [root, rules] : byRoot.named) {
+                if (roots.empty() || std::ranges::find(roots, root) != roots.end()) {
+                    rules.push_back(&cut);
+                }
+            }
+            if (roots.empty()) {
+                byRoot.others.push_back(&cut);
+            }
+        }
+        return byRoot;
+    }();
+    return index;
+}
+
 Match RuleFor(const Path& path) {
     Match best;
-    for (const CutRule& cut : CutRules()) {
-        if (const std::size_t depth = MatchedDepth(cut, path); depth > best.depth) {
-            best = {*cut.rule, depth};
+    if (path.Depth() == 0) {
+        return best;
+    }
+    for (const CutRule* cut : IndexedRules().For(path[0])) {
+        if (const std::size_t depth = MatchedDepth(*cut, path); depth > best.depth) {
+            best = {*cut->rule, depth};
         }
     }
     return best;
@@ -172,8 +212,9 @@ bool IsForClubMembers(const Path& path) {
     return read == ClubMember || read == ChatReader || read == Fighter || read == EitherClub;
 }
 
-bool AffectsReadRights(const Path& path) {
-    return path.Depth() == 0 || path[0] == "ClubMembers";
+bool AffectsReadRights(std::string_view code) {
+    static const std::string members = Path("ClubMembers").Code();
+    return code.empty() || code.starts_with(members);
 }
 
 void KeepBan(Database& database, const Path& path, Json& stored) {

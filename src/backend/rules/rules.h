@@ -14,8 +14,8 @@ bool MayWrite(Database& database, const std::string& uid, const Path& path, cons
 
 // Whether joining a club could open `path` to a player.
 bool IsForClubMembers(const Path& path);
-// Whether a change at `path` could alter who may read something.
-bool AffectsReadRights(const Path& path);
+// Whether a change at the node of `code` could alter who may read something.
+bool AffectsReadRights(std::string_view code);
 
 // Carries a ban over into a value that replaces or deletes a whole profile.
 void KeepBan(Database& database, const Path& path, Json& stored);

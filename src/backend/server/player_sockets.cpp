@@ -32,7 +32,8 @@ constexpr int MAX_MESSAGES_IN_FLIGHT = 8;
 // What the backend takes in one turn, and so commits together at most.
 constexpr std::size_t MAX_MESSAGES_A_TURN = 4096;
 // A commit costs much the same for one write as for a hundred, so a turn that would be small waits
-// for more to arrive, for at most this long after the last.
+// for more to arrive, until at most this long after the last one began. What arrives during a long
+// turn has gathered for long enough.
 constexpr auto GATHERING_TIME = 2ms;
 constexpr std::size_t ENOUGH_FOR_A_TURN = 256;
 
@@ -107,6 +108,7 @@ public:
         }
         if (!session) {
             session = backend.Connect([this](std::string text) { Mail(std::move(text)); }, peer);
+            session->KeepAnswered(&answered);
             sockets.seated.emplace(this, shared_from_this());
         }
         ++delivered;
@@ -121,8 +123,10 @@ public:
         const auto spent = session ? session->TakeTimeSpent() : std::chrono::nanoseconds();
         asio::post(
             executor, [self = shared_from_this(), mail = std::exchange(outbox, {}),
-                       delivered = std::exchange(delivered, 0), spent, isAvailable]() mutable {
+                       delivered = std::exchange(delivered, 0), spent, isAvailable,
+                       answered = std::exchange(answered, {})]() mutable {
                 isAvailable ? self->TakeMail(std::move(mail), delivered, spent) : self->Drop();
+                answered.clear();
             });
     }
 
@@ -279,6 +283,7 @@ private:
     // The backend's half
     std::unique_ptr<Session> session;
     std::vector<std::string> outbox;
+    std::vector<Message> answered;  // freed on the network's half
     int delivered = 0;  // since the last post
     bool hasMail = false;
     bool isCutOff = false;
@@ -320,6 +325,7 @@ void PlayerSockets::Deliver(bool hasGathered) {
             return;
         }
     }
+    lastTurn = Clock::now();
     std::vector<Arrival> taken;
     {
         const std::lock_guard lock(arrivalsMutex);
@@ -347,7 +353,6 @@ void PlayerSockets::Deliver(bool hasGathered) {
         }
     }
     SendMail();
-    lastTurn = Clock::now();
 }
 
 void PlayerSockets::SendMail() {

@@ -21,7 +21,7 @@ Json ParseStored(std::string_view text) {
 
 // The index of the children of `list` by their `field`.
 std::string IndexName(const Path& list, std::string_view field) {
-    return list.Code().append(field);
+    return std::string(list.Code()).append(field);
 }
 
 std::optional<IndexEntry> IndexEntryFor(const Path& leaf, const Json& value) {
@@ -207,21 +207,18 @@ void Database::Set(const Path& path, const Json& stored) {
 }
 
 void Database::Replace(const Path& path, const Json& stored) {
-    const std::string code = path.Code();
-    draft.ClearSubtree(code);
-    if (!stored.is_null()) {
-        draft.EraseLeavesAbove(code);
-        PutLeaves(path, stored);
-    }
+    std::vector<LeafRow> leaves;
+    CollectLeaves(path, stored, leaves);
+    draft.Replace(path.Code(), std::move(leaves));
 }
 
-void Database::PutLeaves(const Path& path, const Json& stored) {
-    if (!stored.is_object()) {
-        draft.Put(LeafRow{path.Code(), CompactText(stored), IndexEntryFor(path, stored)});
-        return;
-    }
-    for (const auto& [key, child] : stored.items()) {
-        PutLeaves(path / key, child);
+void Database::CollectLeaves(const Path& path, const Json& stored, std::vector<LeafRow>& leaves) {
+    if (stored.is_object()) {
+        for (const auto& [key, child] : stored.items()) {
+            CollectLeaves(path / key, child, leaves);
+        }
+    } else if (!stored.is_null()) {
+        leaves.push_back({path.Code(), CompactText(stored), IndexEntryFor(path, stored)});
     }
 }
 
@@ -306,13 +303,8 @@ void Database::Report(std::span<const std::string> changedCodes) {
         return;
     }
     ForgetPrefetched();
-    std::vector<Path> paths;
-    paths.reserve(changedCodes.size());
-    for (const std::string& code : changedCodes) {
-        paths.push_back(Path::FromCode(code));
-    }
     isReporting = true;
-    onChanged(paths);
+    onChanged(changedCodes);
     isReporting = false;
     *memory = {};
 }

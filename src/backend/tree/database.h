@@ -54,9 +54,9 @@ public:
     bool IsConnected() const { return storage->IsConnected(); }
     void Reconnect() { storage->Reconnect(); }
 
-    // Called after each commit with the subtrees that it may have changed. It must not write or
-    // throw. Many listeners ask the same then, so the storage is asked each thing only once.
-    std::function<void(const std::vector<Path>&)> onChanged;
+    // Called after each commit with the codes of the subtrees that it may have changed. It must not
+    // write or throw. Many listeners ask the same then, so the storage is asked each thing only once.
+    std::function<void(std::span<const std::string>)> onChanged;
 
 private:
     struct Memory;
@@ -65,7 +65,7 @@ private:
     std::vector<std::string> ReadKeys(const Path& path, const Query& query);
     std::vector<std::string> KeysInKeyOrder(const Path& path, const Query& query);
     void Replace(const Path& path, const Json& stored);
-    void PutLeaves(const Path& path, const Json& stored);
+    void CollectLeaves(const Path& path, const Json& stored, std::vector<LeafRow>& leaves);
     void Transact(const std::function<void()>& work);
     void Report(std::span<const std::string> changedCodes);
 

@@ -3,52 +3,208 @@
 #include "backend/tree/path.h"
 
 namespace backend {
+namespace {
+
+// The key that follows `at` in `code`, up to its end or, for a bound that is no node's code, up to
+// the end of the text.
+std::string_view KeyAt(std::string_view code, std::size_t at) {
+    const std::string_view rest = code.substr(std::min(at, code.size()));
+    return rest.substr(0, rest.find(KEY_END));
+}
+
+// Whether all that lies in the subtree of `code` comes before `bound`.
+bool EndsBefore(std::string_view code, std::string_view bound) {
+    if (bound.starts_with(code)) {
+        return bound.size() > code.size() && bound[code.size()] == '\xff';
+    }
+    return bound > code;
+}
+
+}  // namespace
+
+// What a stored code passes through in the draft on its way down.
+struct Draft::Probe {
+    std::optional<std::size_t> clearedLength;  // of the cleared subtree that it lies in
+    bool isParent = false;                     // of the node of the code itself
+};
+
+Draft::Probe Draft::Look(std::string_view code) const {
+    Probe probe;
+    const Node* node = &root;
+    if (node->isCleared) {
+        probe.clearedLength = 0;
+        return probe;
+    }
+    for (std::size_t at = 0; at < code.size();) {
+        const std::size_t end = code.find(KEY_END, at);
+        if (end == std::string_view::npos) {
+            return probe;
+        }
+        const auto child = node->children.find(code.substr(at, end - at));
+        if (child == node->children.end()) {
+            return probe;
+        }
+        node = &child->second;
+        at = end + 1;
+        if (node->isCleared) {
+            probe.clearedLength = at;
+            return probe;
+        }
+    }
+    probe.isParent = node->isParent;
+    return probe;
+}
+
+template <typename Pass>
+Draft::Node& Draft::Make(Node& node, std::string_view code, const Pass& pass) {
+    Node* at = &node;
+    for (std::size_t start = 0; start < code.size();) {
+        pass(*at);
+        const std::size_t end = std::min(code.find(KEY_END, start), code.size());
+        const std::string_view key = code.substr(start, end - start);
+        auto child = at->children.find(key);
+        if (child == at->children.end()) {
+            child = at->children.try_emplace(std::pmr::string(key, at->children.get_allocator()))
+                        .first;
+        }
+        at = &child->second;
+        start = end + 1;
+    }
+    return *at;
+}
+
+template <typename Pass>
+Draft::Node& Draft::Walk(std::string_view code, const Pass& pass) {
+    std::size_t shared = 0;
+    if (!trail.empty()) {
+        const std::size_t same = std::ranges::mismatch(code, trailCode).in1 - code.begin();
+        for (std::size_t end = code.find(KEY_END); end < same; end = code.find(KEY_END, end + 1)) {
+            ++shared;
+        }
+    }
+    trail.resize(shared + 1);
+    trail.front() = &root;
+    Node* at = &root;
+    for (std::size_t start = 0, depth = 0; start < code.size(); ++depth) {
+        pass(*at);
+        const std::size_t end = std::min(code.find(KEY_END, start), code.size());
+        if (depth < shared) {
+            at = trail[depth + 1];
+        } else {
+            at = &Make(*at, code.substr(start, end + 1 - start), [](Node&) {});
+            trail.push_back(at);
+        }
+        start = end + 1;
+    }
+    trailCode.assign(code);
+    return *at;
+}
+
+void Draft::Set(bool& flag) {
+    if (!flag) {
+        flag = true;
+        undoSteps.emplace_back(FlagStep{&flag});
+    }
+}
+
+template <typename Visit>
+bool Draft::VisitLeaves(Node& node, std::string& code, const CodeRange& range, bool backwards,
+                        const Visit& visit) {
+    const auto visitOwn = [&] {
+        return !node.leaf || code < range.from || code >= range.to || visit(*node.leaf);
+    };
+    if (!backwards && !visitOwn()) {
+        return false;
+    }
+    const std::size_t length = code.size();
+    const auto enter = [&](auto& child) {
+        code.append(child.first) += KEY_END;
+        const bool goOn = VisitLeaves(child.second, code, range, backwards, visit);
+        code.resize(length);
+        return goOn;
+    };
+    const auto codeOf = [&](std::string_view key) {
+        return std::string(code).append(key) += KEY_END;
+    };
+    Children& children = node.children;
+    if (!backwards) {
+        // What comes before the child that `from` leads to lies wholly before it.
+        auto child = range.from.starts_with(code)
+                         ? children.lower_bound(KeyAt(range.from, length))
+                         : children.begin();
+        for (; child != children.end() && codeOf(child->first) < range.to; ++child) {
+            if (!enter(*child)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // And what comes after the child that `to` leads to lies wholly after it.
+    auto child = range.to.starts_with(code) ? children.upper_bound(KeyAt(range.to, length))
+                                            : children.end();
+    while (child != children.begin()) {
+        --child;
+        const std::string childCode = codeOf(child->first);
+        if (EndsBefore(childCode, range.from)) {
+            break;
+        }
+        if (childCode < range.to && !enter(*child)) {
+            return false;
+        }
+    }
+    return visitOwn();
+}
 
 void Draft::Scan(const CodeRange& range, std::int64_t limit, const Storage::Visit& visit) {
-    const std::string* around = ClearedAround(range.from);
-    if (!around || EndOfSubtree(*around) < range.to) {
+    const auto around = Look(range.from).clearedLength;
+    if (!around || EndOfSubtree(range.from.substr(0, *around)) < range.to) {
         // Any number of the stored leaves may turn out to be hidden.
-        storage.Scan(range, cleared.empty() ? limit : Storage::NEVER,
+        storage.Scan(range, hasCleared ? Storage::NEVER : limit,
                      [&](std::string_view code, std::string_view text) {
-                         if (!ClearedAround(code) && !parents.contains(code)) {
+                         if (const Probe probe = Look(code);
+                             !probe.clearedLength && !probe.isParent) {
                              visit(code, text);
                          }
                      });
     }
-    for (auto leaf = leaves.lower_bound(range.from); leaf != leaves.end() && leaf->first < range.to;
-         ++leaf) {
-        visit(leaf->first, leaf->second.text);
-    }
+    std::string code;
+    VisitLeaves(root, code, range, false, [&](const LeafRow& leaf) {
+        visit(leaf.code, leaf.text);
+        return true;
+    });
 }
 
 std::optional<std::string> Draft::FirstCode(CodeRange range) {
     std::optional<std::string> drafted;
-    if (const auto leaf = leaves.lower_bound(range.from);
-        leaf != leaves.end() && leaf->first < range.to) {
-        drafted = range.to = leaf->first;
-    }
+    std::string code;
+    VisitLeaves(root, code, range, false, [&](const LeafRow& leaf) {
+        drafted = range.to = leaf.code;
+        return false;
+    });
     while (const auto stored = storage.FirstCode(range)) {
-        const std::string* around = ClearedAround(*stored);
-        if (!around && !parents.contains(*stored)) {
+        const Probe probe = Look(*stored);
+        if (!probe.clearedLength && !probe.isParent) {
             return stored;
         }
-        range.from = EndOfSubtree(around ? *around : *stored);
+        range.from = EndOfSubtree(std::string_view(*stored).substr(
+            0, probe.clearedLength.value_or(stored->size())));
     }
     return drafted;
 }
 
 std::optional<std::string> Draft::LastCode(CodeRange range) {
     std::optional<std::string> drafted;
-    if (auto leaf = leaves.lower_bound(range.to);
-        leaf != leaves.begin() && (--leaf)->first >= range.from) {
-        drafted = range.from = leaf->first;
-    }
+    std::string code;
+    VisitLeaves(root, code, range, true, [&](const LeafRow& leaf) {
+        drafted = range.from = leaf.code;
+        return false;
+    });
     while (const auto stored = storage.LastCode(range)) {
-        const std::string* around = ClearedAround(*stored);
-        if (!around && !parents.contains(*stored)) {
+        const Probe probe = Look(*stored);
+        if (!probe.clearedLength && !probe.isParent) {
             return stored;
         }
-        range.to = around ? *around : *stored;
+        range.to = stored->substr(0, probe.clearedLength.value_or(stored->size()));
     }
     return drafted;
 }
@@ -58,158 +214,145 @@ const RecordRow* Draft::WrittenRecord(std::string_view key) const {
     return record == records.end() ? nullptr : &record->second;
 }
 
-const std::string* Draft::ClearedAround(std::string_view code) const {
-    auto after = cleared.upper_bound(code);
-    return after != cleared.begin() && code.starts_with(*--after) ? &*after : nullptr;
-}
-
-bool Draft::Add(Codes& codes, std::string_view code) {
-    const auto next = codes.lower_bound(code);
-    if (next != codes.end() && *next == code) {
-        return false;
-    }
-    undoSteps.push_back([&codes, added = *codes.emplace_hint(next, code)] { codes.erase(added); });
-    return true;
-}
-
-namespace {
-
-const std::string& CodeOf(const std::string& code) {
-    return code;
-}
-
-template <typename Row>
-const std::string& CodeOf(const std::pair<const std::string, Row>& entry) {
-    return entry.first;
-}
-
-}  // namespace
-
-// What lies in the subtree is what begins with its code, so one search finds it all.
-template <typename Sorted>
-void Draft::RemoveSubtree(Sorted& sorted, std::string_view code) {
-    const auto first = sorted.lower_bound(code);
-    auto last = first;
-    while (last != sorted.end() && CodeOf(*last).starts_with(code)) {
-        ++last;
-    }
-    if (first != last) {
-        undoSteps.push_back(
-            [&sorted, removed = Sorted(first, last)]() mutable { sorted.merge(removed); });
-        sorted.erase(first, last);
-    }
-}
-
-void Draft::ClearSubtree(const std::string& code) {
-    RemoveSubtree(leaves, code);
-    if (!ClearedAround(code)) {
-        RemoveSubtree(cleared, code);
-        Add(cleared, code);
-    }
-}
-
-// No leaf of the draft lies above another, so one that lies above `code` is the last before it.
-// And what lies above a parent is a parent too, so the walk up stops at the first one known.
-void Draft::EraseLeavesAbove(std::string_view code) {
-    for (auto after = leaves.lower_bound(code); after != leaves.begin();
-         after = leaves.lower_bound(code)) {
-        const std::string& before = std::prev(after)->first;
-        if (before.size() >= code.size() || !code.starts_with(before)) {
-            break;
+// Whatever the draft held in the subtree goes: it is cleared, or lies in a subtree that is. No leaf
+// of the draft lies above another, so there is at most one on the way down.
+void Draft::Replace(std::string_view code, std::vector<LeafRow> leaves) {
+    bool passesCleared = false;
+    Node& node = Walk(code, [&](Node& above) {
+        passesCleared = passesCleared || above.isCleared;
+        if (!leaves.empty()) {
+            if (above.leaf) {
+                undoSteps.emplace_back(LeafStep{&above, std::exchange(above.leaf, std::nullopt)});
+            }
+            Set(above.isParent);
         }
-        RemoveSubtree(leaves, std::string(before));
+    });
+    if (node.leaf) {
+        undoSteps.emplace_back(LeafStep{&node, std::exchange(node.leaf, std::nullopt)});
     }
-    std::vector<std::string_view> ancestors;
-    for (std::size_t depth = 0;; ++depth) {
-        const std::string_view ancestor = CodePrefix(code, depth);
-        if (ancestor.size() == code.size()) {
-            break;
-        }
-        ancestors.push_back(ancestor);
+    if (!node.children.empty()) {
+        undoSteps.emplace_back(ChildrenStep{
+            &node, std::exchange(node.children, Children(node.children.get_allocator()))});
     }
-    for (auto ancestor = ancestors.rbegin(); ancestor != ancestors.rend(); ++ancestor) {
-        if (!Add(parents, *ancestor)) {
-            return;
-        }
+    if (!passesCleared && !node.isCleared) {
+        Set(node.isCleared);
+        hasCleared = true;
     }
-}
-
-void Draft::Put(LeafRow leaf) {
-    std::string code = leaf.code;
-    leaves.emplace(code, std::move(leaf));
-    undoSteps.push_back([this, code = std::move(code)] { leaves.erase(code); });
+    for (LeafRow& leaf : leaves) {
+        Node& place = Make(node, std::string_view(leaf.code).substr(code.size()), [](Node&) {});
+        undoSteps.emplace_back(LeafStep{&place, std::exchange(place.leaf, std::move(leaf))});
+    }
 }
 
 void Draft::Put(RecordRow record) {
     const auto [place, isNew] = records.try_emplace(record.key);
     RecordRow before = std::exchange(place->second, std::move(record));
     if (isNew) {
-        undoSteps.push_back([this, place] { records.erase(place); });
+        undoSteps.emplace_back([this, place] { records.erase(place); });
     } else {
-        undoSteps.push_back([place, before = std::move(before)] { place->second = before; });
+        undoSteps.emplace_back([place, before = std::move(before)] { place->second = before; });
     }
 }
 
+// A node that was made since the mark stays, empty, which is as good as not being there.
 void Draft::RevertTo(std::size_t mark) {
+    struct Undo {
+        void operator()(FlagStep& step) const { *step.flag = false; }
+        void operator()(LeafStep& step) const { step.node->leaf = std::move(step.before); }
+        void operator()(ChildrenStep& step) const {
+            step.node->children = std::move(step.before);
+        }
+        void operator()(std::function<void()>& step) const { step(); }
+    };
     for (; undoSteps.size() > mark; undoSteps.pop_back()) {
-        undoSteps.back()();
+        if (std::holds_alternative<ChildrenStep>(undoSteps.back())) {
+            trail.clear();
+        }
+        std::visit(Undo{}, undoSteps.back());
     }
+}
+
+// What the walk down the draft finds for the storage, in order.
+struct Draft::Found {
+    std::vector<std::string> cleared;
+    std::vector<std::string> parents;  // that lie in no cleared subtree
+    std::vector<LeafRow> leaves;
+    std::vector<std::size_t> atCleared;  // the places of the leaves that are at a cleared node
+};
+
+void Draft::Gather(Node& node, std::string& code, bool isWithinCleared, Found& found) {
+    if (node.isCleared) {
+        found.cleared.push_back(code);
+    } else if (node.isParent && !isWithinCleared) {
+        found.parents.push_back(code);
+    }
+    if (node.leaf) {
+        if (node.isCleared) {
+            found.atCleared.push_back(found.leaves.size());
+        }
+        found.leaves.push_back(std::move(*node.leaf));
+    }
+    const std::size_t length = code.size();
+    for (auto& [key, child] : node.children) {
+        code.append(key) += KEY_END;
+        Gather(child, code, isWithinCleared || node.isCleared, found);
+        code.resize(length);
+    }
+    // While it is still at hand.
+    node.children.clear();
 }
 
 // Most writes give a stored leaf a new value. Nothing can lie above or below such a leaf, so they
-// need no erasing. Takes the leaves that it has dealt with out of the draft, and gives their codes
-// in order. Such a leaf mostly follows the one before it in both sets, so it is seldom looked for.
-std::vector<std::string> Draft::UpdateInPlace() {
+// need no erasing. The lists are all in the same order, so they are walked side by side.
+std::vector<std::string> Draft::Flush() {
+    Found found;
+    std::string code;
+    trail.clear();
+    Gather(root, code, false, found);
+
     std::vector<LeafRow> candidates;
-    auto leaf = leaves.begin();
-    for (const std::string& code : cleared) {
-        if (leaf == leaves.end() || leaf->first != code) {
-            leaf = leaves.lower_bound(code);
-        }
-        if (leaf != leaves.end() && leaf->first == code) {
-            candidates.push_back(std::move(leaves.extract(leaf++).mapped()));
-        }
+    candidates.reserve(found.atCleared.size());
+    for (const std::size_t place : found.atCleared) {
+        candidates.push_back(std::move(found.leaves[place]));
     }
     const std::vector<bool> existed = storage.Update(candidates);
     std::vector<std::string> updated;
+    std::vector<bool> isUpdated(found.leaves.size());
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (existed[i]) {
             updated.push_back(std::move(candidates[i].code));
+            isUpdated[found.atCleared[i]] = true;
         } else {
-            leaves.emplace(candidates[i].code, std::move(candidates[i]));
+            found.leaves[found.atCleared[i]] = std::move(candidates[i]);
         }
     }
-    return updated;
-}
-
-// The sets are walked side by side, as they are all in the same order.
-std::vector<std::string> Draft::Flush() {
-    const std::vector<std::string> updated = UpdateInPlace();
 
     std::vector<CodeRange> erased;
     auto next = updated.begin();
-    for (const std::string& code : cleared) {
-        if (next != updated.end() && *next == code) {
+    for (const std::string& cleared : found.cleared) {
+        if (next != updated.end() && *next == cleared) {
             ++next;
         } else {
-            erased.push_back({code, EndOfSubtree(code)});
+            erased.push_back({cleared, EndOfSubtree(cleared)});
         }
     }
     auto below = updated.begin();
-    for (const std::string& code : parents) {
-        while (below != updated.end() && *below < code) {
+    for (const std::string& parent : found.parents) {
+        while (below != updated.end() && *below < parent) {
             ++below;
         }
-        if ((below == updated.end() || !below->starts_with(code)) && !ClearedAround(code)) {
-            erased.push_back({code, JustAfter(code)});
+        if (below == updated.end() || !below->starts_with(parent)) {
+            erased.push_back({parent, JustAfter(parent)});
         }
     }
     storage.Erase(erased);
 
     std::vector<LeafRow> newLeaves;
-    newLeaves.reserve(leaves.size());
-    for (auto& [code, leaf] : leaves) {
-        newLeaves.push_back(std::move(leaf));
+    newLeaves.reserve(found.leaves.size() - updated.size());
+    for (std::size_t i = 0; i < found.leaves.size(); ++i) {
+        if (!isUpdated[i]) {
+            newLeaves.push_back(std::move(found.leaves[i]));
+        }
     }
     storage.Insert(newLeaves);
 
@@ -219,21 +362,19 @@ std::vector<std::string> Draft::Flush() {
         newRecords.push_back(std::move(record));
     }
     storage.WriteRecords(newRecords);
-
-    std::vector<std::string> changed;
-    changed.reserve(cleared.size());
-    while (!cleared.empty()) {
-        changed.push_back(std::move(cleared.extract(cleared.begin()).value()));
-    }
-    return changed;
+    return std::move(found.cleared);
 }
 
+// What the steps took out of the tree lies in the arena too.
 void Draft::Discard() {
-    cleared.clear();
-    parents.clear();
-    leaves.clear();
-    records.clear();
     undoSteps = {};
+    trail.clear();
+    root.children.clear();
+    root.leaf.reset();
+    root.isCleared = root.isParent = false;
+    arena.release();
+    hasCleared = false;
+    records.clear();
 }
 
 }  // namespace backend

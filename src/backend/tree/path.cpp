@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 
 namespace backend {
 namespace {
@@ -15,8 +14,7 @@ constexpr std::size_t MAX_DEPTH = 32;
 constexpr std::size_t MAX_KEY_BYTES = 768;
 constexpr std::size_t MAX_PATH_BYTES = 1024;
 
-// Control characters, so no key holds them and they sort before every key.
-constexpr char KEY_END = '\x01';
+// A control character too, so that it sorts before every key but after its end.
 constexpr char INTEGER_MARK = '\x02';
 // Flipping it makes negative numbers sort before positive ones.
 constexpr std::uint64_t SIGN_BIT = 1ULL << 63;
@@ -24,6 +22,20 @@ constexpr std::uint64_t SIGN_BIT = 1ULL << 63;
 bool IsForbidden(unsigned char c) {
     return c < 0x20 || c == 0x7f || c == 0xff || c == '.' || c == '#' || c == '$' || c == '[' ||
            c == ']' || c == '/';
+}
+
+void AppendKeyCode(std::string& code, std::string_view key) {
+    if (const auto number = IntegerKey(key)) {
+        constexpr std::string_view DIGITS = "0123456789abcdef";
+        const std::uint64_t bits = static_cast<std::uint64_t>(*number) ^ SIGN_BIT;
+        code += INTEGER_MARK;
+        for (int shift = 60; shift >= 0; shift -= 4) {
+            code += DIGITS[(bits >> shift) & 0xf];
+        }
+    } else {
+        code += key;
+    }
+    code += KEY_END;
 }
 
 template <typename Visit>
@@ -40,6 +52,8 @@ void ForEachSegment(std::string_view text, char separator, Visit visit) {
 }  // namespace
 
 Path::Path(std::string_view text) {
+    keys.reserve(std::ranges::count(text, '/') + 1);
+    code.reserve(text.size() + 1);
     ForEachSegment(text, '/', [this](std::string_view key) { Append(key); });
 }
 
@@ -57,6 +71,7 @@ void Path::Append(std::string_view key) {
         throw Error(ErrorCode::Invalid, fmt::format("The tree is at most {} deep.", MAX_DEPTH));
     }
     keys.emplace_back(key);
+    AppendKeyCode(code, key);
 }
 
 Path Path::operator/(std::string_view key) const {
@@ -71,6 +86,7 @@ Path Path::Prefix(std::size_t depth) const {
         prefix.bytes -= prefix.keys.back().size() + 1;
         prefix.keys.pop_back();
     }
+    prefix.code.resize(CodePrefix(code, depth).size());
     return prefix;
 }
 
@@ -78,24 +94,10 @@ std::string Path::Text() const {
     return keys.empty() ? "/" : fmt::to_string(fmt::join(keys, "/"));
 }
 
-std::string Path::Code() const {
-    std::string code;
-    code.reserve(bytes);
-    for (const std::string& key : keys) {
-        if (const auto number = IntegerKey(key)) {
-            code += INTEGER_MARK;
-            fmt::format_to(std::back_inserter(code), "{:016x}",
-                           static_cast<std::uint64_t>(*number) ^ SIGN_BIT);
-        } else {
-            code += key;
-        }
-        code += KEY_END;
-    }
-    return code;
-}
-
 Path Path::FromCode(std::string_view code) {
     Path path;
+    path.code = code;
+    path.keys.reserve(std::ranges::count(code, KEY_END));
     ForEachSegment(code, KEY_END, [&path](std::string_view key) {
         if (key.front() == INTEGER_MARK) {
             std::uint64_t bits = 0;

@@ -8,6 +8,10 @@
 
 namespace backend {
 
+// Ends each key in a code. A control character, so that no key holds it and it sorts before every
+// key.
+inline constexpr char KEY_END = '\x01';
+
 // The address of a node: the keys that lead to it from the root. Every key is checked on the way
 // in, and a bad one throws.
 class Path {
@@ -24,8 +28,8 @@ public:
     std::string Text() const;
 
     // Bytes that sort as the tree does. A node's code begins the codes of all below it, and of no
-    // others.
-    std::string Code() const;
+    // others. It is kept beside the keys, as nearly every path is looked up by it.
+    const std::string& Code() const { return code; }
     static Path FromCode(std::string_view code);
 
 private:
@@ -33,6 +37,7 @@ private:
 
     std::vector<std::string> keys;
     std::size_t bytes = 0;
+    std::string code;
 };
 
 // The number that a key spells, if it is a 64-bit integer in its plain decimal form.

@@ -7,6 +7,7 @@
 #include "engine/qt/items/curtain.h"
 #include "engine/qt/items/halo_item.h"
 #include "engine/qt/items/rich_label.h"
+#include "engine/qt/items/scene_snapshot.h"
 #include "engine/qt/items/slab_item.h"
 #include "engine/qt/items/sprite_item.h"
 #include "engine/qt/script_attachment.h"
@@ -21,6 +22,7 @@ void RegisterQmlTypes(QQmlEngine& qml) {
     qmlRegisterType<SlabItem>("Engine", 1, 0, "SlabItem");
     qmlRegisterType<SpriteItem>("Engine", 1, 0, "SpriteItem");
     qmlRegisterType<HaloItem>("Engine", 1, 0, "HaloItem");
+    qmlRegisterType<SceneSnapshot>("Engine", 1, 0, "SceneSnapshot");
     qmlRegisterType<Curtain>("Engine", 1, 0, "Curtain");
 }
 

@@ -38,12 +38,14 @@ TEST_F(CurtainTest, WhatLiesBeneathIsPaintedOnlyOnceTheCurtainIsGone) {
         GTEST_SKIP() << "drawing needs a display";
     }
     EXPECT_FALSE(IsRed(100, 100)) << "beneath the curtain";
+    EXPECT_FALSE(IsRed(400, 600));
     EXPECT_TRUE(IsBlue(100, 600)) << "above it";
 
     scene.Find("curtain").Set("lifted", true);
     Run();
     EXPECT_TRUE(IsRed(100, 100));
     EXPECT_TRUE(IsRed(400, 100)) << "a snapshot taken while it was down is taken again";
+    EXPECT_TRUE(IsRed(400, 600)) << "and so is a drawing of the window";
 
     scene.Find("curtain").Set("lifted", false);
     Run();

@@ -55,6 +55,6 @@ Item {
         icon: "icons/xp"
         fillColor: Theme.blue
 
-        Label { objectName: "xpText"; x: -22; y: 32; width: 180; size: 26; minSize: 16 }
+        Label { objectName: "xpText"; x: -22; y: 32; width: 180; size: 26; minSize: 26 }
     }
 }

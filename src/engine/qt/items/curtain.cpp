@@ -1,5 +1,7 @@
 #include "engine/qt/items/curtain.h"
 
+#include "engine/qt/items/scene_snapshot.h"
+
 #include <QQuickWindow>
 #include <algorithm>
 #include <unordered_set>
@@ -117,6 +119,7 @@ void Curtain::Raise() {
     }
     if (!shown.empty() && window()) {
         RetakeSnapshots(*window()->contentItem());
+        SceneSnapshot::RetakeAll(*window());
     }
 }
 

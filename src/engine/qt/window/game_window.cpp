@@ -14,6 +14,7 @@
 
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/qt/items/scene_snapshot.h"
 #include "engine/qt/window/qt_host.h"
 #include "engine/qt/window/sound_output.h"
 #include "engine/scene/app.h"
@@ -140,6 +141,7 @@ void GameWindow::Tick() {
         Input::ReportAcceleration(force / GRAVITY);
     }
     host->RunFrame(seconds);
+    SceneSnapshot::TakeDue(*this, [this] { return grabWindow(); });
     sound->Feed();
 }
 

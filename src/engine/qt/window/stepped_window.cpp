@@ -8,7 +8,10 @@
 #include <QOpenGLFunctions>
 #include <QQuickGraphicsDevice>
 #include <QQuickRenderTarget>
+#include <cstring>
+#include <vector>
 
+#include "engine/qt/items/scene_snapshot.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -25,6 +28,7 @@ struct SteppedWindow::Graphics {
     QOffscreenSurface surface;
     QOpenGLContext context;
     std::unique_ptr<QOpenGLFramebufferObject> target;
+    QImage readBack;
 };
 
 SteppedWindow::SteppedWindow(QSize size)
@@ -133,13 +137,42 @@ void SteppedWindow::Draw() {
             QQuickRenderTarget::fromOpenGLTexture(graphics->target->texture(), window->size()));
     }
 
+    SceneSnapshot::TakeDue(*window, [this] {
+        Render();
+        return ReadBack();
+    });
+    Render();
+    graphics->context.functions()->glFinish();
+}
+
+void SteppedWindow::Render() {
     Settle();
     control->beginFrame();
     control->sync();
     control->render();
     control->endFrame();
     graphics->context.makeCurrent(&graphics->surface);
-    graphics->context.functions()->glFinish();
+}
+
+// Into the same memory each time: a new picture of the window would be megabytes of fresh pages.
+QImage SteppedWindow::ReadBack() {
+    QImage& image = graphics->readBack;
+    if (image.size() != window->size()) {
+        image = QImage(window->size(), QImage::Format_RGBA8888_Premultiplied);
+    }
+    graphics->target->bind();
+    graphics->context.functions()->glReadPixels(0, 0, image.width(), image.height(), GL_RGBA,
+                                                GL_UNSIGNED_BYTE, image.bits());
+    graphics->target->release();
+
+    // OpenGL counts rows from the bottom.
+    std::vector<uchar> row(image.bytesPerLine());
+    for (int top = 0, bottom = image.height() - 1; top < bottom; ++top, --bottom) {
+        std::memcpy(row.data(), image.scanLine(top), row.size());
+        std::memcpy(image.scanLine(top), image.scanLine(bottom), row.size());
+        std::memcpy(image.scanLine(bottom), row.data(), row.size());
+    }
+    return image;
 }
 
 QImage SteppedWindow::Grab() {

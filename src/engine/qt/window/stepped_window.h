@@ -45,6 +45,8 @@ private:
     void SendMouse(QEvent::Type type, Vec2 point, Qt::MouseButton changed);
     void Settle();
     void StartGraphics();
+    void Render();
+    QImage ReadBack();
 
     std::unique_ptr<Graphics> graphics;
     std::unique_ptr<QQuickRenderControl> control;

@@ -1,11 +1,23 @@
 #include "game/fights/end_screen/end_screen_goon_script.h"
 
+#include "game/core/text/kmb_helper.h"
 #include "game/core/text/strings.h"
 #include "game/fights/battle/fighter_script.h"
 #include "game/goons/model/goon_script.h"
 
 namespace game {
 namespace {
+
+// From six figures on, the amounts are shortened, so that both fit under the card at the least size
+// that text has; the goon's own screen shows them in full.
+constexpr int SHORTENED_FROM = 100'000;
+
+std::string ExperienceText(int xp, int needed) {
+    if (needed < SHORTENED_FROM) {
+        return fmt::format("{}/{}", xp, needed);
+    }
+    return KMBHelper::Create(xp, true) + "/" + KMBHelper::Create(needed, true);
+}
 
 void ShowShare(const Slider& slider, int amount, int whole) {
     slider.SetRange(0, static_cast<float>(std::max(whole, 1)));
@@ -30,7 +42,7 @@ void EndScreenGoonScript::SetXPSlider(const GoonScript& goon, int oldLevel) cons
     } else {
         const int needed = GetXPForLevel(goon.Level() + 1);
         ShowShare(experienceSlider, goon.XP(), needed);
-        xpText.Set(fmt::format("{} / {}", goon.XP(), needed));
+        xpText.Set(ExperienceText(goon.XP(), needed));
     }
     const bool levelled = goon.Level() != oldLevel;
     goonIconController->SetUpgradeIndicatorIcon(levelled);

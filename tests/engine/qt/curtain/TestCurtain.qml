@@ -22,6 +22,16 @@ Item {
         live: false
     }
 
+    SlabItem {
+        x: 540
+        y: 960
+        width: 540
+        height: 960
+        color: "red"
+
+        SceneSnapshot { anchors.fill: parent }
+    }
+
     Item {
         objectName: "holder"
 
