@@ -45,7 +45,9 @@ struct Backend::Parts {
                           options.sendmailCommand),
                    options),
           scheduler(backend, database, options.jobs) {
-        database.onChanged = [this](std::span<const std::string> codes) { listeners.Notify(codes); };
+        database.onChanged = [this](std::span<const std::string> codes) {
+            listeners.Notify(codes);
+        };
     }
 
     // A full disk fails every tick alike; once in the log is enough.

@@ -49,8 +49,8 @@ public:
     void Receive(std::string_view text) { Receive(Message(text)); }
     // How long this client alone has kept the backend busy since the last call.
     virtual std::chrono::nanoseconds TakeTimeSpent() = 0;
-    // From now on, what has been answered goes to `answered` rather than being freed at once. Freeing
-    // a large request takes a while too, and its owner may do it on another thread.
+    // From now on, what has been answered goes to `answered` rather than being freed at once.
+    // Freeing a large request takes a while too, and its owner may do it on another thread.
     virtual void KeepAnswered(std::vector<Message>* answered) = 0;
 };
 

@@ -78,8 +78,8 @@ void ApplyWrite(Database& database, const std::string& uid, const Json& write,
     if (adds == (given != write.end())) {
         throw Error(ErrorCode::Invalid, "A write has either \"value\" or \"add\".");
     }
-    Json value = adds ? ToStored(Sum(database.Leaf(path), *add), path, now)
-                      : ToStored(*given, path, now);
+    Json value =
+        adds ? ToStored(Sum(database.Leaf(path), *add), path, now) : ToStored(*given, path, now);
     KeepBan(database, path, value);
     if (!MayWrite(database, uid, path, value)) {
         throw Error(ErrorCode::Denied, fmt::format("You may not write that to {}.", path.Text()));
@@ -93,8 +93,7 @@ Json ApplyWrites(Database& database, const std::string& uid, const Json& writes,
     const std::optional<Path> none;
     Json refused = Json::array();
     for (std::size_t index = 0; index < writes.size(); ++index) {
-        const std::optional<Path>& path =
-            paths && index < paths->size() ? (*paths)[index] : none;
+        const std::optional<Path>& path = paths && index < paths->size() ? (*paths)[index] : none;
         try {
             database.Atomically([&] { ApplyWrite(database, uid, writes[index], path, now); });
         } catch (const Error& error) {

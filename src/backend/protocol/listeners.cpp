@@ -89,9 +89,8 @@ void Listeners::Notify(std::span<const std::string> changedCodes) {
     for (const std::string& code : changedCodes) {
         Collect(code, due);
     }
-    if (std::ranges::any_of(changedCodes, [](std::string_view code) {
-            return AffectsReadRights(code);
-        })) {
+    if (std::ranges::any_of(changedCodes,
+                            [](std::string_view code) { return AffectsReadRights(code); })) {
         for (Listener* listener : silenced) {
             due[listener->serial] = {listener, true};
         }

@@ -121,13 +121,12 @@ public:
     void PostMail(bool isAvailable) {
         hasMail = false;
         const auto spent = session ? session->TakeTimeSpent() : std::chrono::nanoseconds();
-        asio::post(
-            executor, [self = shared_from_this(), mail = std::exchange(outbox, {}),
-                       delivered = std::exchange(delivered, 0), spent, isAvailable,
-                       answered = std::exchange(answered, {})]() mutable {
-                isAvailable ? self->TakeMail(std::move(mail), delivered, spent) : self->Drop();
-                answered.clear();
-            });
+        asio::post(executor, [self = shared_from_this(), mail = std::exchange(outbox, {}),
+                              delivered = std::exchange(delivered, 0), spent, isAvailable,
+                              answered = std::exchange(answered, {})]() mutable {
+            isAvailable ? self->TakeMail(std::move(mail), delivered, spent) : self->Drop();
+            answered.clear();
+        });
     }
 
     void CutOff() { isCutOff = true; }
@@ -284,7 +283,7 @@ private:
     std::unique_ptr<Session> session;
     std::vector<std::string> outbox;
     std::vector<Message> answered;  // freed on the network's half
-    int delivered = 0;  // since the last post
+    int delivered = 0;              // since the last post
     bool hasMail = false;
     bool isCutOff = false;
 };

@@ -55,7 +55,8 @@ public:
     void Reconnect() { storage->Reconnect(); }
 
     // Called after each commit with the codes of the subtrees that it may have changed. It must not
-    // write or throw. Many listeners ask the same then, so the storage is asked each thing only once.
+    // write or throw. Many listeners ask the same then, so the storage is asked each thing only
+    // once.
     std::function<void(std::span<const std::string>)> onChanged;
 
 private:

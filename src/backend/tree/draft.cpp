@@ -64,8 +64,8 @@ Draft::Node& Draft::Make(Node& node, std::string_view code, const Pass& pass) {
         const std::string_view key = code.substr(start, end - start);
         auto child = at->children.find(key);
         if (child == at->children.end()) {
-            child = at->children.try_emplace(std::pmr::string(key, at->children.get_allocator()))
-                        .first;
+            child =
+                at->children.try_emplace(std::pmr::string(key, at->children.get_allocator())).first;
         }
         at = &child->second;
         start = end + 1;
@@ -129,9 +129,8 @@ bool Draft::VisitLeaves(Node& node, std::string& code, const CodeRange& range, b
     Children& children = node.children;
     if (!backwards) {
         // What comes before the child that `from` leads to lies wholly before it.
-        auto child = range.from.starts_with(code)
-                         ? children.lower_bound(KeyAt(range.from, length))
-                         : children.begin();
+        auto child = range.from.starts_with(code) ? children.lower_bound(KeyAt(range.from, length))
+                                                  : children.begin();
         for (; child != children.end() && codeOf(child->first) < range.to; ++child) {
             if (!enter(*child)) {
                 return false;
@@ -140,8 +139,8 @@ bool Draft::VisitLeaves(Node& node, std::string& code, const CodeRange& range, b
         return true;
     }
     // And what comes after the child that `to` leads to lies wholly after it.
-    auto child = range.to.starts_with(code) ? children.upper_bound(KeyAt(range.to, length))
-                                            : children.end();
+    auto child =
+        range.to.starts_with(code) ? children.upper_bound(KeyAt(range.to, length)) : children.end();
     while (child != children.begin()) {
         --child;
         const std::string childCode = codeOf(child->first);
@@ -186,8 +185,8 @@ std::optional<std::string> Draft::FirstCode(CodeRange range) {
         if (!probe.clearedLength && !probe.isParent) {
             return stored;
         }
-        range.from = EndOfSubtree(std::string_view(*stored).substr(
-            0, probe.clearedLength.value_or(stored->size())));
+        range.from = EndOfSubtree(
+            std::string_view(*stored).substr(0, probe.clearedLength.value_or(stored->size())));
     }
     return drafted;
 }
@@ -259,9 +258,7 @@ void Draft::RevertTo(std::size_t mark) {
     struct Undo {
         void operator()(FlagStep& step) const { *step.flag = false; }
         void operator()(LeafStep& step) const { step.node->leaf = std::move(step.before); }
-        void operator()(ChildrenStep& step) const {
-            step.node->children = std::move(step.before);
-        }
+        void operator()(ChildrenStep& step) const { step.node->children = std::move(step.before); }
         void operator()(std::function<void()>& step) const { step(); }
     };
     for (; undoSteps.size() > mark; undoSteps.pop_back()) {

@@ -79,7 +79,7 @@ Json ParseJson(std::string_view text) {
 std::string CompactText(const Json& value) {
     if (value.is_number_integer()) {
         return value.is_number_unsigned() ? std::to_string(value.get<std::uint64_t>())
-                                           : std::to_string(value.get<std::int64_t>());
+                                          : std::to_string(value.get<std::int64_t>());
     }
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
