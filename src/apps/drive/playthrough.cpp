@@ -970,23 +970,13 @@ bool Playthrough::OutfitTeam(const Screen& screen) {
         return true;
     }
     // The strongest as far as they are known, which by the second visit is all of them.
-    std::vector<std::string> seen;
-    for (int page = 0; page < MOST_CARDS; ++page) {
-        const Screen goon = Look();
+    PageThrough("GoonScreen", [this](const Screen& goon) {
         NoteGoonPower(goon);
-        const std::string name = ShownName(goon, "GoonScreen");
-        if (name.empty() || std::ranges::find(seen, name) != seen.end()) {
-            break;
-        }
-        seen.push_back(name);
-        if (StrongestGoons().contains(name)) {
+        if (StrongestGoons().contains(ShownName(goon, "GoonScreen"))) {
             Equip(goon);
         }
-        if (!TapOnNextLook("GoonScreen/rightArrow")) {
-            break;
-        }
-        Wait(PAGE_SECONDS);
-    }
+        return true;
+    });
     if (TapOnNextLook("GoonScreen/backButton")) {
         Wait(0.5);
     }
@@ -1012,51 +1002,64 @@ bool Playthrough::OpenFirstCard(const Screen& menu, std::string_view kind) {
     return false;
 }
 
-// From item to item with the screen's arrow; the first popup (too few torches) ends it.
-void Playthrough::LevelWornItems() {
+// Each card of a detail screen once, from one to the next with its arrow, while `visit` says to
+// go on.
+void Playthrough::PageThrough(std::string_view detailScreen,
+                              const std::function<bool(const Screen&)>& visit) {
+    const std::string nextArrow = fmt::format("{}/rightArrow", detailScreen);
     std::vector<std::string> seen;
-    int levels = 0;
-    for (int page = 0; page < MOST_CARDS && levels < ITEM_LEVELS_A_VISIT; ++page) {
-        Screen item = Look();
-        const std::string name = ShownName(item, "ItemScreen");
+    for (int page = 0; page < MOST_CARDS; ++page) {
+        const Screen card = Look();
+        const std::string name = ShownName(card, detailScreen);
         if (name.empty() || std::ranges::find(seen, name) != seen.end()) {
-            break;
+            return;
         }
         seen.push_back(name);
-        if (item.FindText("WORN", "ItemScreen/equippedButton") &&
-            !item.FindText("NOT WORN", "ItemScreen/equippedButton")) {
-            if (const Sight* star = item.Find("ItemScreen/starUpButton");
-                star && HasCardsForStar(item, "ItemScreen")) {
-                Hold(*star);
-                Wait(0.5);
-                item = Look();
-            }
-            for (int level = 0; level < ITEM_LEVELS_EACH && levels < ITEM_LEVELS_A_VISIT; ++level) {
-                const Sight* upgrade = item.Find("ItemScreen/upgradeItemButton");
-                if (!upgrade || item.Has("/UI_PU_")) {
-                    break;
-                }
-                Tap(*upgrade);
-                ++levels;
-                Wait(0.3);
-                item = Look();
-            }
-            if (item.Has("/UI_PU_")) {
-                AnswerPopup(item);
-                Wait(0.3);
-                break;
-            }
+        if (!visit(card) || !TapOnNextLook(nextArrow)) {
+            return;
         }
-        const Sight* next = item.Find("ItemScreen/rightArrow");
-        if (!next) {
-            break;
-        }
-        Tap(*next);
         Wait(PAGE_SECONDS);
     }
+}
+
+// From item to item; the first popup (too few torches) ends it.
+void Playthrough::LevelWornItems() {
+    int levels = 0;
+    PageThrough("ItemScreen", [&](const Screen& item) {
+        const bool isWorn = item.FindText("WORN", "ItemScreen/equippedButton") &&
+                            !item.FindText("NOT WORN", "ItemScreen/equippedButton");
+        return (!isWorn || LevelItem(item, levels)) && levels < ITEM_LEVELS_A_VISIT;
+    });
     if (TapOnNextLook("ItemScreen/backButton")) {
         Wait(0.3);
     }
+}
+
+// A star when the cards are there, then levels, counted in `levels`. False once a popup says that
+// the torches do not last.
+bool Playthrough::LevelItem(Screen item, int& levels) {
+    if (const Sight* star = item.Find("ItemScreen/starUpButton");
+        star && HasCardsForStar(item, "ItemScreen")) {
+        Hold(*star);
+        Wait(0.5);
+        item = Look();
+    }
+    for (int level = 0; level < ITEM_LEVELS_EACH && levels < ITEM_LEVELS_A_VISIT; ++level) {
+        const Sight* upgrade = item.Find("ItemScreen/upgradeItemButton");
+        if (!upgrade || item.Has("/UI_PU_")) {
+            break;
+        }
+        Tap(*upgrade);
+        ++levels;
+        Wait(0.3);
+        item = Look();
+    }
+    if (item.Has("/UI_PU_")) {
+        AnswerPopup(item);
+        Wait(0.3);
+        return false;
+    }
+    return true;
 }
 
 // Once a visit the goons get what the torches buy, the best of those that can still rise first.

@@ -115,7 +115,10 @@ private:
     bool TrainGoons(const Screen& screen);
     bool OutfitTeam(const Screen& screen);
     bool OpenFirstCard(const Screen& menu, std::string_view kind);
+    void PageThrough(std::string_view detailScreen,
+                     const std::function<bool(const Screen&)>& visit);
     void LevelWornItems();
+    bool LevelItem(Screen item, int& levels);
     void PickStrongest(const Screen& screen);
     std::set<std::string> StrongestGoons() const;
     void NoteGoonPower(const Screen& screen);

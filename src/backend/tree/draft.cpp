@@ -55,19 +55,20 @@ Draft::Probe Draft::Look(std::string_view code) const {
     return probe;
 }
 
-template <typename Pass>
-Draft::Node& Draft::Make(Node& node, std::string_view code, const Pass& pass) {
+Draft::Node& Draft::Child(Node& node, std::string_view key) {
+    auto child = node.children.find(key);
+    if (child == node.children.end()) {
+        child =
+            node.children.try_emplace(std::pmr::string(key, node.children.get_allocator())).first;
+    }
+    return child->second;
+}
+
+Draft::Node& Draft::Make(Node& node, std::string_view code) {
     Node* at = &node;
     for (std::size_t start = 0; start < code.size();) {
-        pass(*at);
         const std::size_t end = std::min(code.find(KEY_END, start), code.size());
-        const std::string_view key = code.substr(start, end - start);
-        auto child = at->children.find(key);
-        if (child == at->children.end()) {
-            child =
-                at->children.try_emplace(std::pmr::string(key, at->children.get_allocator())).first;
-        }
-        at = &child->second;
+        at = &Child(*at, code.substr(start, end - start));
         start = end + 1;
     }
     return *at;
@@ -91,7 +92,7 @@ Draft::Node& Draft::Walk(std::string_view code, const Pass& pass) {
         if (depth < shared) {
             at = trail[depth + 1];
         } else {
-            at = &Make(*at, code.substr(start, end + 1 - start), [](Node&) {});
+            at = &Child(*at, code.substr(start, end - start));
             trail.push_back(at);
         }
         start = end + 1;
@@ -238,7 +239,7 @@ void Draft::Replace(std::string_view code, std::vector<LeafRow> leaves) {
         hasCleared = true;
     }
     for (LeafRow& leaf : leaves) {
-        Node& place = Make(node, std::string_view(leaf.code).substr(code.size()), [](Node&) {});
+        Node& place = Make(node, std::string_view(leaf.code).substr(code.size()));
         undoSteps.emplace_back(LeafStep{&place, std::exchange(place.leaf, std::move(leaf))});
     }
 }

@@ -80,10 +80,10 @@ private:
     struct Found;
 
     Probe Look(std::string_view code) const;
-    // The node that `code` leads to from `node`, made if it is not there yet. Calls `pass` with
-    // each node on the way, before it goes on below it.
-    template <typename Pass>
-    static Node& Make(Node& node, std::string_view code, const Pass& pass);
+    // The child of `node` for one key, and the node that `code` leads to from `node`, each made if
+    // it is not there yet.
+    static Node& Child(Node& node, std::string_view key);
+    static Node& Make(Node& node, std::string_view code);
     // The same from the root, along the trail of the last walk as far as it leads the same way.
     template <typename Pass>
     Node& Walk(std::string_view code, const Pass& pass);
