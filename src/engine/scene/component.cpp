@@ -14,6 +14,8 @@ namespace {
 // In the order of their creation, which is the order of their frames.
 std::vector<Handle<Component>> livingComponents;
 std::vector<Handle<Component>> removedComponents;
+// Enabled and yet to start. Most frames start none, and then Start need not walk them all.
+std::size_t awaitingStart = 0;
 
 auto& Factories() {
     static std::map<std::string, ComponentRegistry::Factory, std::less<>> factories;
@@ -23,6 +25,12 @@ auto& Factories() {
 }  // namespace
 
 Component::Component(Object object) : ownObject(std::move(object)) {}
+
+Component::~Component() {
+    if (AwaitsStart()) {
+        --awaitingStart;
+    }
+}
 
 void Component::SetEnabled(bool on) {
     enabledSelf = on;
@@ -79,10 +87,16 @@ void Component::Sync() {
         return;
     }
     toldEnabled = !toldEnabled;
+    if (lifeStage == Stage::Created) {
+        toldEnabled ? ++awaitingStart : --awaitingStart;
+    }
     RunGuarded([this] { toldEnabled ? OnEnabled() : OnDisabled(); });
 }
 
 void Component::Retire() {
+    if (AwaitsStart()) {
+        --awaitingStart;
+    }
     const Stage before = std::exchange(lifeStage, Stage::Retired);
     if (before == Stage::Constructed || before == Stage::Retired) {
         return;
@@ -93,11 +107,11 @@ void Component::Retire() {
 
 // These loops go by index, because a callback may create more components.
 void ComponentLoop::Start() {
-    for (std::size_t i = 0; i < livingComponents.size(); ++i) {
+    for (std::size_t i = 0; awaitingStart > 0 && i < livingComponents.size(); ++i) {
         Component* component = livingComponents[i].Get();
-        if (component && component->toldEnabled &&
-            component->lifeStage == Component::Stage::Created) {
+        if (component && component->AwaitsStart()) {
             component->lifeStage = Component::Stage::Started;
+            --awaitingStart;
             RunGuarded([component] { component->OnStart(); });
         }
     }

@@ -16,6 +16,7 @@ namespace engine {
 class Component : public Lifetime {
 public:
     explicit Component(Object object);
+    ~Component() override;
 
     // The object that it sits on, plain or as a widget.
     template <class T = Object>
@@ -83,6 +84,7 @@ private:
     void Create();
     void Sync();
     void Retire();
+    bool AwaitsStart() const { return toldEnabled && lifeStage == Stage::Created; }
 
     Object ownObject;
     std::vector<Task<>> ownRoutines;

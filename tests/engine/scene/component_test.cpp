@@ -70,6 +70,28 @@ TEST_F(Components, MayHideTheirObjectWhileItIsBeingShown) {
     EXPECT_EQ(shy->Take(), "enabled disabled ");
 }
 
+TEST_F(Components, StartOnceHoweverOftenTheyWereShownAndHiddenBefore) {
+    parent.SetActive(false);
+    const Handle<Probe> probe = child.AddComponent<Probe>();
+    const Object gone = Object::Create("gone");
+    gone.AddComponent<Probe>();
+    gone.Release();
+    for (const bool shown : {true, false, true}) {
+        parent.SetActive(shown);
+    }
+    probe->Take();
+    Run();
+    EXPECT_EQ(probe->Take(), "start frame ");
+
+    // The one that started does not again, and one made after it still does.
+    parent.SetActive(false);
+    parent.SetActive(true);
+    Object::Create("later").AddComponent<Probe>();
+    probe->Take();
+    Run();
+    EXPECT_EQ(probe->Take(), "start frame frame ");
+}
+
 TEST_F(Components, FollowTheirObjectToANewParentAndCanLeaveIt) {
     const Object cupboard = Object::Create("cupboard");
     cupboard.SetActive(false);

@@ -23,8 +23,9 @@ Item {
         cashPuff.burst(count);
     }
 
+    // Not behind a fight, which hides the city.
     SequentialAnimation on bob {
-        running: root.affordable
+        running: root.affordable && root.visible
         loops: Animation.Infinite
 
         NumberAnimation { to: -12; duration: 380 + 15 * root.number; easing.type: Easing.OutQuad }

@@ -2,7 +2,8 @@ import QtQuick
 import Kit
 
 // A blow as it lands: a flash where it struck, and its number, which rises and fades. Qt plays it
-// from the moment it is made, so that a fight full of blows costs no script a frame.
+// whenever it is shown, from the start, so that a fight full of blows costs no script a frame, and
+// one that is done can be shown again for the next blow.
 Item {
     id: blow
 
@@ -12,7 +13,8 @@ Item {
     // How long the number takes to rise and fade.
     property real seconds: 1
     readonly property color purple: "#ff00ff"
-    readonly property real flashMs: (critical ? 0.4 : 0.2) * seconds * 1000
+    // A critical blow's flash is larger, not longer.
+    readonly property real flashMs: 0.2 * seconds * 1000
 
     Sprite {
         id: flash
@@ -27,7 +29,7 @@ Item {
         scale: 0.4 + 0.8 * Math.sqrt(age)
 
         ParallelAnimation {
-            running: true
+            running: blow.visible
 
             NumberAnimation {
                 target: flash
@@ -63,7 +65,7 @@ Item {
         transform: Translate { id: rise }
 
         ParallelAnimation {
-            running: true
+            running: blow.visible
 
             NumberAnimation {
                 target: rise

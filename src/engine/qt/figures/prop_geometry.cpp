@@ -72,7 +72,8 @@ void PropGeometry::Prepare() {
 }
 
 // The node class is private to Qt, so nodes are read through their properties, looked up once as
-// this is asked of every prop and its ancestors every frame.
+// this is asked of every prop and its ancestors every frame. Most props are on other stages, in
+// menus and screens that are not shown, and finding that out needs no property.
 bool PropGeometry::ShowsUnder(const QQuick3DObject* scene) const {
     static const QMetaObject* const nodeType = QMetaType::fromName("QQuick3DNode*").metaObject();
     static const QMetaProperty visible = nodeType->property(nodeType->indexOfProperty("visible"));
@@ -80,6 +81,13 @@ bool PropGeometry::ShowsUnder(const QQuick3DObject* scene) const {
         return object->metaObject()->inherits(nodeType) && visible.read(object).toBool();
     };
     const QQuick3DObject* ancestor = node;
+    while (ancestor && ancestor != scene) {
+        ancestor = ancestor->parentItem();
+    }
+    if (!ancestor) {
+        return false;
+    }
+    ancestor = node;
     while (ancestor && ancestor != scene && isShown(ancestor)) {
         ancestor = ancestor->parentItem();
     }

@@ -33,6 +33,7 @@ private:
 
     void OnEnabled() override {
         bar = {};
+        shownValue.reset();
         ActivateEffect(0);
     }
 
@@ -40,7 +41,11 @@ private:
 
     void OnFrame() override {
         bar.Frame(Time::Delta(), Time::Delta() * FightManager::instance->FightSpeed());
-        slider.SetValue(bar.Value());
+        // Only when it changes: a bar that is left alone stays put.
+        if (bar.Value() != shownValue) {
+            shownValue = bar.Value();
+            slider.SetValue(bar.Value());
+        }
         tapTapAnimation.SetActive(bar.ShowsHint());
         if (bar.Level() != currentLevel) {
             ActivateEffect(bar.Level());
@@ -62,6 +67,7 @@ private:
     }
 
     ClickerBar bar;
+    std::optional<float> shownValue;
     int currentLevel = 0;
 
     Slider slider = Find<Slider>("slider");

@@ -69,6 +69,7 @@ void FightCamera::Apply(const FightCameraPosition& view) const {
     camera.SetPosition(view.fightPosition);
     camera.SetRotation(view.fightRotation);
     viewFrame = -1;
+    moved = true;
 }
 
 void FightCamera::Pin(const Object& object, Vec3 point) const {
@@ -87,14 +88,22 @@ void FightCamera::Pin(const Object& object, Vec3 point, Pinned& last) const {
     }
 }
 
+// The camera moves only when it is told to, and the rest of the view (its field, as the template
+// widens it for a taller screen, and where it shows) follows the stage's rectangle. So the whole
+// view is asked again only when one of those has changed.
 const CameraView& FightCamera::CurrentView() const {
-    if (!shownView || viewFrame != Time::Frame()) {
-        CameraView now = camera.View();
-        if (now != shownView) {
-            shownView = now;
-            ++viewNumber;
-        }
-        viewFrame = Time::Frame();
+    if (shownView && viewFrame == Time::Frame()) {
+        return *shownView;
+    }
+    viewFrame = Time::Frame();
+    if (shownView && !moved && camera.StageRect() == shownView->screen) {
+        return *shownView;
+    }
+    moved = false;
+    CameraView now = camera.View();
+    if (now != shownView) {
+        shownView = now;
+        ++viewNumber;
     }
     return *shownView;
 }

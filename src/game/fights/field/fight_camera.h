@@ -52,6 +52,7 @@ private:
     mutable std::optional<CameraView> shownView;
     mutable std::int64_t viewNumber = 0;
     mutable std::int64_t viewFrame = -1;
+    mutable bool moved = true;  // The camera was told to move since it was last asked.
     std::vector<FightCameraPosition> fightCameraPositions;
     int currentMapPosition = 0;
     Task<> glide;

@@ -28,6 +28,8 @@ constexpr float LONGEST_WALK_LAG = 0.1f;
 constexpr float LONGEST_ATTACK_LAG = 0.2f;
 
 constexpr float DAMAGE_TEXT_SECONDS = 1;
+// As many as a fighter usually shows at once; more are made when needed.
+constexpr int SPARE_DAMAGE_TEXTS = 2;
 
 constexpr std::array SWINGS{Sound::Swing1, Sound::Swing2, Sound::Swing3};
 constexpr std::array PUNCHES{Sound::GamePunch1, Sound::GamePunch2, Sound::GamePunch3,
@@ -58,6 +60,15 @@ void FighterVisual::Init(Handle<GoonScript> shown, bool attacker, float size, Ob
     CreateLabels();
 }
 
+void FighterVisual::StandOn(Cell cell) {
+    MoveTo(CellToWorld(cell));
+}
+
+void FighterVisual::MoveTo(Vec3 position) {
+    standing = position;
+    place.SetPosition(position);
+}
+
 void FighterVisual::CreateLabels() {
     nameText = Text(Object::Instantiate("FighterNameText", goonInfoCanvas));
     nameText.SetPlain(goon->Name());
@@ -70,6 +81,13 @@ void FighterVisual::CreateLabels() {
     healthbar = Healthbar(Object::Instantiate("Healthbar", goonInfoCanvas));
     healthbar.SetColors(isAnAttacker);
     healthbar.SetActive(false);
+
+    // Made while the teams line up, so that the fight need not.
+    for (int i = 0; i < SPARE_DAMAGE_TEXTS; ++i) {
+        const Object text = Object::Instantiate("TakeDamageText", goonInfoCanvas);
+        text.SetActive(false);
+        spareDamageTexts.push_back(text);
+    }
 }
 
 void FighterVisual::OnFrame() {
@@ -87,6 +105,9 @@ void FighterVisual::OnDestroyed() {
     nameText.Release();
     powerText.Release();
     healthbar.Release();
+    for (const Object& text : spareDamageTexts) {
+        text.Release();
+    }
 }
 
 void FighterVisual::FightStarted() const {
@@ -103,8 +124,8 @@ void FighterVisual::Walk(Cell targetHex, float roundDuration) {
     LookAtTarget(targetHex, roundDuration);
     pose = Run(SetWalkingAttacking(true, false, LONGEST_WALK_LAG));
     step.Cancel();
-    step = Run(Tween(roundDuration, [this, from = place.Position(), targetHex](float share) {
-        place.SetPosition(Lerp(from, CellToWorld(targetHex), share));
+    step = Run(Tween(roundDuration, [this, from = standing, targetHex](float share) {
+        MoveTo(Lerp(from, CellToWorld(targetHex), share));
     }));
 }
 
@@ -120,7 +141,7 @@ void FighterVisual::Wait(Cell target, float roundDuration) {
 
 // Each frame closes a growing share of what is left, so most of the turn comes early.
 void FighterVisual::LookAtTarget(Cell target, float roundDuration) {
-    const float goal = figures::YawTowards(place.Position(), CellToWorld(target));
+    const float goal = figures::YawTowards(standing, CellToWorld(target));
     turn.Cancel();
     turn = Run(Tween(roundDuration, [this, goal](float share) {
         body.SetYaw(figures::LerpAngle(body.Yaw(), goal, share));
@@ -141,12 +162,28 @@ void FighterVisual::PlayAttackSound() const {
 }
 
 void FighterVisual::TakeDamage(int amount, bool wasCritical) {
-    const Object text = Object::Instantiate("TakeDamageText", goonInfoCanvas);
+    const Object text = DamageText();
     text.Set("amount", -amount);
     text.Set("critical", wasCritical);
     text.Set("sideColor", FightSettings::Get().Colors(isAnAttacker).healthMissing);
     text.Set("seconds", DAMAGE_TEXT_SECONDS);
+    // Shown, it plays its rise and fade from the start.
+    text.SetActive(true);
     Run(ShowDamageText(text));
+}
+
+// A fighter takes a blow a second or so, and each number shows for a second: the few that it
+// needs are made once and shown again, on top of those shown before.
+Object FighterVisual::DamageText() {
+    while (!spareDamageTexts.empty()) {
+        const Object spare = spareDamageTexts.back();
+        spareDamageTexts.pop_back();
+        if (spare) {
+            spare.SetAsLastSibling();
+            return spare;
+        }
+    }
+    return Object::Instantiate("TakeDamageText", goonInfoCanvas);
 }
 
 Task<> FighterVisual::ShowDamageText(Object text) {
@@ -154,7 +191,8 @@ Task<> FighterVisual::ShowDamageText(Object text) {
     FightCamera::Pinned pinned;
     co_await Tween(DAMAGE_TEXT_SECONDS,
                    [&](float) { FightCamera::instance->Pin(text, Above(CHEST), pinned); });
-    text.Release();
+    text.SetActive(false);
+    spareDamageTexts.push_back(text);
 }
 
 void FighterVisual::ShowHealth(int health, int maxHealth) const {
@@ -176,7 +214,7 @@ void FighterVisual::Victory() {
 }
 
 Vec3 FighterVisual::Above(float height) const {
-    return place.Position() + Vec3{0, height * sizeFactor, 0};
+    return standing + Vec3{0, height * sizeFactor, 0};
 }
 
 REGISTER_COMPONENT(FighterVisual);

@@ -23,7 +23,7 @@ public:
     // `canvas` takes the 2D parts.
     void Init(Handle<GoonScript> shown, bool attacker, float size, Object canvas);
     Handle<GoonScript> Goon() const { return goon; }
-    void StandOn(Cell cell) const { place.SetPosition(CellToWorld(cell)); }
+    void StandOn(Cell cell);
 
     void FightStarted() const;
     void SetAnimationSpeed(float speed) const;
@@ -47,8 +47,10 @@ private:
     void CreateLabels();
     void LookAtTarget(Cell target, float roundDuration);
     Task<> SetWalkingAttacking(bool walking, bool attacking, float longestLag = 0);
+    Object DamageText();
     Task<> ShowDamageText(Object text);
     Vec3 Above(float height) const;
+    void MoveTo(Vec3 position);
 
     Handle<GoonScript> goon;
     Handle<GoonVisual> figure;
@@ -61,11 +63,13 @@ private:
     Node3D place = Self<Node3D>();
     Node3D body = Find<Node3D>("body");
     Prop plate = Find<Prop>("plate");
+    Vec3 standing;  // Where the place was last put: asking its node every frame costs more.
 
     Object goonInfoCanvas;
     Text nameText;
     Object powerText;
     Healthbar healthbar;
+    std::vector<Object> spareDamageTexts;  // Hidden, each done with its last blow.
     FightCamera::Pinned healthbarPinned;  // Texts are pinned every frame, as their size may change.
 };
 
