@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "engine/scene/node.h"
@@ -13,6 +15,11 @@ namespace {
 
 // In the order of their creation, which is the order of their frames.
 std::vector<Handle<Component>> livingComponents;
+// Those of them that have started, by the number of their creation: only these get frames, and
+// most of the others are in menus that have never been shown.
+using Started = std::pair<std::uint64_t, Handle<Component>>;
+std::vector<Started> startedComponents;
+std::uint64_t componentsCreated = 0;
 std::vector<Handle<Component>> removedComponents;
 // Enabled and yet to start. Most frames start none, and then Start need not walk them all.
 std::size_t awaitingStart = 0;
@@ -71,6 +78,7 @@ void Component::Create() {
         return;
     }
     lifeStage = Stage::Created;
+    creation = ++componentsCreated;
     livingComponents.emplace_back(this);
     RunGuarded([this] { OnCreated(); });
 }
@@ -112,14 +120,17 @@ void ComponentLoop::Start() {
         if (component && component->AwaitsStart()) {
             component->lifeStage = Component::Stage::Started;
             --awaitingStart;
+            const auto later = std::ranges::upper_bound(startedComponents, component->creation,
+                                                        {}, &Started::first);
+            startedComponents.emplace(later, component->creation, component);
             RunGuarded([component] { component->OnStart(); });
         }
     }
 }
 
 void ComponentLoop::ForEachStarted(void (Component::*callback)()) {
-    for (std::size_t i = 0; i < livingComponents.size(); ++i) {
-        Component* component = livingComponents[i].Get();
+    for (std::size_t i = 0; i < startedComponents.size(); ++i) {
+        Component* component = startedComponents[i].second.Get();
         if (component && component->toldEnabled &&
             component->lifeStage == Component::Stage::Started) {
             RunGuarded([component, callback] { (component->*callback)(); });
@@ -142,6 +153,7 @@ void ComponentLoop::RemoveRetired() {
         }
     }
     std::erase_if(livingComponents, [](const auto& component) { return !component; });
+    std::erase_if(startedComponents, [](const auto& started) { return !started.second; });
 }
 
 bool ComponentRegistry::Add(std::string_view name, Factory factory) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -89,6 +90,7 @@ private:
     Object ownObject;
     std::vector<Task<>> ownRoutines;
     Stage lifeStage = Stage::Constructed;
+    std::uint64_t creation = 0;  // The how-manieth component created this is, from 1.
     bool enabledSelf = true;
     bool toldEnabled = false;
 };

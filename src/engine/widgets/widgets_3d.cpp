@@ -107,11 +107,7 @@ CameraView Camera3D::View() const {
                             .fieldOfView = FieldOfView(),
                             .horizontal =
                                 Get<int>("fieldOfViewOrientation") == HORIZONTAL_FIELD_OF_VIEW},
-            .screen = StageRect()};
-}
-
-Rect Camera3D::StageRect() const {
-    return StageOf(*this).ScreenRect();
+            .screen = StageOf(*this).ScreenRect()};
 }
 
 std::optional<Vec2> CameraView::ToScreen(Vec3 point) const {

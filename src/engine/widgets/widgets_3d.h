@@ -89,8 +89,6 @@ public:
     // It needs no rendering, but the camera's Stage must have a name.
     std::optional<Vec2> WorldToScreen(Vec3 point) const { return View().ToScreen(point); }
     CameraView View() const;
-    // Where its Stage is on the screen: the view's `screen`, which costs less to ask alone.
-    Rect StageRect() const;
 };
 
 }  // namespace engine

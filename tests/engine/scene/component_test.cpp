@@ -10,6 +10,7 @@ public:
     std::string Take() { return std::exchange(trace, ""); }
 
     static inline std::string trace;
+    std::string tag;  // Put before its frames.
     int fixedSteps = 0;
     Action whenEnabled = [] {};
 
@@ -20,7 +21,7 @@ private:
         whenEnabled();
     }
     void OnStart() override { trace += "start "; }
-    void OnFrame() override { trace += "frame "; }
+    void OnFrame() override { trace += tag + "frame "; }
     void OnFixedStep() override { ++fixedSteps; }
     void OnDisabled() override { trace += "disabled "; }
     void OnDestroyed() override { trace += "destroyed "; }
@@ -73,9 +74,6 @@ TEST_F(Components, MayHideTheirObjectWhileItIsBeingShown) {
 TEST_F(Components, StartOnceHoweverOftenTheyWereShownAndHiddenBefore) {
     parent.SetActive(false);
     const Handle<Probe> probe = child.AddComponent<Probe>();
-    const Object gone = Object::Create("gone");
-    gone.AddComponent<Probe>();
-    gone.Release();
     for (const bool shown : {true, false, true}) {
         parent.SetActive(shown);
     }
@@ -90,6 +88,19 @@ TEST_F(Components, StartOnceHoweverOftenTheyWereShownAndHiddenBefore) {
     probe->Take();
     Run();
     EXPECT_EQ(probe->Take(), "start frame frame ");
+}
+
+TEST_F(Components, GetFramesInTheOrderOfTheirCreationWhenEverTheyStarted) {
+    parent.SetActive(false);
+    const Handle<Probe> first = child.AddComponent<Probe>();
+    const Handle<Probe> second = Object::Create("second").AddComponent<Probe>();
+    first->tag = "first ";
+    second->tag = "second ";
+    Run();
+    parent.SetActive(true);
+    Probe::trace.clear();
+    Run();
+    EXPECT_EQ(Probe::trace, "start first frame second frame ");
 }
 
 TEST_F(Components, FollowTheirObjectToANewParentAndCanLeaveIt) {

@@ -101,15 +101,16 @@ void BuildingVisual::UpdateCollectUI() {
 }
 
 void BuildingVisual::SetCooldownImagePercent(float percent) {
-    // Twenty rings would be told every frame of a fight, which hides the city. Once shown again,
-    // a ring is told at the next frame.
-    if (!collectButton->Self().IsActiveInHierarchy()) {
-        return;
-    }
     // A full ring and an empty one are shown at once.
     const bool isEnd = percent >= 1 || percent <= 0;
     if (percent == shownCooldown ||
         (!isEnd && std::abs(percent - shownCooldown) < COOLDOWN_RING_STEP)) {
+        return;
+    }
+    // Twenty rings would be told every frame of a fight, which hides the city. Once shown again,
+    // a ring is told at the next frame. Whether it is shown is asked last, as that walks up the
+    // city's tree.
+    if (!collectButton->Self().IsActiveInHierarchy()) {
         return;
     }
     shownCooldown = percent;

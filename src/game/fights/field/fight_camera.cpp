@@ -5,6 +5,7 @@
 
 #include "engine/data/data_node.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 
 namespace game {
 namespace {
@@ -29,6 +30,10 @@ std::vector<FightCameraPosition> ReadViews(std::string_view map) {
 }
 
 }  // namespace
+
+void FightCamera::OnCreated() {
+    Screen::onResized.Add(this, [this] { moved = true; });
+}
 
 void FightCamera::ResetPosition(std::string_view map) {
     glide.Cancel();
@@ -68,7 +73,6 @@ void FightCamera::Apply(const FightCameraPosition& view) const {
     camera.Set("designedFieldOfView", view.fightFOV);
     camera.SetPosition(view.fightPosition);
     camera.SetRotation(view.fightRotation);
-    viewFrame = -1;
     moved = true;
 }
 
@@ -88,15 +92,10 @@ void FightCamera::Pin(const Object& object, Vec3 point, Pinned& last) const {
     }
 }
 
-// The camera moves only when it is told to, and the rest of the view (its field, as the template
-// widens it for a taller screen, and where it shows) follows the stage's rectangle. So the whole
-// view is asked again only when one of those has changed.
+// The camera moves only when it is told to, and the rest of the view (its field, which the
+// template widens for a taller screen, and where its stage shows) only with the screen's size.
 const CameraView& FightCamera::CurrentView() const {
-    if (shownView && viewFrame == Time::Frame()) {
-        return *shownView;
-    }
-    viewFrame = Time::Frame();
-    if (shownView && !moved && camera.StageRect() == shownView->screen) {
+    if (shownView && !moved) {
         return *shownView;
     }
     moved = false;

@@ -42,6 +42,7 @@ public:
     void Pin(const Object& object, Vec3 point, Pinned& last) const;
 
 private:
+    void OnCreated() override;
     void ZoomIn(int view);
     void Apply(const FightCameraPosition& view) const;
 
@@ -51,8 +52,7 @@ private:
     const CameraView& CurrentView() const;
     mutable std::optional<CameraView> shownView;
     mutable std::int64_t viewNumber = 0;
-    mutable std::int64_t viewFrame = -1;
-    mutable bool moved = true;  // The camera was told to move since it was last asked.
+    mutable bool moved = true;  // The camera or the screen has moved since the view was asked.
     std::vector<FightCameraPosition> fightCameraPositions;
     int currentMapPosition = 0;
     Task<> glide;
