@@ -1,5 +1,8 @@
 #include "game/fights/field/fighter_visual.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/figures/perspective.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/core/audio/audio_controller.h"
@@ -54,7 +57,7 @@ void FighterVisual::Init(Handle<GoonScript> shown, bool attacker, float size, Ob
     figure->SetOutlineForFighterGoon(colors.outline, OUTLINE_WIDTH);
     figure->SetBool("Fighting", true);
     body.SetScale(FIGURE_SCALE * size);
-    body.SetYaw(LINE_UP_YAW);
+    TurnTo(LINE_UP_YAW);
     plate.SetLook(
         plate.GetLook().Paint("team", colors.health.ToHex()).Paint("floor", colors.floor.ToHex()));
     CreateLabels();
@@ -67,6 +70,16 @@ void FighterVisual::StandOn(Cell cell) {
 void FighterVisual::MoveTo(Vec3 position) {
     standing = position;
     place.SetPosition(position);
+}
+
+// A node keeps the angle that it has when told of one too close to it to tell apart, within a
+// hundred-thousandth, and so does the copy here.
+void FighterVisual::TurnTo(float degrees) {
+    if (std::abs(degrees - yaw) * 100'000.f <= std::min(std::abs(degrees), std::abs(yaw))) {
+        return;
+    }
+    yaw = degrees;
+    body.SetYaw(degrees);
 }
 
 void FighterVisual::CreateLabels() {
@@ -144,7 +157,7 @@ void FighterVisual::LookAtTarget(Cell target, float roundDuration) {
     const float goal = figures::YawTowards(standing, CellToWorld(target));
     turn.Cancel();
     turn = Run(Tween(roundDuration, [this, goal](float share) {
-        body.SetYaw(figures::LerpAngle(body.Yaw(), goal, share));
+        TurnTo(figures::LerpAngle(yaw, goal, share));
     }));
 }
 

@@ -51,6 +51,7 @@ private:
     Task<> ShowDamageText(Object text);
     Vec3 Above(float height) const;
     void MoveTo(Vec3 position);
+    void TurnTo(float degrees);
 
     Handle<GoonScript> goon;
     Handle<GoonVisual> figure;
@@ -63,7 +64,10 @@ private:
     Node3D place = Self<Node3D>();
     Node3D body = Find<Node3D>("body");
     Prop plate = Find<Prop>("plate");
-    Vec3 standing;  // Where the place was last put: asking its node every frame costs more.
+    // Where the place was last put and how the body was last turned: asking the nodes every frame
+    // costs more.
+    Vec3 standing;
+    float yaw = 0;
 
     Object goonInfoCanvas;
     Text nameText;
