@@ -99,7 +99,7 @@ void FighterVisual::CreateLabels() {
     for (int i = 0; i < SPARE_DAMAGE_TEXTS; ++i) {
         const Object text = Object::Instantiate("TakeDamageText", goonInfoCanvas);
         text.SetActive(false);
-        spareDamageTexts.push_back(text);
+        spareDamageTexts[false].push_back(text);
     }
 }
 
@@ -118,8 +118,10 @@ void FighterVisual::OnDestroyed() {
     nameText.Release();
     powerText.Release();
     healthbar.Release();
-    for (const Object& text : spareDamageTexts) {
-        text.Release();
+    for (const std::vector<Object>& spares : spareDamageTexts) {
+        for (const Object& text : spares) {
+            text.Release();
+        }
     }
 }
 
@@ -175,22 +177,24 @@ void FighterVisual::PlayAttackSound() const {
 }
 
 void FighterVisual::TakeDamage(int amount, bool wasCritical) {
-    const Object text = DamageText();
+    const Object text = DamageText(wasCritical);
     text.Set("amount", -amount);
     text.Set("critical", wasCritical);
     text.Set("sideColor", FightSettings::Get().Colors(isAnAttacker).healthMissing);
     text.Set("seconds", DAMAGE_TEXT_SECONDS);
     // Shown, it plays its rise and fade from the start.
     text.SetActive(true);
-    Run(ShowDamageText(text));
+    Run(ShowDamageText(text, wasCritical));
 }
 
 // A fighter takes a blow a second or so, and each number shows for a second: the few that it
-// needs are made once and shown again, on top of those shown before.
-Object FighterVisual::DamageText() {
-    while (!spareDamageTexts.empty()) {
-        const Object spare = spareDamageTexts.back();
-        spareDamageTexts.pop_back();
+// needs are made once and shown again, on top of those shown before. A critical blow's is larger,
+// and those are kept apart, so that none is drawn at another size than it was first drawn at.
+Object FighterVisual::DamageText(bool critical) {
+    std::vector<Object>& spares = spareDamageTexts[critical];
+    while (!spares.empty()) {
+        const Object spare = spares.back();
+        spares.pop_back();
         if (spare) {
             spare.SetAsLastSibling();
             return spare;
@@ -199,13 +203,13 @@ Object FighterVisual::DamageText() {
     return Object::Instantiate("TakeDamageText", goonInfoCanvas);
 }
 
-Task<> FighterVisual::ShowDamageText(Object text) {
+Task<> FighterVisual::ShowDamageText(Object text, bool critical) {
     // The text plays its own rise and fade, and only follows the fighter here.
     FightCamera::Pinned pinned;
     co_await Tween(DAMAGE_TEXT_SECONDS,
                    [&](float) { FightCamera::instance->Pin(text, Above(CHEST), pinned); });
     text.SetActive(false);
-    spareDamageTexts.push_back(text);
+    spareDamageTexts[critical].push_back(text);
 }
 
 void FighterVisual::ShowHealth(int health, int maxHealth) const {

@@ -47,8 +47,8 @@ private:
     void CreateLabels();
     void LookAtTarget(Cell target, float roundDuration);
     Task<> SetWalkingAttacking(bool walking, bool attacking, float longestLag = 0);
-    Object DamageText();
-    Task<> ShowDamageText(Object text);
+    Object DamageText(bool critical);
+    Task<> ShowDamageText(Object text, bool critical);
     Vec3 Above(float height) const;
     void MoveTo(Vec3 position);
     void TurnTo(float degrees);
@@ -73,7 +73,8 @@ private:
     Text nameText;
     Object powerText;
     Healthbar healthbar;
-    std::vector<Object> spareDamageTexts;  // Hidden, each done with its last blow.
+    // Hidden, each done with its last blow: of plain blows, and of critical ones.
+    std::array<std::vector<Object>, 2> spareDamageTexts;
     FightCamera::Pinned healthbarPinned;  // Texts are pinned every frame, as their size may change.
 };
 
