@@ -97,7 +97,7 @@ void FighterVisual::CreateLabels() {
 
     // Made while the teams line up, so that the fight need not.
     for (int i = 0; i < SPARE_DAMAGE_TEXTS; ++i) {
-        const Object text = Object::Instantiate("TakeDamageText", goonInfoCanvas);
+        const Object text = MakeDamageText(false);
         text.SetActive(false);
         spareDamageTexts[false].push_back(text);
     }
@@ -179,9 +179,6 @@ void FighterVisual::PlayAttackSound() const {
 void FighterVisual::TakeDamage(int amount, bool wasCritical) {
     const Object text = DamageText(wasCritical);
     text.Set("amount", -amount);
-    text.Set("critical", wasCritical);
-    text.Set("sideColor", FightSettings::Get().Colors(isAnAttacker).healthMissing);
-    text.Set("seconds", DAMAGE_TEXT_SECONDS);
     // Shown, it plays its rise and fade from the start.
     text.SetActive(true);
     Run(ShowDamageText(text, wasCritical));
@@ -200,7 +197,15 @@ Object FighterVisual::DamageText(bool critical) {
             return spare;
         }
     }
-    return Object::Instantiate("TakeDamageText", goonInfoCanvas);
+    return MakeDamageText(critical);
+}
+
+Object FighterVisual::MakeDamageText(bool critical) const {
+    const Object text = Object::Instantiate("TakeDamageText", goonInfoCanvas);
+    text.Set("critical", critical);
+    text.Set("sideColor", FightSettings::Get().Colors(isAnAttacker).healthMissing);
+    text.Set("seconds", DAMAGE_TEXT_SECONDS);
+    return text;
 }
 
 Task<> FighterVisual::ShowDamageText(Object text, bool critical) {

@@ -48,6 +48,7 @@ private:
     void LookAtTarget(Cell target, float roundDuration);
     Task<> SetWalkingAttacking(bool walking, bool attacking, float longestLag = 0);
     Object DamageText(bool critical);
+    Object MakeDamageText(bool critical) const;
     Task<> ShowDamageText(Object text, bool critical);
     Vec3 Above(float height) const;
     void MoveTo(Vec3 position);
