@@ -2,9 +2,7 @@
 
 #include <QMetaProperty>
 #include <QQmlInfo>
-#include <algorithm>
 #include <cstddef>
-#include <cstdint>
 
 #include "engine/base/errors.h"
 
@@ -18,9 +16,6 @@ std::vector<PropGeometry*>& Instances() {
     static std::vector<PropGeometry*> instances;
     return instances;
 }
-
-// Meshes built so far: one that is built may show or hide other nodes through its bindings.
-std::uint64_t meshesBuilt = 0;
 
 template <class T>
 QByteArray BytesOf(const std::vector<T>& items) {
@@ -42,15 +37,9 @@ PropGeometry::~PropGeometry() {
 void PropGeometry::PrepareAll(const QQuick3DObject* scene) {
     // By index, because a binding that hears of a new mesh may make another prop. A street has
     // many props, and most have nothing to do.
-    Sightings seen;
     for (std::size_t i = 0; i < Instances().size(); ++i) {
-        PropGeometry& prop = *Instances()[i];
-        if (prop.HasWork() && prop.ShowsUnder(scene, seen)) {
-            const std::uint64_t before = meshesBuilt;
-            prop.Prepare();
-            if (meshesBuilt != before) {
-                seen.clear();
-            }
+        if (Instances()[i]->HasWork() && Instances()[i]->ShowsUnder(scene)) {
+            Instances()[i]->Prepare();
         }
     }
 }
@@ -77,17 +66,15 @@ void PropGeometry::SetLookText(const QString& text) {
 void PropGeometry::Prepare() {
     if (stale) {
         stale = false;
-        ++meshesBuilt;
         RunGuarded([this] { Upload(Build()); });
         emit built();
     }
 }
 
 // The node class is private to Qt, so nodes are read through their properties, looked up once as
-// this is asked of every prop and its ancestors every frame. A prop on another stage, in a menu or
-// a screen that is not shown, is passed over without reading a property. The props of a stage
-// share some of their ancestors, and `seen` holds what those walked this frame showed.
-bool PropGeometry::ShowsUnder(const QQuick3DObject* scene, Sightings& seen) const {
+// this is asked of every prop and its ancestors every frame. Most props are on other stages, in
+// menus and screens that are not shown, and finding that out needs no property.
+bool PropGeometry::ShowsUnder(const QQuick3DObject* scene) const {
     static const QMetaObject* const nodeType = QMetaType::fromName("QQuick3DNode*").metaObject();
     static const QMetaProperty visible = nodeType->property(nodeType->indexOfProperty("visible"));
     const auto isShown = [](const QQuick3DObject* object) {
@@ -100,25 +87,11 @@ bool PropGeometry::ShowsUnder(const QQuick3DObject* scene, Sightings& seen) cons
     if (!ancestor) {
         return false;
     }
-    const std::size_t walkedFrom = seen.size();
-    bool shows = true;
-    for (ancestor = node; ancestor != scene; ancestor = ancestor->parentItem()) {
-        const auto known = std::ranges::find(seen, ancestor, &Sighting::first);
-        if (known != seen.end()) {
-            shows = known->second;
-            break;
-        }
-        if (!isShown(ancestor)) {
-            seen.emplace_back(ancestor, false);
-            shows = false;
-            break;
-        }
-        seen.emplace_back(ancestor, true);
+    ancestor = node;
+    while (ancestor && ancestor != scene && isShown(ancestor)) {
+        ancestor = ancestor->parentItem();
     }
-    for (std::size_t i = walkedFrom; i < seen.size(); ++i) {
-        seen[i].second = shows;
-    }
-    return shows;
+    return ancestor == scene;
 }
 
 figures::Mesh PropGeometry::Build() const {

@@ -47,11 +47,7 @@ protected:
     Look look;  // Empty when the text names something that does not exist.
 
 private:
-    // Nodes walked in one frame's preparation of a stage, and whether each shows under its scene.
-    using Sighting = std::pair<const QQuick3DObject*, bool>;
-    using Sightings = std::vector<Sighting>;
-
-    bool ShowsUnder(const QQuick3DObject* scene, Sightings& seen) const;
+    bool ShowsUnder(const QQuick3DObject* scene) const;
     figures::Mesh Build() const;
     void Upload(const figures::Mesh& mesh);
 
