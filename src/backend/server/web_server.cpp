@@ -33,6 +33,8 @@ constexpr int POLLS_A_TICK = 20;
 constexpr auto ACCEPT_PAUSE = 100ms;
 constexpr auto HTTP_TIMEOUT = 30s;
 constexpr auto GOODBYE_TIMEOUT = 1s;
+// How long a backend with nothing else to do waits for the disk at a time, before it looks again.
+constexpr auto DISK_WAIT_SLICE = 500us;
 constexpr std::size_t MAX_HTTP_BODY_BYTES = 16 * 1024;
 constexpr int HTTP_REQUESTS_A_MINUTE = 120;  // for each address
 
@@ -250,9 +252,15 @@ struct WebServer::Network {
         }
     }
 
-    // One thing that the backend was asked, or a tick; then what it has said is sent.
-    void Turn() {
-        backendContext.run_one();
+    // One thing that the backend was asked, or a tick, or a wait for the disk; then what the
+    // backend has said and may go is sent.
+    void Turn(std::chrono::steady_clock::time_point deadline) {
+        Backend& backend = site->backend;
+        if (!backend.SendWhatIsOnDisk()) {
+            backendContext.run_one_until(deadline);
+        } else if (backendContext.poll_one() == 0) {
+            backend.SendWhatIsOnDisk(DISK_WAIT_SLICE);
+        }
         site->players.SendMail();
     }
 
@@ -262,8 +270,7 @@ struct WebServer::Network {
         site->players.CloseAll();
         const auto deadline = std::chrono::steady_clock::now() + GOODBYE_TIMEOUT;
         while (site->players.Count() > 0 && std::chrono::steady_clock::now() < deadline) {
-            backendContext.run_one_until(deadline);
-            site->players.SendMail();
+            Turn(deadline);
         }
         site->players.DropAll();
         StopThreads();
@@ -320,7 +327,7 @@ void WebServer::Serve(Backend& backend) && {
     running->Accept();
     running->Poll(0);
     while (!isToldToStop) {
-        running->Turn();
+        running->Turn(std::chrono::steady_clock::time_point::max());
     }
     running->SayGoodbye();
 }
