@@ -254,10 +254,10 @@ struct WebServer::Network {
 
     // One thing that the backend was asked, or a tick, or a wait for the disk; then what the
     // backend has said and may go is sent.
-    void Turn(std::chrono::steady_clock::time_point deadline) {
+    void Turn() {
         Backend& backend = site->backend;
         if (!backend.SendWhatIsOnDisk()) {
-            backendContext.run_one_until(deadline);
+            backendContext.run_one();
         } else if (backendContext.poll_one() == 0) {
             backend.SendWhatIsOnDisk(DISK_WAIT_SLICE);
         }
@@ -266,11 +266,21 @@ struct WebServer::Network {
 
     void SayGoodbye() {
         spdlog::info("Stopping, with {} players", site->players.Count());
-        acceptor.close();
-        site->players.CloseAll();
         const auto deadline = std::chrono::steady_clock::now() + GOODBYE_TIMEOUT;
+        // A closing connection leaves once what it sent has been handed back, and that is handed
+        // back with the mail of its turn: so the mail goes only once nothing waits for the disk.
+        const auto handBack = [&] {
+            while (site->backend.SendWhatIsOnDisk(DISK_WAIT_SLICE) &&
+                   std::chrono::steady_clock::now() < deadline) {
+            }
+            site->players.SendMail();
+        };
+        acceptor.close();
+        handBack();
+        site->players.CloseAll();
         while (site->players.Count() > 0 && std::chrono::steady_clock::now() < deadline) {
-            Turn(deadline);
+            backendContext.run_one_until(deadline);
+            handBack();
         }
         site->players.DropAll();
         StopThreads();
@@ -327,7 +337,7 @@ void WebServer::Serve(Backend& backend) && {
     running->Accept();
     running->Poll(0);
     while (!isToldToStop) {
-        running->Turn(std::chrono::steady_clock::time_point::max());
+        running->Turn();
     }
     running->SayGoodbye();
 }
