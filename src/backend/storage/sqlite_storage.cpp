@@ -86,12 +86,15 @@ public:
         }
     }
 
-    void Made() {
+    // Counts a commit that has been made, and tells how many have.
+    std::uint64_t Made() {
+        std::uint64_t count = 0;
         {
             const std::lock_guard lock(mutex);
-            ++made;
+            count = ++made;
         }
         changed.notify_all();
+        return count;
     }
 
     std::uint64_t MadeCount() const {
@@ -118,15 +121,20 @@ private:
     void Run(const std::stop_token& stop) {
         std::unique_lock lock(mutex);
         while (!failed) {
+            // Told to stop, it still brings what was committed to the disk.
             changed.wait(lock, stop, [&] { return made > onDisk; });
-            if (stop.stop_requested()) {
+            if (made == onDisk) {
                 return;
             }
             const std::uint64_t target = made;
             lock.unlock();
             const bool isKept = Sync();
             lock.lock();
-            isKept ? onDisk = target : failed = true;
+            if (isKept) {
+                onDisk = target;
+            } else {
+                failed = true;
+            }
             changed.notify_all();
         }
     }
@@ -197,8 +205,7 @@ public:
     void Commit(std::span<const std::string>) override {
         Change("COMMIT", {});
         if (diskSync) {
-            diskSync->Made();
-            const std::uint64_t made = diskSync->MadeCount();
+            const std::uint64_t made = diskSync->Made();
             while (waitsForDisk && diskSync->OnDisk(std::chrono::hours(1)) < made) {
             }
         }
