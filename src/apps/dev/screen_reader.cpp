@@ -51,7 +51,7 @@ bool ScreenReader::ShowsPassingThings() const {
     });
 }
 
-std::vector<Sight> ScreenReader::Sights(bool scrolledAway) const {
+std::vector<Sight> ScreenReader::Sights(bool scrolledAway, bool withCovers) const {
     std::vector<Sight> sights;
     for (QQuickItem* item : engine::VisibleItems(canvas)) {
         const QVariant interactable = item->property("interactable");
@@ -68,6 +68,12 @@ std::vector<Sight> ScreenReader::Sights(bool scrolledAway) const {
             sight.path = PathOf(item);
             sight.center = {static_cast<float>(center.x()), static_cast<float>(center.y())};
             sights.push_back(std::move(sight));
+        }
+    }
+    if (withCovers) {
+        const Covers covers(canvas);
+        for (Sight& sight : sights) {
+            sight.coveredBy = covers.Of(sight);
         }
     }
     return sights;
@@ -94,7 +100,7 @@ bool ScreenReader::IsInView(const QQuickItem& item, QPointF center, bool scrolle
 }
 
 std::string ScreenReader::CoverOf(const Sight& sight) const {
-    return CoversNow().Of(sight);
+    return Covers(canvas).Of(sight);
 }
 
 ScreenReader::Covers::Covers(QQuickItem& canvas) : targets(canvas) {
