@@ -65,6 +65,13 @@ DrivenGame::Json DrivenGame::Answer(const Json& request) {
     if (what == "describe") {
         return Describe(request.at("covers"));
     }
+    if (what == "small texts") {
+        Json list = Json::array();
+        for (const auto& [sight, size] : reader.SmallTexts(request.at("least"))) {
+            list.push_back({{"text", sight.text}, {"path", sight.path}, {"size", size}});
+        }
+        return list;
+    }
     if (what == "passing") {
         return reader.ShowsPassingThings();
     }

@@ -1,5 +1,6 @@
 #include "apps/dev/screen_reader.h"
 
+#include <QLineF>
 #include <algorithm>
 
 #include "engine/qt/items/rich_label.h"
@@ -97,6 +98,25 @@ bool ScreenReader::IsInView(const QQuickItem& item, QPointF center, bool scrolle
         isCutOff = isCutOff || (at->clip() && !at->contains(at->mapFromItem(&canvas, center)));
     }
     return opacity > FAINTEST_SEEN && !isCutOff && canvas.contains(center);
+}
+
+std::vector<std::pair<Sight, float>> ScreenReader::SmallTexts(float least) const {
+    std::vector<std::pair<Sight, float>> small;
+    for (const Sight& sight : Sights(false, true)) {
+        const auto* label = qobject_cast<const engine::RichLabel*>(sight.item);
+        if (!label || !sight.coveredBy.empty()) {
+            continue;
+        }
+        // Scaled or turned, a unit of the label's own is as long as this on the canvas.
+        const qreal unit = QLineF(label->mapToItem(&canvas, QPointF(0, 0)),
+                                  label->mapToItem(&canvas, QPointF(0, 1)))
+                               .length();
+        const auto size = static_cast<float>(label->DrawnSize() * unit);
+        if (size > 0 && size < least) {
+            small.emplace_back(sight, size);
+        }
+    }
+    return small;
 }
 
 std::string ScreenReader::CoverOf(const Sight& sight) const {

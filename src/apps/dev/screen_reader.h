@@ -40,6 +40,10 @@ public:
     // The path of what would take a tap meant for `sight` away from it; empty when nothing would.
     std::string CoverOf(const Sight& sight) const;
 
+    // The texts in view and uncovered whose smallest letters are drawn under `least` units, each
+    // with that size.
+    std::vector<std::pair<Sight, float>> SmallTexts(float least) const;
+
     // The buttons among `sights` that a tap on their middle would press.
     std::vector<Sight> Pressable(std::vector<Sight> sights) const;
 
