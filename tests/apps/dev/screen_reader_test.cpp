@@ -60,5 +60,20 @@ TEST_F(Reader, AMenuCoversTheMapsMarkersTextsAndButtonsButNotItsOwn) {
     }
 }
 
+// Scaled, shrunk to fit, or in a smaller run of its markup.
+TEST_F(Reader, TextsAreMeasuredAsDrawn) {
+    std::map<std::string, float> small;
+    for (const auto& [sight, size] : reader.SmallTexts(26)) {
+        small[sight.path.substr(sight.path.rfind('/') + 1)] = size;
+    }
+    EXPECT_THAT(small, testing::UnorderedElementsAre(Pair("halved", testing::FloatEq(20)),
+                                                     Pair("squeezed", testing::FloatEq(20)),
+                                                     Pair("signed", testing::FloatEq(20))));
+
+    // Behind a menu nothing is read.
+    ShowMenu();
+    EXPECT_THAT(reader.SmallTexts(26), IsEmpty());
+}
+
 }  // namespace
 }  // namespace apps
