@@ -120,8 +120,8 @@ void ComponentLoop::Start() {
         if (component && component->AwaitsStart()) {
             component->lifeStage = Component::Stage::Started;
             --awaitingStart;
-            const auto later = std::ranges::upper_bound(startedComponents, component->creation,
-                                                        {}, &Started::first);
+            const auto later = std::ranges::upper_bound(startedComponents, component->creation, {},
+                                                        &Started::first);
             startedComponents.emplace(later, component->creation, component);
             RunGuarded([component] { component->OnStart(); });
         }

@@ -158,9 +158,8 @@ void FighterVisual::Wait(Cell target, float roundDuration) {
 void FighterVisual::LookAtTarget(Cell target, float roundDuration) {
     const float goal = figures::YawTowards(standing, CellToWorld(target));
     turn.Cancel();
-    turn = Run(Tween(roundDuration, [this, goal](float share) {
-        TurnTo(figures::LerpAngle(yaw, goal, share));
-    }));
+    turn = Run(Tween(roundDuration,
+                     [this, goal](float share) { TurnTo(figures::LerpAngle(yaw, goal, share)); }));
 }
 
 Task<> FighterVisual::SetWalkingAttacking(bool walking, bool attacking, float longestLag) {
