@@ -1,0 +1,9 @@
+import QtQuick
+import Kit
+
+Item {
+    objectName: "shop"
+    Script.name: "LaterShop"
+
+    Item { objectName: "counter" }
+}
