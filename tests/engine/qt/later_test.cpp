@@ -110,6 +110,8 @@ TEST_F(LaterTest, IsPlacedFromCodeAndGoesWithItsScene) {
     EXPECT_EQ(madeNames, "shop ");
     EXPECT_TRUE(holder.TryFind("counter"));
 
+    // The shop's rows size themselves by their parent, which they would find gone were the
+    // scene's items to go before them.
     scene.Release();
     Run();
     EXPECT_FALSE(Later::MakeAllBelow(nullptr, "anything")) << "the scene's stand-ins went with it";

@@ -6,7 +6,13 @@ Item {
 
     Item { objectName: "front" }
     Later { address: "TestLaterMenu" }
-    Item { objectName: "middle" }
+    Item {
+        objectName: "middle"
+
+        readonly property Item container: box
+
+        Item { id: box }
+    }
     Later { address: "TestLaterShop" }
     Later { address: "TestLaterMenu" }
     Item { objectName: "back" }

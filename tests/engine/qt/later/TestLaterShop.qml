@@ -4,6 +4,15 @@ import Kit
 Item {
     objectName: "shop"
     Script.name: "LaterShop"
+    width: 100
 
     Item { objectName: "counter" }
+
+    Item {
+        Repeater {
+            model: 2
+
+            Rectangle { width: parent.width / 2 }
+        }
+    }
 }
