@@ -4,7 +4,7 @@ import Engine
 // Small print without an outline. It is brown for a light surface; make it cream on a dark one.
 RichLabel {
     size: Theme.captionSize
-    minSize: Math.min(size, 22)
+    minSize: Math.min(size, 26)
     color: Theme.brown
     family: Theme.bodyFont
     capHeight: 0.72

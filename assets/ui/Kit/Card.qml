@@ -1,7 +1,9 @@
 import QtQuick
 import Kit
 
-// A collectible card. It is laid out at 280 x 410 and scaled to whatever width it is given.
+// A collectible card. It is laid out at 280 x 410 and scaled to whatever width it is given. A card
+// too narrow for its lettering to be read puts its name under itself instead (`nameBelow`), and
+// draws its name and level unscaled.
 Item {
     id: root
 
@@ -19,10 +21,15 @@ Item {
     property string count
     property bool isNew: false
     property bool locked: false
+    property bool nameBelow: false
+    property real nameWidth: width + 36
     readonly property var look: Theme.rarities[Math.max(0, Math.min(3, rarity))]
+    readonly property real faceHeight: width * 410 / 280
+    // In the face's own units, the size under which its lettering would be drawn smaller than 26.
+    readonly property real leastSize: 26 * Math.max(1, 280 / Math.max(1, width))
 
     implicitWidth: 280
-    implicitHeight: width * 410 / 280
+    implicitHeight: faceHeight + (nameBelow ? lowName.y + lowName.height - faceHeight : 0)
 
     Item {
         id: face
@@ -72,7 +79,9 @@ Item {
                 x: 8
                 y: 326
                 width: parent.width - 16
-                size: 34
+                visible: !root.nameBelow
+                size: Math.max(34, root.leastSize)
+                minSize: root.leastSize
             }
         }
 
@@ -82,9 +91,9 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.verticalCenter: parent.bottom
             anchors.verticalCenterOffset: 2
-            visible: text !== ""
+            visible: text !== "" && !root.nameBelow
             color: Theme.shaded(root.look.frame, 0.3)
-            size: 26
+            size: root.leastSize
         }
 
         Slab {
@@ -112,8 +121,33 @@ Item {
             y: -14
             visible: text !== ""
             rotation: root.isNew ? 8 : 0
+            size: Math.max(32, root.leastSize)
             color: root.isNew ? Theme.red : Theme.navy
             text: root.isNew ? "NEW!" : root.count
         }
+    }
+
+    // The level on the card's lower edge, and the name under it, at the least size that reads well.
+    // The name may reach a little past the card's sides, as far as `nameWidth`.
+    Badge {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.faceHeight - height / 2
+        height: 40
+        visible: root.nameBelow && tag.text !== ""
+        color: tag.color
+        size: 26
+        text: tag.text
+    }
+
+    Label {
+        id: lowName
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.faceHeight + 24
+        width: root.nameWidth
+        visible: root.nameBelow
+        size: 28
+        minSize: 26
+        text: nameLabel.text
     }
 }

@@ -66,6 +66,9 @@ Item {
         Panel {
             id: panel
 
+            // A child that opens over the rest, such as a dropdown's list, is lifted with the
+            // sheet above the ribbon and the close button, which it dims like everything else.
+            z: Array.from(stack.children).some(child => child.z > 0) ? 1 : 0
             anchors.fill: parent
             color: root.color
             title: root.festive ? "" : root.title

@@ -66,6 +66,13 @@ DrivenGame::Json DrivenGame::Answer(const Json& request) {
     if (what == "describe") {
         return Describe(request.at("covers"));
     }
+    if (what == "small texts") {
+        Json list = Json::array();
+        for (const auto& [sight, size] : reader.SmallTexts(request.at("least"))) {
+            list.push_back({{"text", sight.text}, {"path", sight.path}, {"size", size}});
+        }
+        return list;
+    }
     if (what == "passing") {
         return reader.ShowsPassingThings();
     }
@@ -178,10 +185,7 @@ DrivenGame::Json DrivenGame::Locate(const std::string& target, bool scroll) cons
 
 DrivenGame::Json DrivenGame::Describe(bool withCovers) const {
     Json list = Json::array();
-    const std::optional<ScreenReader::Covers> covers =
-        withCovers ? std::optional(reader.CoversNow()) : std::nullopt;
-    for (const Sight& sight : reader.Sights()) {
-        const bool isListed = sight.isTappable || !sight.text.empty();
+    for (const Sight& sight : reader.Sights(false, withCovers)) {
         list.push_back({{"text", sight.text},
                         {"path", sight.path},
                         {"x", sight.center.x},
@@ -189,7 +193,7 @@ DrivenGame::Json DrivenGame::Describe(bool withCovers) const {
                         {"object", sight.isObject},
                         {"tappable", sight.isTappable},
                         {"disabled", sight.isDisabled},
-                        {"covered", covers && isListed && !covers->Of(sight).empty()}});
+                        {"covered", !sight.coveredBy.empty()}});
     }
     return list;
 }

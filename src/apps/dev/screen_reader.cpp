@@ -1,5 +1,6 @@
 #include "apps/dev/screen_reader.h"
 
+#include <QLineF>
 #include <algorithm>
 
 #include "engine/qt/items/rich_label.h"
@@ -51,7 +52,7 @@ bool ScreenReader::ShowsPassingThings() const {
     });
 }
 
-std::vector<Sight> ScreenReader::Sights(bool scrolledAway) const {
+std::vector<Sight> ScreenReader::Sights(bool scrolledAway, bool withCovers) const {
     std::vector<Sight> sights;
     for (QQuickItem* item : engine::VisibleItems(canvas)) {
         const QVariant interactable = item->property("interactable");
@@ -68,6 +69,12 @@ std::vector<Sight> ScreenReader::Sights(bool scrolledAway) const {
             sight.path = PathOf(item);
             sight.center = {static_cast<float>(center.x()), static_cast<float>(center.y())};
             sights.push_back(std::move(sight));
+        }
+    }
+    if (withCovers) {
+        const Covers covers(canvas);
+        for (Sight& sight : sights) {
+            sight.coveredBy = covers.Of(sight);
         }
     }
     return sights;
@@ -93,8 +100,27 @@ bool ScreenReader::IsInView(const QQuickItem& item, QPointF center, bool scrolle
     return opacity > FAINTEST_SEEN && !isCutOff && canvas.contains(center);
 }
 
+std::vector<std::pair<Sight, float>> ScreenReader::SmallTexts(float least) const {
+    std::vector<std::pair<Sight, float>> small;
+    for (const Sight& sight : Sights(false, true)) {
+        const auto* label = qobject_cast<const engine::RichLabel*>(sight.item);
+        if (!label || !sight.coveredBy.empty()) {
+            continue;
+        }
+        // Scaled or turned, a unit of the label's own is as long as this on the canvas.
+        const qreal unit = QLineF(label->mapToItem(&canvas, QPointF(0, 0)),
+                                  label->mapToItem(&canvas, QPointF(0, 1)))
+                               .length();
+        const auto size = static_cast<float>(label->DrawnSize() * unit);
+        if (size > 0 && size < least) {
+            small.emplace_back(sight, size);
+        }
+    }
+    return small;
+}
+
 std::string ScreenReader::CoverOf(const Sight& sight) const {
-    return CoversNow().Of(sight);
+    return Covers(canvas).Of(sight);
 }
 
 ScreenReader::Covers::Covers(QQuickItem& canvas) : targets(canvas) {

@@ -19,6 +19,7 @@ struct Sight {
     bool isObject = false;
     bool isTappable = false;
     bool isDisabled = false;
+    std::string coveredBy;  // The path of what would take a tap meant for it, when asked.
 };
 
 // Reads the screen as a player would.
@@ -27,8 +28,8 @@ public:
     explicit ScreenReader(QQuickItem& canvas) : canvas(canvas) {}
 
     // The texts and objects in view, the topmost last. With `scrolledAway`, also those that
-    // scrolling could bring into view.
-    std::vector<Sight> Sights(bool scrolledAway = false) const;
+    // scrolling could bring into view; `withCovers` tells of each what covers it.
+    std::vector<Sight> Sights(bool scrolledAway = false, bool withCovers = false) const;
 
     // Whether a text in view holds `part`, in or below an object of that path if one is given.
     bool Shows(const std::string& part, const std::string& within) const;
@@ -39,20 +40,9 @@ public:
     // The path of what would take a tap meant for `sight` away from it; empty when nothing would.
     std::string CoverOf(const Sight& sight) const;
 
-    // The same for many sights, while the screen stays as it is: the items are gone through once,
-    // not once a sight.
-    class Covers {
-    public:
-        explicit Covers(QQuickItem& canvas);
-
-        std::string Of(const Sight& sight) const;
-
-    private:
-        engine::PointerTargets targets;
-        std::unordered_map<const QQuickItem*, std::size_t> paintOrder;  // The topmost last.
-    };
-
-    Covers CoversNow() const { return Covers(canvas); }
+    // The texts in view and uncovered whose smallest letters are drawn under `least` units, each
+    // with that size.
+    std::vector<std::pair<Sight, float>> SmallTexts(float least) const;
 
     // The buttons among `sights` that a tap on their middle would press.
     std::vector<Sight> Pressable(std::vector<Sight> sights) const;
@@ -65,6 +55,19 @@ public:
     static void ScrollIntoView(const Sight& sight);
 
 private:
+    // What covers each of many sights, while the screen stays as it is: the items are gone through
+    // once, not once a sight.
+    class Covers {
+    public:
+        explicit Covers(QQuickItem& canvas);
+
+        std::string Of(const Sight& sight) const;
+
+    private:
+        engine::PointerTargets targets;
+        std::unordered_map<const QQuickItem*, std::size_t> paintOrder;  // The topmost last.
+    };
+
     bool IsInView(const QQuickItem& item, QPointF center, bool scrolledAway) const;
 
     QQuickItem& canvas;

@@ -109,6 +109,24 @@ void Hands::SeeDisabled(const std::string& target, bool wanted) {
     }
 }
 
+void Hands::SeeLegible(double leastSize) {
+    // A button that bounces from a tap, or a popup that grows in, is small only for a moment.
+    json small;
+    const auto isLegible = [&] {
+        small = stage.Current().Ask({{"do", "small texts"}, {"least", leastSize - SIZE_TOLERANCE}});
+        return small.empty();
+    };
+    if (stage.RunUntil(isLegible, SETTLING_MS)) {
+        return;
+    }
+    std::string list;
+    for (const json& text : small) {
+        list += fmt::format("\n  \"{}\" at {:.1f}, in {}", text["text"].get<std::string>(),
+                            text["size"].get<float>(), text["path"].get<std::string>());
+    }
+    Fail("{} texts are smaller than {}:{}", small.size(), leastSize, list);
+}
+
 void Hands::PrintScreen(std::ostream& out) {
     std::string behind;
     for (const json& sight : Sights(true)) {

@@ -27,10 +27,14 @@ public:
     void SeeNot(const std::string& text, const std::string& within, std::int64_t patienceMs);
     void SeeObject(const std::string& path, bool wanted);
     void SeeDisabled(const std::string& target, bool wanted);
+    // Fails on a text in view, not behind a popup, whose letters stay smaller than that.
+    void SeeLegible(double leastSize);
 
     void PrintScreen(std::ostream& out);
 
     static constexpr std::int64_t USUAL_PATIENCE_MS = 5000;
+    static constexpr std::int64_t SETTLING_MS = 1000;
+    static constexpr double SIZE_TOLERANCE = 0.05;  // in units, for sizes worked out by scaling
 
 private:
     engine::Vec2 Reach(const std::string& target);

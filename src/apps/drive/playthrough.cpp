@@ -684,8 +684,7 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
     }
     // Rivals hold the stadium until they are beaten.
     for (const Sight* marker : screen.Under("/indicators")) {
-        if (marker->text == "FIGHT!" && IsCityInView(screen) &&
-            triedThisVisit["stadium"]++ < TRIES_A_VISIT) {
+        if (marker->text == "FIGHT!" && triedThisVisit["stadium"]++ < TRIES_A_VISIT) {
             Tap(*marker);
             return true;
         }
@@ -1132,17 +1131,10 @@ const Playthrough::Sight* Playthrough::GoonToTrain(const Screen& screen, bool* w
     return best;
 }
 
-// The markers over the map may be listed as in view under a menu, where a tap at their place
-// would press whatever button of the menu lies there (such as one that plays an advert). The city
-// is in view when its collect-all button is.
-bool Playthrough::IsCityInView(const Screen& screen) {
-    return screen.Find("SafeArea/collectAllCashButton") != nullptr;
-}
-
 // Each business's bubble, or all at once.
 bool Playthrough::Collect(const Screen& screen) {
     for (const Sight* bubble : screen.Under("/collectButton")) {
-        if (bubble->isTappable && !bubble->isDisabled && IsCityInView(screen) &&
+        if (bubble->isTappable && !bubble->isDisabled &&
             bubble->path.find("markers") != std::string::npos) {
             Tap(*bubble);
             return true;
@@ -1165,9 +1157,6 @@ bool Playthrough::SpendCash(const Screen& screen) {
     }
     lastSpendMs = stage.Now();
     if (!screen.Has("SelectedBuildingPanel")) {
-        if (!IsCityInView(screen)) {
-            return false;
-        }
         const auto markers = screen.Under("/MapMarker");
         const auto marker = std::ranges::find_if(markers, [](const Sight* sight) {
             return sight->path.find("indicators") != std::string::npos;

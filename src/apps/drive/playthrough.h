@@ -126,7 +126,6 @@ private:
     static bool HasCardsForStar(const Screen& screen, std::string_view detailScreen);
     static const Sight* FreeGearButton(const Screen& screen);
     static bool IsFreeGearMarked(const Screen& screen);
-    static bool IsCityInView(const Screen& screen);
     void Equip(const Screen& goon);
     bool GoHome(const Screen& screen);
     bool StaffCityManagers(const Screen& screen);

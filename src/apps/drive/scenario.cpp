@@ -14,6 +14,8 @@ constexpr std::int64_t LOAD_PATIENCE_MS = 30'000;
 constexpr std::int64_t USUAL_DRAG_MS = 200;
 constexpr std::size_t DEEPEST_INCLUDE = 16;
 constexpr int MEASURED_FRAMES = 120;
+// The least size of text that the kit allows, in design units.
+constexpr double LEAST_TEXT_SIZE = 26;
 // A banner stays about 2.5 s and a spray of rewards about 1 s; a picture waits for them.
 constexpr std::int64_t PASSING_PATIENCE_MS = 4'000;
 
@@ -247,6 +249,9 @@ void Scenario::AddLookCommands() {
     commands["hidden"] = [this](Arguments& line) { hands.SeeObject(line.Word(), false); };
     commands["enabled"] = [this](Arguments& line) { hands.SeeDisabled(line.Word(), false); };
     commands["disabled"] = [this](Arguments& line) { hands.SeeDisabled(line.Word(), true); };
+    commands["legible"] = [this](Arguments& line) {
+        hands.SeeLegible(line.AtEnd() ? LEAST_TEXT_SIZE : line.Number());
+    };
     commands["screen"] = [this](Arguments&) {
         hands.PrintScreen(std::cout);
         std::cout.flush();

@@ -71,6 +71,7 @@ TapArea {
 
             BodyText {
                 maxWidth: root.vacant ? 760 : 400
+                minSize: 26
                 text: root.employed ? `${root.workplace} ${root.city}`
                     : root.arrested ? "Behind bars"
                     : root.hustling ? ""

@@ -78,6 +78,8 @@ Tile {
         y: 174
         width: 298
         height: 116
-        size: 42
+        // A smaller icon leaves the words room to be read beside the bail-out.
+        iconSize: 52
+        size: 30
     }
 }

@@ -43,9 +43,11 @@ Item {
         y: root.height * 0.65
         width: root.width * 0.72
         height: root.height * 0.17
-        text: root.width >= 180 ? root.name : ""
+        // Only where it can be read; a long name is cut short. Wherever an emblem stands, the
+        // club's name is written out beside it.
+        text: root.width >= 240 ? root.name : ""
         size: Math.round(root.width * 0.11)
-        minSize: Math.round(root.width * 0.055)
+        minSize: 26
         thickness: root.width * 0.012
     }
 }

@@ -37,6 +37,7 @@ Item {
                     width: parent.width
                     height: 72
                     size: 58
+                    minSize: 26
                     horizontalAlignment: Text.AlignLeft
                 }
 
@@ -84,6 +85,7 @@ Item {
                     anchors.margins: 16
                     anchors.leftMargin: 24
                     size: 30
+                    minSize: 26
                     wrap: true
                     verticalAlignment: Text.AlignTop
                 }

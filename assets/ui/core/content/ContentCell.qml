@@ -47,8 +47,10 @@ Item {
             objectName: "amountText"
             x: parent.width * root.textPosition.x - width / 2
             y: parent.height * root.textPosition.y - height / 2
-            width: parent.width * 0.64
-            size: Math.max(30, Math.round(root.width * 0.17))
+            width: parent.width * 0.8
+            // The sign before the amount is lettered at seven tenths of it, and no smaller than 26.
+            size: Math.max(38, Math.round(root.width * 0.19))
+            minSize: 38
         }
     }
 

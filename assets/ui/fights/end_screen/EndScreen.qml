@@ -12,12 +12,14 @@ Item {
 
         width: 980
 
-        Rectangle {
+        Slab {
             id: strip
 
             width: parent.width
-            height: 52
-            radius: 18
+            height: 56
+            radius: 20
+            lip: 5
+            glossy: false
 
             HStack {
                 anchors.centerIn: parent
@@ -27,7 +29,7 @@ Item {
                 Label { objectName: "username"; maxWidth: 800; size: 32 }
             }
         }
-        Row { objectName: "goons"; anchors.horizontalCenter: parent.horizontalCenter; y: 72; spacing: 14 }
+        Row { objectName: "goons"; anchors.horizontalCenter: parent.horizontalCenter; y: 62; spacing: 10 }
     }
 
     Script.name: "EndScreen"

@@ -7,24 +7,26 @@ Item {
     component Gauge: ProgressBar {
         property alias icon: picture.sprite
 
-        x: 22
-        width: 154
-        height: 26
+        x: 30
+        width: 150
+        height: 24
         border.width: 4
 
-        Sprite { id: picture; x: -22; y: -5; width: 36 }
+        Sprite { id: picture; x: -22; y: -6; width: 36 }
     }
 
     Script.name: "EndScreenGoonScript"
-    width: 178
-    height: 360
+    width: 186
+    height: 386
 
     GoonCard {
         id: card
 
         objectName: "card"
-        x: 14
+        x: 18
         width: 150
+        nameBelow: true
+        nameWidth: 186
         opacity: dead.visible ? 0.7 : 1
     }
     Item {
@@ -46,15 +48,15 @@ Item {
         text: "K.O."
     }
 
-    Gauge { objectName: "healthSlider"; y: 248; icon: "icons/health" }
-    Gauge { objectName: "damageSlider"; y: 282; icon: "icons/damage"; fillColor: Theme.orange }
+    Gauge { objectName: "healthSlider"; y: 278; icon: "icons/health" }
+    Gauge { objectName: "damageSlider"; y: 306; icon: "icons/damage"; fillColor: Theme.orange }
     Gauge {
         objectName: "experienceSlider"
-        y: 316
+        y: 334
         visible: false
         icon: "icons/xp"
         fillColor: Theme.blue
 
-        Label { objectName: "xpText"; x: -22; y: 32; width: 180; size: 26; minSize: 26 }
+        Label { objectName: "xpText"; x: -30; y: 28; width: 186; size: 26; minSize: 26 }
     }
 }

@@ -26,9 +26,11 @@ TapArea {
     GoonCard {
         id: card
 
-        x: 12
-        y: 20
-        width: 162
+        x: 23
+        y: 16
+        width: 140
+        nameBelow: true
+        nameWidth: row.width - 6
         opacity: row.sideHustling ? 0.5 : 1
     }
     Badge {

@@ -7,11 +7,11 @@ Popup {
         property alias power: powerText.text
 
         objectName: "entry"
-        width: 160
+        width: 172
         height: 300
 
-        GoonCard { x: 5; width: 150 }
-        Label { id: powerText; y: 258; width: parent.width; size: 30 }
+        GoonCard { x: 18; width: 136; nameBelow: true; nameWidth: 172 }
+        Label { id: powerText; y: 264; width: parent.width; size: 30 }
     }
 
     component Side: Well {
@@ -20,7 +20,7 @@ Popup {
         width: 880
         height: 350
 
-        Row { id: row; anchors.horizontalCenter: parent.horizontalCenter; y: 36; spacing: 10 }
+        Row { id: row; anchors.horizontalCenter: parent.horizontalCenter; y: 30; spacing: 5 }
     }
 
     Script.name: "PopUpPanelScript StatsInfoFightGoonsPanel"

@@ -163,6 +163,10 @@ Picture RichLabel::Paint(qreal scale) const {
     return picture;
 }
 
+qreal RichLabel::DrawnSize() const {
+    return runs.empty() ? 0 : Fitted()->SmallestSize();
+}
+
 QString RichLabel::LinkAt(QPointF point) const {
     if (runs.empty()) {
         return {};

@@ -31,6 +31,9 @@ public:
 
     QString PlainText() const;
 
+    // The size of its smallest letters as drawn, once shrunk to fit; 0 when it shows none.
+    qreal DrawnSize() const;
+
     // The id of the link at a point of this item; empty when there is none.
     QString LinkAt(QPointF point) const;
 

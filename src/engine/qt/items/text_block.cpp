@@ -175,6 +175,19 @@ qreal TextBlock::LargestSizeIn(const QTextLine& line) const {
     return largest;
 }
 
+qreal TextBlock::SmallestSize() const {
+    const QString text = layout.text();
+    qreal smallest = 0;
+    for (const Span& span : spans) {
+        const bool hasLetters = span.sprite.isEmpty() &&
+                                !QStringView(text).mid(span.start, span.length).trimmed().isEmpty();
+        if (hasLetters && (smallest == 0 || span.size < smallest)) {
+            smallest = span.size;
+        }
+    }
+    return smallest;
+}
+
 bool TextBlock::SplitsAWord() const {
     const QString text = layout.text();
     for (int i = 1; i < layout.lineCount(); ++i) {

@@ -32,6 +32,8 @@ public:
 
     QSizeF Size() const { return size; }
     bool SplitsAWord() const;
+    // The size of its smallest letters, in units; 0 when it holds none.
+    qreal SmallestSize() const;
     QString LinkAt(QPointF point) const;
 
     Picture Paint(qreal scale) const;
