@@ -5,6 +5,7 @@
 #include "backend/functions/offers.h"
 #include "backend/functions/scheduler.h"
 #include "backend/functions/seeding.h"
+#include "backend/protocol/held_mail.h"
 #include "backend/protocol/http_routes.h"
 #include "backend/protocol/player_session.h"
 #include "backend/storage/data_folder.h"
@@ -28,7 +29,8 @@ std::int64_t SystemTime() {
 std::unique_ptr<Storage> OpenStorage(const Options& options, const DataFolder& folder) {
     const bool durable = !options.skipDiskSync;
     return options.databaseUrl.empty()
-               ? OpenSqliteStorage(folder.PrepareDatabaseFile(), durable, options.checkpointApart)
+               ? OpenSqliteStorage(folder.PrepareDatabaseFile(), durable, options.checkpointApart,
+                                   {options.syncApart, options.beforeDiskSync})
                : OpenPostgresStorage(options.databaseUrl, durable);
 }
 
@@ -61,6 +63,7 @@ struct Backend::Parts {
     DataFolder folder;
     Database database;
     Listeners listeners{database};
+    HeldMail heldMail{database};
     WriteGroup writeGroup{database, {std::string(REVOCATIONS_KEY)}};
     Secrets secrets;
     Accounts accounts;
@@ -86,15 +89,33 @@ Backend::~Backend() = default;
 std::unique_ptr<Session> Backend::Connect(Send send, std::string peer) {
     const SessionContext context{*this,           parts->database, parts->listeners,
                                  parts->accounts, parts->secrets,  parts->writeGroup};
-    return std::make_unique<PlayerSession>(context, std::move(send), std::move(peer));
+    return std::make_unique<PlayerSession>(context, parts->heldMail.Through(std::move(send)),
+                                           std::move(peer));
 }
 
+// An answer here is given at once, so it waits for the disk itself.
 HttpResponse Backend::HandleHttp(const HttpRequest& request) {
-    return Route(parts->database, parts->accounts, request);
+    HttpResponse response = Route(parts->database, parts->accounts, request);
+    try {
+        parts->database.CommitsOnDisk(std::chrono::hours(1));
+    } catch (const Error& error) {
+        return {503, "text/plain", error.what()};
+    }
+    return response;
 }
 
 void Backend::Together(const std::function<void()>& deliveries) {
+    struct Apart {
+        explicit Apart(Database& database) : database(database) { database.WaitForDisk(false); }
+        ~Apart() { database.WaitForDisk(true); }
+        Database& database;
+    } apart(parts->database);
     parts->accounts.ReadRevocationsOncePer([&] { parts->writeGroup.Gather(deliveries); });
+}
+
+bool Backend::SendWhatIsOnDisk(std::chrono::nanoseconds wait) {
+    parts->heldMail.SendOnDisk(wait);
+    return !parts->heldMail.IsEmpty();
 }
 
 Json Backend::Get(std::string_view path) {

@@ -54,8 +54,9 @@ public:
     virtual void KeepAnswered(std::vector<Message>* answered) = 0;
 };
 
-// The realtime database with its accounts, access rules and functions. It has no threads and no
-// sockets: whoever owns it calls it from one thread at a time. Failures are thrown as `Error`.
+// The realtime database with its accounts, access rules and functions. It has no threads of its
+// own that its owner must know of, and no sockets: whoever owns it calls it from one thread at a
+// time. Failures are thrown as `Error`.
 class Backend {
 public:
     // Takes a message for a client. It may be called during any call on the backend or on any
@@ -69,8 +70,13 @@ public:
     std::unique_ptr<Session> Connect(Send send, std::string peer = {});
     HttpResponse HandleHttp(const HttpRequest& request);
     // Lets the writes that sessions receive during `deliveries` share one commit. `deliveries` must
-    // neither throw nor end a session.
+    // neither throw nor end a session. With `Options::syncApart` that commit does not wait for the
+    // disk: what the sessions send from then on waits instead, until all that it may tell of is
+    // on disk, and goes with a later call of `SendWhatIsOnDisk`.
     void Together(const std::function<void()>& deliveries);
+    // Sends what may go, after waiting at most `wait` for the disk, and tells whether anything
+    // still waits. Never throws.
+    bool SendWhatIsOnDisk(std::chrono::nanoseconds wait = {});
 
     // The operator and the jobs, whom no rule binds. Setting null removes.
     nlohmann::json Get(std::string_view path);

@@ -32,6 +32,10 @@ struct Options {
     // For a server, whose commits should not wait for anything else: a file on this machine has
     // its journal written back into it on a thread of the storage's own.
     bool checkpointApart = false;
+    // For a server, whose backend should go on while the disk keeps the last turn: such a file is
+    // waited for on a thread of the storage's own, and what `Backend::Together` sends is held until
+    // the commits that it may tell of are on disk (see `Backend::SendWhatIsOnDisk`).
+    bool syncApart = false;
     // Empty: the system's clock.
     Clock clock;
 
@@ -52,6 +56,9 @@ struct Options {
     // For tests only: weak password hashes, no waiting for the disk, and repeatable ids and tokens.
     bool cheapPasswordHashing = false;
     bool skipDiskSync = false;
+    // With `syncApart`: runs on the storage's thread before each wait for the disk; throwing fails
+    // that wait, as a failing disk would.
+    std::function<void()> beforeDiskSync;
     std::optional<std::uint64_t> idSeed;
 };
 

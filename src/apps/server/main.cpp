@@ -44,6 +44,7 @@ void Serve(Arguments& arguments) {
                     isIpv6 ? "[" + address + "]" : address, server.Port());
     backend::Options& options = arguments.options;
     options.checkpointApart = true;
+    options.syncApart = true;
     options.publicUrl = arguments.publicUrl.empty() ? "http" + place : arguments.publicUrl;
     Backend backend(options);
     // The database's address may hold a password.

@@ -245,6 +245,8 @@ void Accounts::MailLink(const std::string& uid, std::string_view purpose,
                         const std::string& subject, std::int64_t lifeMs) {
     const std::int64_t now = database.Now();
     const std::string token = IssueToken(purpose, uid, now + lifeMs);
+    // A mail cannot be held back like an answer, and its link must work.
+    database.CommitsOnDisk(std::chrono::hours(1));
     mailer.Send({
         .name = fmt::format("{}-{}-{}", now, purpose, secrets.RandomText(MAIL_SUFFIX_LENGTH)),
         .to = TextOf(ChildOf(database.Record(AccountKey(uid)), "email")),

@@ -33,6 +33,8 @@ constexpr int POLLS_A_TICK = 20;
 constexpr auto ACCEPT_PAUSE = 100ms;
 constexpr auto HTTP_TIMEOUT = 30s;
 constexpr auto GOODBYE_TIMEOUT = 1s;
+// How long a backend with nothing else to do waits for the disk at a time, before it looks again.
+constexpr auto DISK_WAIT_SLICE = 500us;
 constexpr std::size_t MAX_HTTP_BODY_BYTES = 16 * 1024;
 constexpr int HTTP_REQUESTS_A_MINUTE = 120;  // for each address
 
@@ -250,20 +252,35 @@ struct WebServer::Network {
         }
     }
 
-    // One thing that the backend was asked, or a tick; then what it has said is sent.
+    // One thing that the backend was asked, or a tick, or a wait for the disk; then what the
+    // backend has said and may go is sent.
     void Turn() {
-        backendContext.run_one();
+        Backend& backend = site->backend;
+        if (!backend.SendWhatIsOnDisk()) {
+            backendContext.run_one();
+        } else if (backendContext.poll_one() == 0) {
+            backend.SendWhatIsOnDisk(DISK_WAIT_SLICE);
+        }
         site->players.SendMail();
     }
 
     void SayGoodbye() {
         spdlog::info("Stopping, with {} players", site->players.Count());
-        acceptor.close();
-        site->players.CloseAll();
         const auto deadline = std::chrono::steady_clock::now() + GOODBYE_TIMEOUT;
+        // A closing connection leaves once what it sent has been handed back, and that is handed
+        // back with the mail of its turn: so the mail goes only once nothing waits for the disk.
+        const auto handBack = [&] {
+            while (site->backend.SendWhatIsOnDisk(DISK_WAIT_SLICE) &&
+                   std::chrono::steady_clock::now() < deadline) {
+            }
+            site->players.SendMail();
+        };
+        acceptor.close();
+        handBack();
+        site->players.CloseAll();
         while (site->players.Count() > 0 && std::chrono::steady_clock::now() < deadline) {
             backendContext.run_one_until(deadline);
-            site->players.SendMail();
+            handBack();
         }
         site->players.DropAll();
         StopThreads();

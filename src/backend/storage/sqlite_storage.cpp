@@ -4,9 +4,14 @@
 #include "backend/storage/sqlite_connection.h"
 #include "backend/tree/query.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -54,10 +59,121 @@ private:
     std::jthread thread;  // last, so that it ends first
 };
 
+// Waits for the disk on a thread of its own, so that the thread that commits can go on. A commit
+// goes into the journal at once, and a wait for the journal to reach the disk brings all that is
+// in it there: the commits that were made during one wait share the next. Once a wait has failed,
+// what was committed since the last good one may or may not be on disk, and stays unknown.
+class DiskSync {
+public:
+    DiskSync(const std::string& journal, std::function<void()> beforeEach)
+        : file(open(journal.c_str(), O_RDONLY | O_CLOEXEC)),
+          beforeEach(std::move(beforeEach)),
+          thread([this](std::stop_token stop) { Run(stop); }) {
+        if (file < 0) {
+            throw Error(ErrorCode::Unavailable,
+                        fmt::format("Cannot open the journal: {}.", std::strerror(errno)));
+        }
+    }
+
+    DiskSync(const DiskSync&) = delete;
+    DiskSync& operator=(const DiskSync&) = delete;
+
+    ~DiskSync() {
+        thread.request_stop();
+        thread.join();
+        if (file >= 0) {
+            close(file);
+        }
+    }
+
+    // Counts a commit that has been made, and tells how many have.
+    std::uint64_t Made() {
+        std::uint64_t count = 0;
+        {
+            const std::lock_guard lock(mutex);
+            count = ++made;
+        }
+        changed.notify_all();
+        return count;
+    }
+
+    std::uint64_t MadeCount() const {
+        const std::lock_guard lock(mutex);
+        return made;
+    }
+
+    bool HasFailed() const {
+        const std::lock_guard lock(mutex);
+        return failed;
+    }
+
+    std::uint64_t OnDisk(std::chrono::nanoseconds wait) {
+        std::unique_lock lock(mutex);
+        const std::uint64_t target = made;
+        changed.wait_for(lock, wait, [&] { return failed || onDisk >= target; });
+        if (failed) {
+            throw Error(ErrorCode::Unavailable, "The disk failed to keep what was committed.");
+        }
+        return onDisk;
+    }
+
+private:
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        while (!failed) {
+            // Told to stop, it still brings what was committed to the disk.
+            changed.wait(lock, stop, [&] { return made > onDisk; });
+            if (made == onDisk) {
+                return;
+            }
+            const std::uint64_t target = made;
+            lock.unlock();
+            const bool isKept = Sync();
+            lock.lock();
+            if (isKept) {
+                onDisk = target;
+            } else {
+                failed = true;
+            }
+            changed.notify_all();
+        }
+    }
+
+    bool Sync() const {
+        try {
+            if (beforeEach) {
+                beforeEach();
+            }
+        } catch (const std::exception& error) {
+            spdlog::error("Could not wait for the disk: {}", error.what());
+            return false;
+        }
+        if (fdatasync(file) != 0) {
+            spdlog::error("Could not wait for the disk: {}", std::strerror(errno));
+            return false;
+        }
+        return true;
+    }
+
+    int file;
+    std::function<void()> beforeEach;
+    mutable std::mutex mutex;
+    std::condition_variable_any changed;
+    std::uint64_t made = 0;
+    std::uint64_t onDisk = 0;
+    bool failed = false;
+    std::jthread thread;  // last, so that it starts when all else is there
+};
+
 class SqliteStorage final : public Storage {
 public:
-    SqliteStorage(const std::string& file, bool durable, bool checkpointApart) : connection(file) {
-        connection.Run(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    SqliteStorage(const std::string& file, bool durable, bool checkpointApart, DiskWait diskWait)
+        : connection(file) {
+        const bool syncsApart = durable && diskWait.apart && file != ":memory:";
+        // In this journal mode, NORMAL waits for the disk only when the journal is written back.
+        connection.Run(!durable     ? "PRAGMA synchronous = OFF"
+                       : syncsApart ? "PRAGMA synchronous = NORMAL"
+                                    : "PRAGMA synchronous = FULL");
         connection.Run("PRAGMA journal_mode = WAL");
         connection.Run("PRAGMA cache_size = -65536");  // KiB
         if (checkpointApart && file != ":memory:") {
@@ -73,11 +189,44 @@ public:
         if (checkpointApart && file != ":memory:") {
             checkpointer = std::make_unique<Checkpointer>(file);
         }
+        if (syncsApart) {
+            // Reading has made the journal if it was not there.
+            diskSync = std::make_unique<DiskSync>(file + "-wal", std::move(diskWait.beforeEach));
+        }
     }
 
-    void Begin() override { connection.Run("BEGIN IMMEDIATE"); }
+    void Begin() override {
+        if (!IsConnected()) {
+            throw Error(ErrorCode::Unavailable, "The disk failed to keep what was committed.");
+        }
+        connection.Run("BEGIN IMMEDIATE");
+    }
 
-    void Commit(std::span<const std::string>) override { Change("COMMIT", {}); }
+    void Commit(std::span<const std::string>) override {
+        Change("COMMIT", {});
+        if (diskSync) {
+            const std::uint64_t made = diskSync->Made();
+            while (waitsForDisk && diskSync->OnDisk(std::chrono::hours(1)) < made) {
+            }
+        }
+    }
+
+    void WaitForDisk(bool wait) override { waitsForDisk = wait; }
+
+    std::uint64_t CommitsMade() const override { return diskSync ? diskSync->MadeCount() : 0; }
+
+    std::uint64_t CommitsOnDisk(std::chrono::nanoseconds wait) override {
+        return diskSync ? diskSync->OnDisk(wait) : 0;
+    }
+
+    bool IsConnected() const override { return !diskSync || !diskSync->HasFailed(); }
+
+    void Reconnect() override {
+        if (!IsConnected()) {
+            throw Error(ErrorCode::Unavailable,
+                        "The disk failed to keep what was committed; start the server again.");
+        }
+    }
 
     void Rollback() noexcept override {
         try {
@@ -204,14 +353,16 @@ private:
     SqliteConnection connection;
     std::optional<std::string> dataVersion;
     std::unique_ptr<Checkpointer> checkpointer;
+    std::unique_ptr<DiskSync> diskSync;
+    bool waitsForDisk = true;
 };
 
 }  // namespace
 
 std::unique_ptr<Storage> OpenSqliteStorage(const std::filesystem::path& file, bool durable,
-                                           bool checkpointApart) {
+                                           bool checkpointApart, DiskWait diskWait) {
     return std::make_unique<SqliteStorage>(file.empty() ? ":memory:" : file.string(), durable,
-                                           checkpointApart);
+                                           checkpointApart, std::move(diskWait));
 }
 
 }  // namespace backend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -52,6 +53,16 @@ public:
     virtual void Begin() = 0;
     virtual void Commit(std::span<const std::string> changed) = 0;
     virtual void Rollback() noexcept = 0;
+
+    // A store may wait for the disk on a thread of its own. While it is told not to wait, its
+    // commits can be read at once, and reach the disk afterwards, in the order made. A commit made
+    // while it waits (as it does unless told otherwise) is on disk, with all before it, when it
+    // returns. Other stores always wait, and count nothing.
+    virtual void WaitForDisk(bool) {}
+    virtual std::uint64_t CommitsMade() const { return 0; }
+    // How many commits are on disk, after waiting at most `wait` for all that have been made.
+    // Throws once a wait for the disk has failed; the store is then no longer connected.
+    virtual std::uint64_t CommitsOnDisk(std::chrono::nanoseconds /*wait*/) { return CommitsMade(); }
 
     // Reading leaves
     virtual void Scan(const CodeRange& range, std::int64_t limit, const Visit& visit) = 0;

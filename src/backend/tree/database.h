@@ -50,6 +50,13 @@ public:
     // Reports what other processes have changed to `onChanged`.
     void PollForeignChanges();
 
+    // Whether commits wait for the disk, and how far they have come; see `Storage`.
+    void WaitForDisk(bool wait) { storage->WaitForDisk(wait); }
+    std::uint64_t CommitsMade() const { return storage->CommitsMade(); }
+    std::uint64_t CommitsOnDisk(std::chrono::nanoseconds wait) {
+        return storage->CommitsOnDisk(wait);
+    }
+
     // Whether the storage can be reached; see `Storage`.
     bool IsConnected() const { return storage->IsConnected(); }
     void Reconnect() { storage->Reconnect(); }
