@@ -48,7 +48,7 @@ void GameManager::OnStart() {
 // player reads "DONE!"; whatever wants one sooner makes it at once.
 void GameManager::OnFrame() {
     const Handle<LoadingScreenScript> loading = LoadingScreenScript::instance;
-    if (LoadManager::IsGameLoaded() && (!loading.Get() || loading.Get()->ShowsDone())) {
+    if (LoadManager::IsGameLoaded() && (!loading || loading->ShowsDone())) {
         Later::MakeNext(Self());
     }
 }
