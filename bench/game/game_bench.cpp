@@ -168,9 +168,16 @@ public:
         }
     }
 
-    void Run() {
+    void Run(bool launchOnly) {
         const std::string loadBefore = LoadAverage();
         MeasureLaunch();
+        if (launchOnly) {
+            report.Print();
+            std::cout << fmt::format(
+                "\nThe machine's load average over a minute: {} before, {} after.\n", loadBefore,
+                LoadAverage());
+            return;
+        }
         Do("see-not \"PASSIVE INCOME\" within 10");
         const json city = MeasureFrames("the city", CITY_FRAMES);
         MeasureTaps();
@@ -342,9 +349,11 @@ private:
 
 }  // namespace
 
-int main() {
+// With --launch, only the launch is measured.
+int main(int argc, char** argv) {
+    const bool launchOnly = argc > 1 && std::string_view(argv[1]) == "--launch";
     try {
-        Bench(std::filesystem::path(TORCHTOWN_BENCH_FOLDER) / "late_game.inc").Run();
+        Bench(std::filesystem::path(TORCHTOWN_BENCH_FOLDER) / "late_game.inc").Run(launchOnly);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "game-bench: " << error.what() << '\n';

@@ -1,27 +1,20 @@
 import QtQuick
 import Kit
 import "../city/hud"
-import "../city/managers"
 import "../city/map"
-import "../city/panel"
-import "../clubs/views"
-import "../fights/hub"
-import "../goons/lists"
-import "../goons/screens"
 import "../goons/teams"
 import "../progression/inbox"
 import "../progression/missions"
-import "../progression/profile"
 import "../shell/bars"
 import "../shell/cheats"
 import "../shell/popups"
 import "../shop"
-import "../shop/safes"
 import "../tutorial"
 import "effects"
 import "hud"
 
 // The city and everything over it, from the back to the front. Features only take their place here.
+// The full-screen menus are made once the load is on the screen, or sooner when they are wanted.
 Item {
     Script.name: "GameManager ReferenceManager"
     anchors.fill: parent
@@ -82,24 +75,24 @@ Item {
                 anchors.fill: parent
             }
 
-            FightPanel {}
+            Later { address: "FightPanel" }
             ShopMenu {}
-            GoonsMenu {}
-            GoonScreen {}
-            ItemScreen {}
+            Later { address: "GoonsMenu" }
+            Later { address: "GoonScreen" }
+            Later { address: "ItemScreen" }
             TeamsMenu {}
-            ClubsMenu {}
+            Later { address: "ClubsMenu" }
             Inbox {}
-            PlayerProfile {}
+            Later { address: "PlayerProfile" }
 
             // The bars.
             TopBar {}
             BottomBar {}
 
             // Menus that cover the bars.
-            GoonPicker {}
-            CityManScreen {}
-            OpenSafeAnimation {}
+            Later { address: "GoonPicker" }
+            Later { address: "CityManScreen" }
+            Later { address: "OpenSafeAnimation" }
 
             // Popups.
             Item {

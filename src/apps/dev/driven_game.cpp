@@ -11,6 +11,7 @@
 #include "engine/math/random.h"
 #include "engine/qt/items/picture_shelf.h"
 #include "engine/scene/app.h"
+#include "engine/scene/later.h"
 #include "engine/time/time.h"
 
 namespace apps {
@@ -74,6 +75,9 @@ DrivenGame::Json DrivenGame::Answer(const Json& request) {
     }
     if (what == "passing") {
         return reader.ShowsPassingThings();
+    }
+    if (what == "waiting") {
+        return engine::Later::AnyWaiting();
     }
     if (what == "survey") {
         return Survey();

@@ -272,7 +272,8 @@ void Scenario::Start() {
     stage.Run(Stage::FRAME_MS);
 }
 
-// Also takes a running game through the load that follows a resume.
+// Also takes a running game through the load that follows a resume. The menus that the game makes
+// after the load are all made before the next line, as they would be before a player's next tap.
 void Scenario::Enter() {
     if (!stage.Current().IsRunning()) {
         Start();
@@ -280,6 +281,11 @@ void Scenario::Enter() {
     hands.See("DONE!", "", LOAD_PATIENCE_MS);
     hands.Tap("DONE!");
     hands.SeeNot("DONE!", "", Hands::USUAL_PATIENCE_MS);
+    stage.RunUntil(
+        [this] {
+            return !stage.Current().Ask({{"do", "waiting"}}).get<bool>();
+        },
+        LOAD_PATIENCE_MS);
 }
 
 void Scenario::Expect(const std::string& path, const std::string& wanted,

@@ -13,6 +13,20 @@ std::string_view TypeNameIn(std::string_view signature) {
     return signature;
 }
 
+namespace {
+
+EmptyHandleHook emptyHandleHook = nullptr;
+
+}  // namespace
+
+void SetEmptyHandleHook(EmptyHandleHook hook) {
+    emptyHandleHook = hook;
+}
+
+bool RunEmptyHandleHook(std::string_view signature, IsFilled filled, const void* handle) {
+    return emptyHandleHook && emptyHandleHook(signature, filled, handle);
+}
+
 void ThrowEmptyHandle(std::string_view signature) {
     throw Error(fmt::format("an empty handle to {} was used", TypeNameIn(signature)));
 }

@@ -26,9 +26,22 @@ Node::~Node() {
     EndLifetime();
     components.clear();
 
-    // The view takes those below it along in one go, so no binding sees half a template.
+    // The view takes those below it along in one go, so no binding sees half a template. Those of
+    // another template go first, or the end of this view would leave their bindings without a
+    // parent.
+    DestroyOtherTemplates();
     view.reset();
     children.clear();
+}
+
+void Node::DestroyOtherTemplates() {
+    std::erase_if(children, [this](const std::unique_ptr<Node>& child) {
+        if (child->address != address) {
+            return true;
+        }
+        child->DestroyOtherTemplates();
+        return false;
+    });
 }
 
 Node& Node::World() {

@@ -63,6 +63,7 @@ private:
     void ConstructComponents(const ViewTree& tree);
     void SyncComponents() const;
     void Destroy();
+    void DestroyOtherTemplates();
     void EndComponents();
     std::unique_ptr<Node> Detach();
 

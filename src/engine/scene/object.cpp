@@ -6,6 +6,7 @@
 
 #include "engine/platform/host.h"
 #include "engine/scene/component.h"
+#include "engine/scene/later.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 
@@ -56,6 +57,15 @@ Object Object::Instantiate(std::string_view address, const Object& parent) {
     ViewTree tree = Host::Current().MakeTemplate(address, &holder.GetView());
     tree.name = fmt::format("{}(Clone)", address);
     return Place(std::move(tree), holder, address);
+}
+
+Object Object::Instantiate(std::string_view address, const Object& parent, int index) {
+    Node& holder = ParentOrTop(parent);
+    Node& node =
+        Node::Build(Host::Current().MakeTemplate(address, &holder.GetView()), holder, address);
+    node.SetIndex(index);
+    node.Wake();
+    return Object(&node);
 }
 
 Object Object::Create(std::string name, const Object& parent) {
@@ -178,7 +188,16 @@ Object Object::Child(std::string_view name) const {
     return {};
 }
 
+// A miss may lie in a template that waits to be made.
 Object Object::Search(std::string_view path) const {
+    Object found = SearchMade(path);
+    if (!found) {
+        Later::MakeBelowUntil(&GetNode(), path, [&] { return bool(found = SearchMade(path)); });
+    }
+    return found;
+}
+
+Object Object::SearchMade(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const Object first(Nearest(GetNode(), path.substr(0, slash)));
     return first && slash != path.npos ? first.Search(path.substr(slash + 1)) : first;
@@ -193,6 +212,7 @@ Object Object::Require(std::string_view path) const {
 }
 
 std::vector<Object> Object::RequireAll(std::string_view name) const {
+    Later::MakeAllBelow(&GetNode(), name);
     std::vector<Object> found;
     CollectNamed(GetNode(), name, found);
     if (found.empty()) {
@@ -204,6 +224,7 @@ std::vector<Object> Object::RequireAll(std::string_view name) const {
 std::vector<Component*> Object::Components(Reach reach) const {
     std::vector<Component*> found;
     if (reach == Reach::Down) {
+        Later::MakeAllBelow(&GetNode(), "a component");
         std::vector<Handle<Component>> handles;
         GetNode().CollectComponents(handles);
         for (const auto& handle : handles) {

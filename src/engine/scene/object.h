@@ -26,6 +26,10 @@ public:
     // `parent`, or at the top of the first scene, and names it address + "(Clone)".
     static Object Instantiate(std::string_view address, const Object& parent = {});
 
+    // The same, but named as its root names itself and placed at `index` among the parent's
+    // children, as if the parent's own template had held it there.
+    static Object Instantiate(std::string_view address, const Object& parent, int index);
+
     // An item without a look, to hold children or components.
     static Object Create(std::string name, const Object& parent = {});
 
@@ -165,6 +169,7 @@ private:
     std::vector<Component*> Components(Reach reach) const;
     void Adopt(Component* component) const;
     Object Search(std::string_view path) const;
+    Object SearchMade(std::string_view path) const;
     Object Require(std::string_view path) const;
     std::vector<Object> RequireAll(std::string_view name) const;
     Value GetValue(std::string_view property) const;

@@ -9,9 +9,21 @@ VStack {
     property int picker: 0
     property int colorIndex: 0
 
+    // The chosen colour is brought into view when it lies beyond the edges, as after another slot
+    // is picked or the dice are thrown.
+    function revealChosen() {
+        const chosen = swatches.itemAt(colorIndex);
+        if (!chosen)
+            return;
+        const left = chosen.x + palette.padding - palette.offset;
+        if (left < 0 || left + chosen.width > palette.width)
+            palette.reveal(chosen);
+    }
+
     objectName: "colorLocker"
     Script.name: "ColorLocker"
     spacing: 10
+    onColorIndexChanged: revealChosen()
 
     Row {
         spacing: 6
@@ -62,33 +74,47 @@ VStack {
         }
     }
 
-    Grid {
-        columns: 11
-        spacing: 4
+    // Two rows of swatches as wide as a thumb, which slide sideways to show the rest.
+    Well {
+        width: 924
+        height: 256
+        radius: 24
 
-        Repeater {
-            model: 32
+        ScrollView {
+            id: palette
 
-            TapArea {
-                id: swatch
+            anchors.fill: parent
+            horizontal: true
+            rows: 2
+            spacing: 0
+            padding: 8
 
-                required property int index
-                property alias color: face.color
+            Repeater {
+                id: swatches
 
-                objectName: "swatch"
-                Script.name: "DefaultClickOnClick"
-                width: 80
-                height: 74
-                bounces: true
+                model: 32
 
-                Slab { id: face; anchors.fill: parent; radius: 18; lip: 6; outline: 4 }
+                TapArea {
+                    id: swatch
 
-                Sprite {
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: -4
-                    width: 58
-                    visible: root.colorIndex === swatch.index
-                    sprite: "icons/tick"
+                    required property int index
+                    property alias color: face.color
+
+                    objectName: "swatch"
+                    Script.name: "DefaultClickOnClick"
+                    width: Theme.touchSize
+                    height: Theme.touchSize
+                    bounces: true
+
+                    Slab { id: face; anchors.fill: parent; anchors.margins: 6; radius: 22; lip: 8; outline: 4 }
+
+                    Sprite {
+                        anchors.centerIn: parent
+                        anchors.verticalCenterOffset: -4
+                        width: 64
+                        visible: root.colorIndex === swatch.index
+                        sprite: "icons/tick"
+                    }
                 }
             }
         }

@@ -9,7 +9,7 @@ Panel {
 
     Script.name: "EmblemEditor"
     width: 1032
-    height: 1356
+    height: 1372
 
     EmblemStage { id: stage; objectName: "editedEmblem"; x: 30; y: 30; width: 330; height: 330 }
 
@@ -56,5 +56,5 @@ Panel {
         EmblemChoices { objectName: "flagSchemePicker"; title: "Flag"; count: 6 }
     }
 
-    EmblemColors { x: 30; y: 904 }
+    EmblemColors { x: 30; y: 894 }
 }

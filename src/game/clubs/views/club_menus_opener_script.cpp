@@ -1,9 +1,12 @@
 #include "game/clubs/views/club_menus_opener_script.h"
 
+#include "engine/scene/later.h"
+#include "game/cloud/load/load_manager.h"
 #include "game/clubs/editing/create_club_script.h"
 #include "game/clubs/views/join_club.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/scene/reference_manager.h"
+#include "game/shell/context/prefabs_ui.h"
 
 namespace game {
 
@@ -17,6 +20,20 @@ void ClubMenusOpenerScript::OnCreated() {
     joinClubMenu.Find<Button>("closeButton").OnClick(this, [this] { ReturnToMenus(); });
     Find<Button>("openCreateClubButton").OnClick(this, [this] { OpenForm().OpenCreateClubMenu(); });
     Find<Button>("yourClub/editButton").OnClick(this, [this] { OpenForm().EditClub(); });
+    LoadManager::WhenLoaded(this, [this] {
+        FollowClubId();
+        PlaceClubMenus();
+    });
+}
+
+// They are out of reach during the tutorial, and made only after the screen itself.
+void ClubMenusOpenerScript::PlaceClubMenus() const {
+    if (!PlayerProfileManager::instance->TutorialFinished()) {
+        return;
+    }
+    Later::Place(PrefabsUI::ClubMissionsMenu, Find("clubMissionsHolder"));
+    Later::Place(PrefabsUI::ClubFightsMenu, Find("clubFightsHolder"));
+    Later::Place(PrefabsUI::ClubShopMenu, Find("clubShopHolder"));
 }
 
 void ClubMenusOpenerScript::OnEnabled() {

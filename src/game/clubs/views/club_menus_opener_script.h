@@ -28,6 +28,7 @@ private:
     void OnEnabled() override;
 
     void FollowClubId();
+    void PlaceClubMenus() const;
     void ReturnToMenus() const;
     void ShowOnly(const Object& shown) const;
     CreateClubScript& OpenForm();

@@ -1,6 +1,7 @@
 #include "game/clubs/views/your_club.h"
 
 #include "game/cloud/gateway/reads.h"
+#include "game/cloud/load/load_manager.h"
 #include "game/clubs/emblem/emblem_rules.h"
 #include "game/clubs/search/search_player_script.h"
 #include "game/core/profile/player_profile_manager.h"
@@ -20,6 +21,10 @@ void YourClub::OnCreated() {
     profile.OnClubIdSet.Add(this, [this] { FollowClubId(); });
     profile.OnAppearanceChanged.Add(this, [this] { FollowRole(); });
     inviteButton.OnClick(this, [] { SearchPlayerScript::Open(); });
+    // Made after the load, it has missed the club id being set.
+    if (LoadManager::IsGameLoaded()) {
+        FollowClubId();
+    }
 }
 
 void YourClub::OnEnabled() {

@@ -75,6 +75,7 @@ void LoadingScreenScript::AddLoadingProgress(int steps) {
 Task<> LoadingScreenScript::LiftCurtain() {
     co_await NextFrame();
     curtain.Set("lifted", true);
+    curtainLifted = true;
 }
 
 void LoadingScreenScript::OnFrame() {

@@ -21,6 +21,9 @@ public:
     void AddLoadingProgress(int steps);
     bool LoadingDone() const { return loadingProgress == STEPS; }
 
+    // From the frame after the one that first showed "DONE!", while the player has yet to tap.
+    bool ShowsDone() const { return curtainLifted; }
+
 private:
     void OnCreated() override;
     void OnFrame() override;
@@ -32,6 +35,7 @@ private:
 
     int loadingProgress = 0;
     float secondsDone = 0;
+    bool curtainLifted = false;
     Task<> textRoutine;
     Task<> curtainLift;
 

@@ -1,5 +1,6 @@
 #include "game/core/scene/game_manager.h"
 
+#include "engine/scene/later.h"
 #include "engine/scene/scenes.h"
 #include "game/city/camera/camera_script.h"
 #include "game/city/events/random_event_system.h"
@@ -7,7 +8,6 @@
 #include "game/cloud/gateway/reads.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/cloud/offline/offline_cash_generation_manager.h"
-#include "game/clubs/views/club_script.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/clock/time_manager.h"
@@ -30,7 +30,6 @@ constexpr int USER_IDS_PER_MILLISECOND = 100;
 }  // namespace
 
 void GameManager::OnCreated() {
-    yourClub = FindComponent<ClubScript>("yourClub");
     if (!LoadManager::instance) {
         Log::Error("LoadManager not found. Make sure it's in the scene.");
         Scenes::Load("LoginScene");
@@ -42,6 +41,15 @@ void GameManager::OnCreated() {
 void GameManager::OnStart() {
     if (LoadManager::instance) {
         SwitchToMainScene(true, true, false, false);
+    }
+}
+
+// The scene's menus wait until the load is on the screen, and then come one a frame, while the
+// player reads "DONE!"; whatever wants one sooner makes it at once.
+void GameManager::OnFrame() {
+    const Handle<LoadingScreenScript> loading = LoadingScreenScript::instance;
+    if (LoadManager::IsGameLoaded() && (!loading || loading->ShowsDone())) {
+        Later::MakeNext(Self());
     }
 }
 

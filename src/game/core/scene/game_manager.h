@@ -4,8 +4,6 @@
 
 namespace game {
 
-class ClubScript;
-
 // The root of the main scene. It finishes setting the player up after the load, and switches
 // between the city and a fight.
 class GameManager : public Component {
@@ -27,14 +25,12 @@ public:
     // Set before a revenge fight, so that leaving it opens the inbox again.
     bool retaliating = false;
 
-    // The view that holds the player's own club.
-    Handle<ClubScript> yourClub;
-
     const Object mainCanvas = Find("Canvas");
 
 private:
     void OnCreated() override;
     void OnStart() override;
+    void OnFrame() override;
     void ReturnFromFight(bool goToCity, bool goToClubFights);
 
     void InitNewPlayer();

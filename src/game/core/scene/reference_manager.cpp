@@ -18,16 +18,6 @@ void ReferenceManager::Init() {
     CreateSideButton(mechanicButton, PrefabsUI::MechanicButtonPrefab);
     CreateSideButton(clubChatButton, PrefabsUI::ClubChatButtonPrefab);
     CreateSideButton(managementQualitySlider, PrefabsUI::ManagementQualitySliderPrefab);
-    CreateUnder("clubMissionsHolder", clubMissionsMenu, PrefabsUI::ClubMissionsMenu);
-    CreateUnder("clubFightsHolder", clubFightsMenu, PrefabsUI::ClubFightsMenu);
-    CreateUnder("clubShopHolder", clubShopMenu, PrefabsUI::ClubShopMenu);
-}
-
-void ReferenceManager::CreateUnder(std::string_view holder, Object& piece,
-                                   std::string_view address) const {
-    if (!piece) {
-        piece = Object::Instantiate(address, Find(holder));
-    }
 }
 
 // First among the safe area's children, so that every menu covers it.

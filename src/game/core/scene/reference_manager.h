@@ -74,9 +74,6 @@ public:
     Object mechanicButton;
     Object clubChatButton;
     Object managementQualitySlider;
-    Object clubMissionsMenu;
-    Object clubFightsMenu;
-    Object clubShopMenu;
 
     Button mechanicSellCardsButton;  // Only while the mechanic's menu is open.
 
@@ -86,7 +83,6 @@ public:
 private:
     void OnDestroyed() override;
 
-    void CreateUnder(std::string_view holder, Object& piece, std::string_view address) const;
     void CreateSideButton(Object& piece, std::string_view address) const;
 };
 

@@ -2,7 +2,7 @@
 #include "game/cloud/gateway/realtime_save_manager.h"
 #include "game/clubs/members/player_info_script.h"
 #include "game/clubs/views/club_popups.h"
-#include "game/clubs/views/club_script.h"
+#include "game/clubs/views/your_club.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/scene/game_manager.h"
 #include "game/core/text/strings.h"
@@ -37,7 +37,7 @@ Task<> Admit(std::int64_t clubId, ClubNotification request) {
         co_return;
     }
 
-    const std::string clubName = GameManager::instance->yourClub->clubFirebasePart.clubName;
+    const std::string clubName = YourClub::instance->clubFirebasePart.clubName;
     const User member{
         .firebaseId = request.playerId, .clubId = clubId, .clubRole = ClubMemberRole::Member};
     co_await AllSucceed({SaveClubMember(clubId, member.firebaseId, member.clubRole),

@@ -40,6 +40,7 @@ void MailManager::Open(Mail mail) {
 void MailManager::Changed(bool playerMail) {
     PlayerProfileVisualQueue::instance->SetHasUnreadPlayerMail(!List(true).empty());
     PlayerProfileVisualQueue::instance->SetHasUnreadSystemMail(!List(false).empty());
+    lastChanged = playerMail;
     OnListChanged.Raise(playerMail);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/prelude.h"
 #include "game/progression/mail/mail.h"
 
@@ -20,6 +22,7 @@ public:
 
     // With whether it was the list of player mail.
     Event<bool> OnListChanged;
+    std::optional<bool> LastChanged() const { return lastChanged; }
 
 private:
     void OnCreated() override;
@@ -29,6 +32,7 @@ private:
     void Changed(bool playerMail);
 
     std::array<std::vector<Mail>, 2> lists;
+    std::optional<bool> lastChanged;
 };
 
 }  // namespace game

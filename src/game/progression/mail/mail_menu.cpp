@@ -56,6 +56,10 @@ private:
         playerMailButton.OnClick(this, [this] { UpdateUI(true); });
         systemMailButton.OnClick(this, [this] { UpdateUI(false); });
         LoadManager::WhenLoaded(this, [this] {
+            // The page may be made after mail has come.
+            if (const std::optional<bool> last = MailManager::instance->LastChanged()) {
+                Self().Set("showsPlayerMail", *last);
+            }
             MailManager::instance->OnListChanged.Add(
                 this, [this](bool isPlayerMail) { UpdateUI(isPlayerMail); });
         });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "game/prelude.h"
 
 namespace game {
@@ -17,11 +19,12 @@ protected:
     virtual void Init() = 0;
 
     // Further badges, on the way to what waits: every object of the scene with that name.
-    void ShowIndicators(std::string_view name, bool active) const;
+    void ShowIndicators(std::string_view name, bool active);
 
 private:
     void OnStart() override;
 
+    std::map<std::string, bool, std::less<>> indicators;
     const Object visualQueue = Find("visualQueue");
 };
 

@@ -1,5 +1,8 @@
 #include "game/shell/bottom_bar/bottom_ui_button_script.h"
 
+#include <optional>
+
+#include "engine/scene/later.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/shell/popups/close_pop_up_button_script.h"
@@ -30,6 +33,7 @@ void BottomUIButtonScript::OnClick() {
             other->Deselect();
         }
     }
+    const Later::OnlyMade onlyMade;
     if (const Object profile = NamedBy("playerProfile"); profile && profile.IsActive()) {
         profile.RequireComponent<ClosePopUpButtonScript>()->InstantClose();
     }
@@ -53,7 +57,12 @@ void BottomUIButtonScript::DisableEverything() const {
     SwitchAll("toClose", false);
 }
 
+// A menu that has not been made yet is closed already.
 void BottomUIButtonScript::SwitchAll(std::string_view listProperty, bool active) const {
+    std::optional<Later::OnlyMade> onlyMade;
+    if (!active) {
+        onlyMade.emplace();
+    }
     for (const Object& object : ObjectsNamedBy(Self(), listProperty)) {
         object.SetActive(active);
     }

@@ -6,8 +6,10 @@ namespace game {
 
 REGISTER_COMPONENT(PlayerProfileVisualQueue);
 
+// The calendar may be made after this; until it has read the days, the reward counts as waiting.
 void PlayerProfileVisualQueue::Init() {
-    ActivateDailyLoginIndicator(!LoginRewards::instance->Claimed());
+    const LoginRewards* calendar = LoginRewards::instance.Get();
+    ActivateDailyLoginIndicator(!calendar || !calendar->Claimed());
     LoginRewards::OnDailyLoginClaimed.Add(
         this, [this](bool unclaimed) { ActivateDailyLoginIndicator(unclaimed); });
 }

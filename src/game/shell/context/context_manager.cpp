@@ -1,5 +1,6 @@
 #include "game/shell/context/context_manager.h"
 
+#include "engine/scene/later.h"
 #include "game/city/camera/camera_script.h"
 #include "game/shell/scene_names.h"
 
@@ -27,6 +28,16 @@ void CullCity() {
     }
 }
 
+void AddContextUpdaters(const Object& root) {
+    const Later::OnlyMade onlyMade;
+    for (const auto& updater : root.GetComponentsInChildren<ContextUpdater>()) {
+        const Object menu = updater->Self();
+        if (!allContextUpdaters.emplace(menu.Name(), menu).second) {
+            throw Error(fmt::format("two menus are named \"{}\"", menu.Name()));
+        }
+    }
+}
+
 }  // namespace
 
 void ContextUpdater::OnEnabled() {
@@ -41,14 +52,11 @@ void ContextUpdater::OnDisabled() {
     SetActive(false);
 }
 
+// The scene's menus, and those that it makes later.
 void ContextManager::OnCreated() {
     allContextUpdaters.clear();
-    for (const auto& updater : SceneOf(Self()).GetComponentsInChildren<ContextUpdater>()) {
-        const Object menu = updater->Self();
-        if (!allContextUpdaters.emplace(menu.Name(), menu).second) {
-            throw Error(fmt::format("two menus are named \"{}\"", menu.Name()));
-        }
-    }
+    AddContextUpdaters(SceneOf(Self()));
+    Later::onMade.Add(this, [](const Object& made) { AddContextUpdaters(made); });
 }
 
 bool ContextManager::IsInContext(const std::vector<std::string>& contextNames) {
@@ -67,7 +75,10 @@ void ContextManager::ChangeContext(const std::vector<std::string>& contextToEnab
         }
     }
     for (const std::string& name : contextToEnable) {
-        const auto menu = allContextUpdaters.find(name);
+        auto menu = allContextUpdaters.find(name);
+        if (menu == allContextUpdaters.end() && Later::MakeAllBelow(nullptr, name)) {
+            menu = allContextUpdaters.find(name);
+        }
         if (menu == allContextUpdaters.end()) {
             throw Error(fmt::format("no menu is named \"{}\"", name));
         }

@@ -15,7 +15,9 @@ namespace {
 constexpr float PRELIMINARY_LEAGUE_PRIZE_RATING = 20;
 
 TutorialSituation CurrentSituation() {
-    const Handle<GoonScript> goon = GoonScreenScript::instance->Goon();
+    // A goon's screen that has not been made yet shows no goon.
+    const GoonScreenScript* screen = GoonScreenScript::instance.Get();
+    const Handle<GoonScript> goon = screen ? screen->Goon() : nullptr;
     return {
         .context = TutorialContextManager::instance->Context(),
         .goonLevel = goon ? std::optional(goon->Level()) : std::nullopt,
