@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "highlight"
+import "panels"
 
 // It lies beside the canvas, so that it can point into a fight too.
 Item {
@@ -14,4 +15,13 @@ Item {
     }
 
     TutorialHighlight {}
+
+    // Shown only when something asks for them; no step of the tutorial does.
+    TutorialQuickTip {
+        objectName: "quickTip"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 360
+    }
+
+    TutorialStoryPopUp { objectName: "storyPopUp" }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "../../progression/missions"
+import "../../tutorial/panels"
 
 Popup {
     Script.name: "InGameCheatsMenu"
@@ -58,5 +59,15 @@ Popup {
     }
 
     TutorialMissionsSwitch { width: 784; height: 116; size: 44 }
+
+    // The tutorial's side panels, which none of its steps opens.
+    Row {
+        spacing: 20
+
+        Cheat { objectName: "showStory"; width: 382; color: Theme.gold; text: "STORY" }
+        Cheat { objectName: "showQuickTip"; width: 382; color: Theme.gold; text: "QUICK TIP" }
+    }
+
+    SkipTutorialButton { width: 784; height: 116; size: 44 }
     GameButton { objectName: "finishLevel"; width: 784; text: "FINISH THE CITY" }
 }

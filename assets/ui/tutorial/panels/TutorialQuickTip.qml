@@ -4,7 +4,7 @@ import Kit
 Panel {
     Script.name: "TutorialQuickTipPanel"
     width: 920
-    height: 380
+    height: 520
     visible: false
     color: Theme.blue
     title: "QUICK TIP"
@@ -14,5 +14,6 @@ Panel {
 
         Paragraph { objectName: "description1"; color: Theme.ink }
         Paragraph { objectName: "description2" }
+        GameButton { objectName: "closeTipButton"; text: "GOT IT" }
     }
 }

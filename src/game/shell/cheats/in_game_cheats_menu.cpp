@@ -10,12 +10,27 @@
 #include "game/prelude.h"
 #include "game/progression/missions/mission_button.h"
 #include "game/progression/missions/mission_manager.h"
+#include "game/tutorial/director/tutorial_manager.h"
+#include "game/tutorial/panels/side_panels.h"
 
 namespace game {
 namespace {
 
 // More than any city asks for.
 constexpr int SUBLEVELS_TO_FINISH_A_CITY = 50;
+
+// What the tutorial's side panels are tried with: a story of three pages, and a tip.
+constexpr const char* SAMPLE_STORY =
+    "Every business in town earns while you are away, up to what its till holds. Come back often "
+    "and collect, then put the cash into the next level: each level costs more than the last, and "
+    "pays more too. When a whole city is bought, the next one waits.";
+constexpr const char* SAMPLE_TIP_FIRST = "Costly buttons fill while you hold them.";
+constexpr const char* SAMPLE_TIP_SECOND = "Let go before they are full, and nothing is spent.";
+
+template <class Panel>
+Handle<Panel> TutorialPanel(std::string_view name) {
+    return TutorialManager::instance->Self().Find(name).RequireComponent<Panel>();
+}
 
 void IncreasePlayerMissionSublevelByAmount(int amount) {
     auto& profile = *PlayerProfileManager::instance;
@@ -75,6 +90,7 @@ private:
     void OnCreated() override;
     void BindWallet();
     void BindMissions();
+    void BindTutorialPanels();
     double GetAmount() const;
 
     InputField amountInput = Find<InputField>("amountInput");
@@ -84,6 +100,7 @@ private:
 void InGameCheatsMenu::OnCreated() {
     BindWallet();
     BindMissions();
+    BindTutorialPanels();
     Find<Button>("giveAllGoons").OnClick(this, GiveAllGoons);
     Find<Button>("giveAllItems").OnClick(this, GiveAllItems);
     closeButton.OnClick(this, [this] {
@@ -122,6 +139,19 @@ void InGameCheatsMenu::BindMissions() {
     // The missions' popups open beneath this one.
     Find<Button>("finishLevel").OnClick(this, [this] {
         FinishLevel();
+        Release();
+    });
+}
+
+// Each shows after its pause, once this menu is out of the way.
+void InGameCheatsMenu::BindTutorialPanels() {
+    Find<Button>("showStory").OnClick(this, [this] {
+        TutorialPanel<TutorialStoryPopUpPanel>("storyPopUp")->setUpAndShow(SAMPLE_STORY);
+        Release();
+    });
+    Find<Button>("showQuickTip").OnClick(this, [this] {
+        TutorialPanel<TutorialQuickTipPanel>("quickTip")
+            ->setUpAndShow(SAMPLE_TIP_FIRST, SAMPLE_TIP_SECOND);
         Release();
     });
 }

@@ -73,6 +73,10 @@ void TutorialStoryPopUpPanel::nextStoryPart() {
     }
 }
 
+void TutorialQuickTipPanel::OnCreated() {
+    Find<Button>("closeTipButton").OnClick(this, [this] { SetActive(false); });
+}
+
 Task<> TutorialQuickTipPanel::setUpAndShow(std::string descriptionText1,
                                            std::string descriptionText2) {
     description1.Set(descriptionText1);

@@ -36,6 +36,8 @@ public:
     Task<> setUpAndShow(std::string descriptionText1, std::string descriptionText2);
 
 private:
+    void OnCreated() override;
+
     Text description1 = Find<Text>("description1");
     Text description2 = Find<Text>("description2");
 };
