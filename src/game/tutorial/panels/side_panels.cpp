@@ -53,22 +53,25 @@ Task<> TutorialStoryPopUpPanel::setUpAndShow(std::string text) {
     if (text.empty()) {
         co_return;
     }
-    pages.clear();
-    pageShown = 0;
+    tekstovi.clear();
+    brojacSkrinova = 0;
     do {
-        pages.push_back(FirstCharacters(text, PAGE_LENGTH));
-        text.erase(0, pages.back().size());
-    } while (CharacterCount(pages.back()) == PAGE_LENGTH);
-    textStory.SetPlain(pages.front());
+        tekstovi.push_back(FirstCharacters(text, PAGE_LENGTH));
+        text.erase(0, tekstovi.back().size());
+    } while (CharacterCount(tekstovi.back()) == PAGE_LENGTH);
+    brojSkrinova = tekstovi.size() - 1;
+    textStory.SetPlain(tekstovi.front());
 
     co_await Seconds(SECONDS_BEFORE_SHOWING);
     SetActive(true);
 }
 
 void TutorialStoryPopUpPanel::nextStoryPart() {
-    if (++pageShown < pages.size()) {
-        textStory.SetPlain(pages[pageShown]);
+    if (++brojacSkrinova <= brojSkrinova) {
+        textStory.SetPlain(tekstovi[brojacSkrinova]);
     } else {
+        brojacSkrinova = brojSkrinova = 0;
+        tekstovi.clear();
         SetActive(false);
     }
 }

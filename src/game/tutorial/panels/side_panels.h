@@ -22,8 +22,9 @@ public:
 private:
     void OnCreated() override;
 
-    std::vector<std::string> pages;
-    std::size_t pageShown = 0;
+    std::vector<std::string> tekstovi;  // the pages
+    std::size_t brojSkrinova = 0;       // the index of the last page
+    std::size_t brojacSkrinova = 0;     // the index of the page shown
     Text textStory = Find<Text>("textStory");
 };
 
