@@ -29,7 +29,7 @@ Item {
     readonly property real leastSize: 26 * Math.max(1, 280 / Math.max(1, width))
 
     implicitWidth: 280
-    implicitHeight: faceHeight + (nameBelow ? lowName.y + lowName.height - faceHeight : 0)
+    implicitHeight: nameBelow ? lowName.y + lowName.height : faceHeight
 
     Item {
         id: face

@@ -106,7 +106,15 @@ VStack {
                     height: Theme.touchSize
                     bounces: true
 
-                    Slab { id: face; anchors.fill: parent; anchors.margins: 6; radius: 22; lip: 8; outline: 4 }
+                    Slab {
+                        id: face
+
+                        anchors.fill: parent
+                        anchors.margins: 6
+                        radius: 22
+                        lip: 8
+                        outline: 4
+                    }
 
                     Sprite {
                         anchors.centerIn: parent
