@@ -44,10 +44,14 @@ void InFlight::Scan(const CodeRange& range, std::int64_t limit, const Storage::V
     const bool mayHide = Touches(range);
     stored(range, mayHide ? Storage::NEVER : limit,
            [&](std::string_view code, std::string_view text) {
-               if (!mayHide || !CoverOf(code)) {
+               if (!mayHide || !Hides(code)) {
                    visit(code, text);
                }
            });
+    VisitWritten(range, visit);
+}
+
+void InFlight::VisitWritten(const CodeRange& range, const Storage::Visit& visit) const {
     const std::vector<LeafRow>& leaves = changes->leaves;
     for (auto leaf = std::ranges::lower_bound(leaves, range.from, {}, CodeOf);
          leaf != leaves.end() && leaf->code < range.to; ++leaf) {

@@ -24,6 +24,13 @@ public:
     void ReadRecords(std::span<const std::string> keys, std::int64_t now,
                      const Storage::Visit& visit, const RecordReader& stored) const;
 
+    // The parts of `Scan`, for a store that reads many ranges at once: whether a stored leaf in the
+    // range may be hidden (it then has to be read without a limit), whether one is, and the leaves
+    // written in the range.
+    bool Touches(const CodeRange& range) const;
+    bool Hides(std::string_view stored) const { return CoverOf(stored).has_value(); }
+    void VisitWritten(const CodeRange& range, const Storage::Visit& visit) const;
+
 private:
     // What hides a stored leaf: the cleared subtree that it lies in, or the parent at its code.
     struct Cover {
@@ -32,7 +39,6 @@ private:
     };
 
     std::optional<Cover> CoverOf(std::string_view stored) const;
-    bool Touches(const CodeRange& range) const;
 
     std::shared_ptr<const Changes> changes;
 };

@@ -1,10 +1,9 @@
 #include "backend/storage/sqlite_storage.h"
 
 #include "backend/error.h"
-#include "backend/storage/in_flight.h"
+#include "backend/storage/commits_apart.h"
 #include "backend/storage/sqlite_connection.h"
 #include "backend/storage/writer_lock.h"
-#include "backend/storage/writer_thread.h"
 #include "backend/tree/query.h"
 
 #include <fcntl.h>
@@ -173,16 +172,8 @@ private:
 // then leaves them to come in.
 constexpr auto LONGEST_HOLD = std::chrono::seconds(1);
 constexpr auto TURN_OF_OTHERS = std::chrono::milliseconds(2);
-// Once a commit made apart has failed, each commit waits for itself for a while, so that a batch
-// that cannot be kept fails alone when it is sent again.
-constexpr auto CAUTION_AFTER_FAILURE = std::chrono::minutes(1);
 
 constexpr const char* LOST = "The disk failed to keep what was committed.";
-
-bool IsEmpty(const Changes& changes) {
-    return changes.cleared.empty() && changes.parents.empty() && changes.leaves.empty() &&
-           changes.records.empty();
-}
 
 // On a file that it waits for apart, the store also commits apart: the thread that commits a
 // transaction's writes hands them to a thread of its own and goes on with the next, which reads
@@ -221,7 +212,8 @@ public:
             diskSync = std::make_unique<DiskSync>(file + "-wal", std::move(diskWait.beforeEach));
             reader = std::make_unique<SqliteConnection>(file);
             reader->Run("PRAGMA cache_size = -65536");  // KiB
-            writer = std::make_unique<WriterThread>();
+            apart = std::make_unique<CommitsApart>(
+                [this](const CommitsApart::Transaction& transaction) { CommitApart(transaction); });
         }
     }
 
@@ -229,7 +221,7 @@ public:
         if (!IsConnected()) {
             throw Error(ErrorCode::Unavailable, LOST);
         }
-        if (!writer) {
+        if (!apart) {
             TakeLock();
             try {
                 connection.Run("BEGIN IMMEDIATE");
@@ -241,59 +233,45 @@ public:
         }
         if (writerLock->HeldFor() > LONGEST_HOLD) {
             // What is being committed was read under the lock, so it is committed first.
-            Settle();
+            apart->Settle();
             writerLock->Release();
             std::this_thread::sleep_for(TURN_OF_OTHERS);
         }
         writerLock->Take();
-        isOpen = true;
+        apart->Begin();
     }
 
     void Write(std::shared_ptr<const Changes> changes) override {
-        if (writer) {
-            pending = std::move(changes);
+        if (apart) {
+            apart->Write(std::move(changes));
         } else {
             Storage::Write(std::move(changes));
         }
     }
 
-    void Commit(std::span<const std::string>) override {
-        if (!writer) {
+    void Commit(std::span<const std::string> changed) override {
+        if (!apart) {
             Change("COMMIT", {});
             ReleaseLock();
             return;
         }
-        Settle();
-        std::shared_ptr<const Changes> changes = std::exchange(pending, nullptr);
-        const std::optional<std::int64_t> expired = std::exchange(expiredBefore, std::nullopt);
-        isOpen = false;
-        if (expired || (changes && !IsEmpty(*changes))) {
-            if (changes) {
-                inFlight.emplace(changes);
-            }
-            ++handed;
-            writer->Hand([this, changes, expired] { CommitApart(changes, expired); });
+        apart->Commit(changed, waitsForDisk);
+        while (waitsForDisk && diskSync->OnDisk(std::chrono::hours(1)) < apart->Handed()) {
         }
-        if (waitsForDisk || std::chrono::steady_clock::now() < cautiousUntil) {
-            CommitAtOnce();
-        }
+        ReleaseIfIdle();
     }
 
     void WaitForDisk(bool wait) override { waitsForDisk = wait; }
 
-    std::uint64_t CommitsMade() const override { return handed; }
+    std::uint64_t CommitsMade() const override { return apart ? apart->Handed() : 0; }
 
     std::uint64_t CommitsOnDisk(std::chrono::nanoseconds wait) override {
-        if (!writer) {
+        if (!apart) {
             return 0;
         }
         const auto start = std::chrono::steady_clock::now();
-        if (!writer->Finish(wait)) {
+        if (!apart->Finish(wait)) {
             return diskSync->OnDisk({});
-        }
-        if (writer->Failure()) {
-            inFlight.reset();
-            throw Error(ErrorCode::Unavailable, LOST);
         }
         const std::uint64_t onDisk = diskSync->OnDisk(std::max(
             wait - (std::chrono::steady_clock::now() - start), std::chrono::nanoseconds::zero()));
@@ -302,7 +280,7 @@ public:
     }
 
     bool IsConnected() const override {
-        return !(diskSync && diskSync->HasFailed()) && !(writer && writer->Failure());
+        return !(diskSync && diskSync->HasFailed()) && !(apart && apart->HasFailed());
     }
 
     void Reconnect() override {
@@ -310,29 +288,21 @@ public:
             throw Error(ErrorCode::Unavailable,
                         "The disk failed to keep what was committed; start the server again.");
         }
-        if (const auto failure = writer ? writer->Failure() : std::nullopt) {
+        if (const auto failure = apart ? apart->Failure() : std::nullopt) {
             spdlog::warn("A commit failed: {} Commits wait for themselves for a while.", *failure);
-            writer->Forget();
-            inFlight.reset();
-            pending.reset();
-            expiredBefore.reset();
-            isOpen = false;
-            handed = diskSync->MadeCount();
-            cautiousUntil = std::chrono::steady_clock::now() + CAUTION_AFTER_FAILURE;
+            apart->Recover();
             writerLock->Release();
         }
     }
 
     void Rollback() noexcept override {
-        if (!writer) {
+        if (apart) {
+            apart->Rollback();
+            ReleaseIfIdle();
+        } else {
             RollBackConnection();
             ReleaseLock();
-            return;
         }
-        pending.reset();
-        expiredBefore.reset();
-        isOpen = false;
-        ReleaseIfIdle();
     }
 
     void Scan(const CodeRange& range, std::int64_t limit, const Visit& visit) override {
@@ -342,7 +312,7 @@ public:
                 "ORDER BY code LIMIT ?",
                 {in.from, in.to, most}, each);
         };
-        if (inFlight) {
+        if (const InFlight* inFlight = Committing()) {
             inFlight->Scan(range, limit, visit, stored);
         } else {
             stored(range, limit, visit);
@@ -355,6 +325,7 @@ public:
                        "SELECT code FROM leaves WHERE code >= ? AND code < ? ORDER BY code LIMIT 1",
                        {in.from, in.to});
         };
+        const InFlight* inFlight = Committing();
         return inFlight ? inFlight->FirstCode(range, stored) : stored(range);
     }
 
@@ -365,13 +336,14 @@ public:
                        "ORDER BY code DESC LIMIT 1",
                        {in.from, in.to});
         };
+        const InFlight* inFlight = Committing();
         return inFlight ? inFlight->LastCode(range, stored) : stored(range);
     }
 
     // An index holds what has been committed, so what is being committed is waited for.
     std::vector<std::string> Ranked(std::string_view index, const Query& query) override {
-        if (inFlight) {
-            Settle();
+        if (Committing()) {
+            apart->Settle();
         }
         constexpr const char* ASCENDING =
             "SELECT code FROM leaves INDEXED BY ranks WHERE list = ? AND rank BETWEEN ? AND ? "
@@ -416,7 +388,7 @@ public:
                               {key, at}, each);
             }
         };
-        if (inFlight) {
+        if (const InFlight* inFlight = Committing()) {
             inFlight->ReadRecords(keys, now, visit, stored);
         } else {
             stored(keys, now, visit);
@@ -435,8 +407,8 @@ public:
     }
 
     void EraseExpiredRecords(std::int64_t now) override {
-        if (writer) {
-            expiredBefore = now;
+        if (apart) {
+            apart->EraseExpiredRecords(now);
         } else {
             Change("DELETE FROM records WHERE expires <= ?", {now});
         }
@@ -447,7 +419,7 @@ public:
     std::vector<std::string> TakeForeignChanges() override {
         bool changed = foreignCommits.exchange(false);
         // The commits of the thread apart are not foreign to the connection that it uses.
-        if (!writer || writer->Finish({})) {
+        if (!apart || (!apart->HasFailed() && apart->Finish({}))) {
             changed = NoteForeignCommits() || changed;
         }
         ReleaseIfIdle();
@@ -467,6 +439,7 @@ private:
     // What the thread that commits reads with: while it commits apart, the other connection is the
     // writing thread's.
     SqliteConnection& Reading() { return reader ? *reader : connection; }
+    const InFlight* Committing() const { return apart ? apart->Reading() : nullptr; }
 
     // On a full disk SQLite abandons the transaction itself; what follows must not commit alone.
     void Change(const char* sql, Arguments arguments) {
@@ -516,18 +489,17 @@ private:
     }
 
     // On the thread apart.
-    void CommitApart(const std::shared_ptr<const Changes>& changes,
-                     std::optional<std::int64_t> expired) {
+    void CommitApart(const CommitsApart::Transaction& transaction) {
         connection.Run("BEGIN IMMEDIATE");
         try {
             if (NoteForeignCommits()) {
                 foreignCommits = true;
             }
-            if (expired) {
-                Change("DELETE FROM records WHERE expires <= ?", {*expired});
+            if (transaction.expiredBefore) {
+                Change("DELETE FROM records WHERE expires <= ?", {*transaction.expiredBefore});
             }
-            if (changes) {
-                Storage::Write(changes);
+            if (transaction.changes) {
+                Storage::Write(transaction.changes);
             }
             Change("COMMIT", {});
         } catch (...) {
@@ -537,34 +509,8 @@ private:
         diskSync->Made();
     }
 
-    // Waits for the commit in hand. Once one has failed, the store is lost until `Reconnect`:
-    // what was read through it may have been sent on.
-    void Settle() {
-        writer->Finish(std::chrono::hours(1));
-        inFlight.reset();
-        if (writer->Failure()) {
-            throw Error(ErrorCode::Unavailable, LOST);
-        }
-    }
-
-    // For a commit that is waited for: it fails as it would have on this thread.
-    void CommitAtOnce() {
-        writer->Finish(std::chrono::hours(1));
-        inFlight.reset();
-        if (auto failure = writer->Failure()) {
-            writer->Forget();
-            --handed;
-            ReleaseIfIdle();
-            throw Error(ErrorCode::Unavailable, *failure);
-        }
-        while (waitsForDisk && diskSync->OnDisk(std::chrono::hours(1)) < handed) {
-        }
-        ReleaseIfIdle();
-    }
-
     void ReleaseIfIdle() noexcept {
-        if (writer && writerLock->IsHeld() && !isOpen && writer->Finish({}) && !writer->Failure()) {
-            inFlight.reset();
+        if (apart && writerLock->IsHeld() && apart->IsIdle()) {
             writerLock->Release();
         }
     }
@@ -575,16 +521,9 @@ private:
     std::unique_ptr<Checkpointer> checkpointer;
     std::unique_ptr<DiskSync> diskSync;
     bool waitsForDisk = true;
-    // Committing apart
-    std::unique_ptr<SqliteConnection> reader;
-    std::shared_ptr<const Changes> pending;
-    std::optional<std::int64_t> expiredBefore;
-    std::optional<InFlight> inFlight;
-    std::uint64_t handed = 0;
-    bool isOpen = false;
+    std::unique_ptr<SqliteConnection> reader;  // while committing apart
     std::atomic<bool> foreignCommits = false;
-    std::chrono::steady_clock::time_point cautiousUntil;
-    std::unique_ptr<WriterThread> writer;  // last, so that it finishes first
+    std::unique_ptr<CommitsApart> apart;  // last, so that it finishes first
 };
 
 }  // namespace
