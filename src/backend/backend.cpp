@@ -31,7 +31,7 @@ std::unique_ptr<Storage> OpenStorage(const Options& options, const DataFolder& f
     return options.databaseUrl.empty()
                ? OpenSqliteStorage(folder.PrepareDatabaseFile(), durable, options.checkpointApart,
                                    {options.syncApart, options.beforeDiskSync})
-               : OpenPostgresStorage(options.databaseUrl, durable);
+               : OpenPostgresStorage(options.databaseUrl, durable, options.syncApart);
 }
 
 }  // namespace

@@ -258,18 +258,22 @@ bool PostgresConnection::CanCommit() const {
     return status == PQTRANS_INTRANS || (status == PQTRANS_ACTIVE && !awaited.empty());
 }
 
-std::vector<std::string> PostgresConnection::TakeNotifications() {
+std::vector<std::string> PostgresConnection::TakeNotifications(int sibling) {
     if (!PQconsumeInput(Session())) {
         Lose();
     }
     std::vector<std::string> payloads;
     while (PGnotify* notification = PQnotifies(Session())) {
-        if (notification->be_pid != PQbackendPID(Session())) {
+        if (notification->be_pid != PQbackendPID(Session()) && notification->be_pid != sibling) {
             payloads.emplace_back(notification->extra);
         }
         PQfreemem(notification);
     }
     return payloads;
+}
+
+int PostgresConnection::SessionId() const {
+    return PQbackendPID(Session());
 }
 
 pg_conn* PostgresConnection::Session() const {

@@ -71,8 +71,11 @@ public:
     // waited for.
     bool CanCommit() const;
 
-    // What other sessions have sent to the channels that this one listens on. Does not wait.
-    std::vector<std::string> TakeNotifications();
+    // What other sessions than `sibling` have sent to the channels that this one listens on. Does
+    // not wait.
+    std::vector<std::string> TakeNotifications(int sibling = 0);
+    // The server's number for the session.
+    int SessionId() const;
 
 private:
     struct Free {

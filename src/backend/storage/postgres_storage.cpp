@@ -2,8 +2,11 @@
 
 #include "backend/error.h"
 #include "backend/storage/change_notices.h"
+#include "backend/storage/commits_apart.h"
 #include "backend/storage/postgres_connection.h"
 #include "backend/tree/query.h"
+
+#include <spdlog/spdlog.h>
 
 namespace backend {
 namespace {
@@ -28,87 +31,152 @@ constexpr const char* SESSION_SETTINGS =
     "SET enable_mergejoin = off; SET enable_material = off; SET enable_sort = off; SET jit = off;"
     "SET plan_cache_mode = force_generic_plan;"
     // A process that hangs while it is the writer must not hold up the others for ever.
-    "SET lock_timeout = '60s'; SET idle_in_transaction_session_timeout = '5min';"
-    "LISTEN torchtown";
+    "SET lock_timeout = '60s'; SET idle_in_transaction_session_timeout = '5min'";
+constexpr const char* LISTEN = "LISTEN torchtown";
+
+// Writers take turns, so that what a rule has read still holds when its write is committed: a
+// transaction holds this lock to its end, or a server that commits apart holds it across its turns
+// on the session that it reads with.
+constexpr const char* TAKE_TURN = "SELECT pg_advisory_xact_lock(8470)";
+constexpr const char* TAKE_TURNS = "SELECT pg_advisory_lock(8470)";
+constexpr const char* LET_OTHERS_IN = "SELECT pg_advisory_unlock(8470)";
+// How long a server that commits apart keeps the other writers out at a stretch. Those who wait
+// for the lock get it first when it is let go.
+constexpr auto LONGEST_HOLD = std::chrono::milliseconds(200);
 
 constexpr const char* SCAN =
     "SELECT code, value FROM leaves WHERE code >= $1 AND code < $2 ORDER BY code LIMIT $3";
 
+// A server's store commits apart: it hands the writes of a turn to a thread and a session of their
+// own and goes on with the next turn, reading through them on the session that it reads with.
 class PostgresStorage final : public Storage {
 public:
-    PostgresStorage(const std::string& url, bool durable) : connection(url), durable(durable) {
+    PostgresStorage(const std::string& url, bool durable, bool commitsApart)
+        : connection(url), durable(durable) {
+        if (commitsApart) {
+            reader = std::make_unique<PostgresConnection>(url);
+            apart = std::make_unique<CommitsApart>(
+                [this](const CommitsApart::Transaction& transaction) { CommitApart(transaction); });
+        }
         Reconnect();
     }
 
-    // Nothing here waits for the server: the transaction begins on the way to its first read or
-    // write, and the writes that have no answer go on the way to the commit.
     void Begin() override {
-        try {
-            connection.Send("BEGIN ISOLATION LEVEL READ COMMITTED", {});
-            // Writers take turns, so that what a rule has read still holds when its write is
-            // committed.
-            connection.Send("SELECT pg_advisory_xact_lock(8470)", {});
-        } catch (const Error&) {
-            Rollback();
-            throw;
+        if (!apart) {
+            BeginHere();
+            return;
+        }
+        if (!IsConnected()) {
+            throw Error(ErrorCode::Unavailable, "The database cannot be reached.");
+        }
+        if (holdsTurns && std::chrono::steady_clock::now() - turnsTakenAt > LONGEST_HOLD) {
+            // What is being committed was read under the lock, so it is committed first.
+            apart->Settle();
+            LetOthersIn();
+        }
+        if (!holdsTurns) {
+            reader->Run(TAKE_TURNS, {});
+            holdsTurns = true;
+            turnsTakenAt = std::chrono::steady_clock::now();
+        }
+        apart->Begin();
+    }
+
+    void Write(std::shared_ptr<const Changes> changes) override {
+        if (apart) {
+            apart->Write(std::move(changes));
+        } else {
+            Storage::Write(std::move(changes));
         }
     }
 
     void Commit(std::span<const std::string> changed) override {
-        // PostgreSQL would answer the COMMIT of a failed transaction as if all were well.
-        if (!connection.CanCommit()) {
-            throw Error(ErrorCode::Unavailable, "The database abandoned the transaction.");
+        if (apart) {
+            apart->Commit(changed, waitsForCommit);
+        } else {
+            CommitHere(changed);
         }
-        if (!changed.empty()) {
-            connection.Send("SELECT count(pg_notify('torchtown', n)) FROM unnest($1::text[]) n",
-                            {ListOf(Texts, ToNotices(changed))});
-        }
-        connection.Send("COMMIT", {});
-        connection.Wait();
     }
 
     void Rollback() noexcept override {
-        try {
-            // What failed is being undone anyway.
-            connection.Wait();
-        } catch (...) {
+        if (apart) {
+            apart->Rollback();
+        } else {
+            RollBackHere();
         }
-        try {
-            connection.RunScript("ROLLBACK");
-        } catch (const Error&) {
-            connection.Close();
+    }
+
+    void WaitForDisk(bool wait) override { waitsForCommit = wait; }
+
+    std::uint64_t CommitsMade() const override { return apart ? apart->Handed() : 0; }
+
+    std::uint64_t CommitsOnDisk(std::chrono::nanoseconds wait) override {
+        if (!apart) {
+            return 0;
         }
+        apart->Finish(wait);
+        return apart->Made();
     }
 
     void Scan(const CodeRange& range, std::int64_t limit, const Visit& visit) override {
-        connection.Run(SCAN, {range.from, range.to, PostgresInteger(limit)}, visit);
+        ScanEach({&range, 1}, limit,
+                 [&visit](std::size_t, std::string_view code, std::string_view text) {
+                     visit(code, text);
+                 });
     }
 
-    // In one trip.
+    // In one trip. A range that what is being committed may hide leaves in is read whole.
     void ScanEach(std::span<const CodeRange> ranges, std::int64_t limit,
                   const VisitOf& visit) override {
+        const InFlight* inFlight = Committing();
         const std::string most = PostgresInteger(limit);
+        const std::string all = PostgresInteger(NEVER);
         for (std::size_t i = 0; i < ranges.size(); ++i) {
-            connection.Send(SCAN, {ranges[i].from, ranges[i].to, most},
-                            [&visit, i](std::string_view code, std::string_view text) {
-                                visit(i, code, text);
-                            });
+            const bool mayHide = inFlight && inFlight->Touches(ranges[i]);
+            Reading().Send(SCAN, {ranges[i].from, ranges[i].to, mayHide ? all : most},
+                           [&visit, i, inFlight, mayHide](std::string_view code,
+                                                          std::string_view text) {
+                               if (!mayHide || !inFlight->Hides(code)) {
+                                   visit(i, code, text);
+                               }
+                           });
         }
-        connection.Wait();
+        Reading().Wait();
+        for (std::size_t i = 0; inFlight && i < ranges.size(); ++i) {
+            inFlight->VisitWritten(ranges[i], [&visit, i](std::string_view code,
+                                                          std::string_view text) {
+                visit(i, code, text);
+            });
+        }
     }
 
     std::optional<std::string> FirstCode(const CodeRange& range) override {
-        return One("SELECT code FROM leaves WHERE code >= $1 AND code < $2 ORDER BY code LIMIT 1",
-                   {range.from, range.to});
+        const auto stored = [this](const CodeRange& in) {
+            return One(Reading(),
+                       "SELECT code FROM leaves WHERE code >= $1 AND code < $2 ORDER BY code "
+                       "LIMIT 1",
+                       {in.from, in.to});
+        };
+        const InFlight* inFlight = Committing();
+        return inFlight ? inFlight->FirstCode(range, stored) : stored(range);
     }
 
     std::optional<std::string> LastCode(const CodeRange& range) override {
-        return One(
-            "SELECT code FROM leaves WHERE code >= $1 AND code < $2 ORDER BY code DESC LIMIT 1",
-            {range.from, range.to});
+        const auto stored = [this](const CodeRange& in) {
+            return One(Reading(),
+                       "SELECT code FROM leaves WHERE code >= $1 AND code < $2 ORDER BY code "
+                       "DESC LIMIT 1",
+                       {in.from, in.to});
+        };
+        const InFlight* inFlight = Committing();
+        return inFlight ? inFlight->LastCode(range, stored) : stored(range);
     }
 
+    // An index holds what has been committed, so what is being committed is waited for.
     std::vector<std::string> Ranked(std::string_view index, const Query& query) override {
+        if (Committing()) {
+            apart->Settle();
+        }
         constexpr const char* ASCENDING =
             "SELECT code FROM leaves WHERE list = sha256($1) AND rank BETWEEN $2 AND $3 "
             "ORDER BY rank, code LIMIT $4";
@@ -116,7 +184,7 @@ public:
             "SELECT code FROM leaves WHERE list = sha256($1) AND rank BETWEEN $2 AND $3 "
             "ORDER BY rank DESC, code DESC LIMIT $4";
         std::vector<std::string> codes;
-        connection.Run(query.fromEnd ? DESCENDING : ASCENDING,
+        Reading().Run(query.fromEnd ? DESCENDING : ASCENDING,
                        {index, PostgresDouble(query.startAt), PostgresDouble(query.endAt),
                         PostgresInteger(query.limit)},
                        [&](std::string_view code, std::string_view) { codes.emplace_back(code); });
@@ -164,9 +232,17 @@ public:
 
     void ReadRecords(std::span<const std::string> keys, std::int64_t now,
                      const Visit& visit) override {
-        connection.Run(
-            "SELECT key, value FROM records WHERE key = ANY ($1::bytea[]) AND expires > $2",
-            {ListOf(Bytes, keys), PostgresInteger(now)}, visit);
+        const auto stored = [this](std::span<const std::string> some, std::int64_t at,
+                                   const Visit& each) {
+            Reading().Run(
+                "SELECT key, value FROM records WHERE key = ANY ($1::bytea[]) AND expires > $2",
+                {ListOf(Bytes, some), PostgresInteger(at)}, each);
+        };
+        if (const InFlight* inFlight = Committing()) {
+            inFlight->ReadRecords(keys, now, visit, stored);
+        } else {
+            stored(keys, now, visit);
+        }
     }
 
     void WriteRecords(std::span<const RecordRow> records) override {
@@ -189,34 +265,142 @@ public:
     }
 
     void EraseExpiredRecords(std::int64_t now) override {
-        connection.Send("DELETE FROM records WHERE expires <= $1", {PostgresInteger(now)});
+        if (apart) {
+            apart->EraseExpiredRecords(now);
+        } else {
+            EraseExpiredHere(now);
+        }
     }
 
     std::vector<std::string> TakeForeignChanges() override {
-        return FromNotices(connection.TakeNotifications());
+        if (!apart) {
+            return FromNotices(connection.TakeNotifications());
+        }
+        std::vector<std::string> changed = FromNotices(reader->TakeNotifications(writerSession));
+        // Once nothing that was read under the lock is left to commit, the others may write.
+        if (holdsTurns && apart->IsIdle()) {
+            LetOthersIn();
+        }
+        return changed;
     }
 
-    bool IsConnected() const override { return connection.IsOpen(); }
+    // The session that commits apart is only found lost by a commit, which then fails.
+    bool IsConnected() const override {
+        return apart ? reader->IsOpen() && !apart->HasFailed() : connection.IsOpen();
+    }
 
     void Reconnect() override {
         try {
+            if (apart) {
+                if (const auto failure = apart->Failure()) {
+                    spdlog::warn("A commit failed: {} Commits wait for themselves for a while.",
+                                 *failure);
+                }
+                apart->Recover();
+                holdsTurns = false;
+                reader->Open();
+                reader->RunScript(SESSION_SETTINGS);
+                reader->RunScript(LISTEN);
+            }
             connection.Open();
             connection.RunScript(SESSION_SETTINGS);
+            if (apart) {
+                writerSession = connection.SessionId();
+            } else {
+                connection.RunScript(LISTEN);
+            }
             if (!durable) {
                 connection.RunScript("SET synchronous_commit = off");
             }
             UpgradeSchema();
         } catch (const Error&) {
             connection.Close();
+            if (reader) {
+                reader->Close();
+            }
             throw;
         }
     }
 
 private:
+    // Nothing here waits for the server: the transaction begins on the way to its first read or
+    // write, and the writes that have no answer go on the way to the commit.
+    void BeginHere(bool takesTurn = true) {
+        try {
+            connection.Send("BEGIN ISOLATION LEVEL READ COMMITTED", {});
+            if (takesTurn) {
+                connection.Send(TAKE_TURN, {});
+            }
+        } catch (const Error&) {
+            RollBackHere();
+            throw;
+        }
+    }
+
+    void CommitHere(std::span<const std::string> changed) {
+        // PostgreSQL would answer the COMMIT of a failed transaction as if all were well.
+        if (!connection.CanCommit()) {
+            throw Error(ErrorCode::Unavailable, "The database abandoned the transaction.");
+        }
+        if (!changed.empty()) {
+            connection.Send("SELECT count(pg_notify('torchtown', n)) FROM unnest($1::text[]) n",
+                            {ListOf(Texts, ToNotices(changed))});
+        }
+        connection.Send("COMMIT", {});
+        connection.Wait();
+    }
+
+    void RollBackHere() noexcept {
+        try {
+            // What failed is being undone anyway.
+            connection.Wait();
+        } catch (...) {
+        }
+        try {
+            connection.RunScript("ROLLBACK");
+        } catch (const Error&) {
+            connection.Close();
+        }
+    }
+
+    void EraseExpiredHere(std::int64_t now) {
+        connection.Send("DELETE FROM records WHERE expires <= $1", {PostgresInteger(now)});
+    }
+
+    // On the thread apart. Its session takes no turn of its own: the reading session holds it.
+    void CommitApart(const CommitsApart::Transaction& transaction) {
+        BeginHere(false);
+        try {
+            if (transaction.expiredBefore) {
+                EraseExpiredHere(*transaction.expiredBefore);
+            }
+            if (transaction.changes) {
+                Storage::Write(transaction.changes);
+            }
+            CommitHere(transaction.changed);
+        } catch (...) {
+            RollBackHere();
+            throw;
+        }
+    }
+
+    void LetOthersIn() noexcept {
+        try {
+            reader->Run(LET_OTHERS_IN, {});
+        } catch (const Error& error) {
+            // The session is lost, and the lock with it.
+            spdlog::debug("Could not let go of the writers' lock: {}", error.what());
+        }
+        holdsTurns = false;
+    }
+
+    PostgresConnection& Reading() { return reader ? *reader : connection; }
+    const InFlight* Committing() const { return apart ? apart->Reading() : nullptr; }
+
     void UpgradeSchema() {
-        Begin();
+        BeginHere();
         connection.RunScript("CREATE TABLE IF NOT EXISTS upgrades (version bigint PRIMARY KEY)");
-        std::int64_t version = FromPostgresInteger(*One("SELECT count(*) FROM upgrades", {}));
+        std::int64_t version = FromPostgresInteger(*One(connection, "SELECT count(*) FROM upgrades", {}));
         if (version > std::ssize(UPGRADES)) {
             throw Error(ErrorCode::Unavailable, "The database was made by a newer server.");
         }
@@ -224,7 +408,7 @@ private:
             connection.RunScript(UPGRADES[version]);
             connection.Run("INSERT INTO upgrades VALUES ($1)", {PostgresInteger(++version)});
         }
-        Commit({});
+        CommitHere({});
     }
 
     static std::string ListOf(PostgresArray::Of type, std::span<const std::string> elements) {
@@ -235,11 +419,10 @@ private:
         return list.Encoded();
     }
 
-    std::optional<std::string> One(const char* sql,
-                                   std::initializer_list<std::string_view> arguments) {
+    static std::optional<std::string> One(PostgresConnection& on, const char* sql,
+                                          std::initializer_list<std::string_view> arguments) {
         std::optional<std::string> result;
-        connection.Run(sql, arguments,
-                       [&](std::string_view first, std::string_view) { result = first; });
+        on.Run(sql, arguments, [&](std::string_view first, std::string_view) { result = first; });
         return result;
     }
 
@@ -284,12 +467,19 @@ private:
 
     PostgresConnection connection;
     bool durable;
+    bool waitsForCommit = true;
+    std::unique_ptr<PostgresConnection> reader;  // while committing apart
+    int writerSession = 0;
+    bool holdsTurns = false;
+    std::chrono::steady_clock::time_point turnsTakenAt;
+    std::unique_ptr<CommitsApart> apart;  // last, so that it finishes first
 };
 
 }  // namespace
 
-std::unique_ptr<Storage> OpenPostgresStorage(const std::string& url, bool durable) {
-    return std::make_unique<PostgresStorage>(url, durable);
+std::unique_ptr<Storage> OpenPostgresStorage(const std::string& url, bool durable,
+                                             bool commitsApart) {
+    return std::make_unique<PostgresStorage>(url, durable, commitsApart);
 }
 
 }  // namespace backend

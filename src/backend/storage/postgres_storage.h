@@ -7,7 +7,10 @@
 namespace backend {
 
 // Connects to a postgresql:// address, and creates or upgrades the tables there. Unless `durable`,
-// a commit is answered before it has reached the disk.
-std::unique_ptr<Storage> OpenPostgresStorage(const std::string& url, bool durable);
+// a commit is answered before it has reached the disk. With `commitsApart`, commits made while the
+// storage is told not to wait (see `Storage::WaitForDisk`) are made on a thread and a session of
+// their own, and counted as `Storage::CommitsOnDisk` once PostgreSQL has made them.
+std::unique_ptr<Storage> OpenPostgresStorage(const std::string& url, bool durable,
+                                             bool commitsApart = false);
 
 }  // namespace backend
