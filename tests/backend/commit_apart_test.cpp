@@ -1,9 +1,12 @@
 // The store that the server runs on commits apart: the backend goes on with the next turn while a
 // thread of the storage's own commits the last one and waits for the disk.
+#include "backend/storage/postgres_connection.h"
+#include "backend/storage/postgres_storage.h"
 #include "backend/storage/sqlite_connection.h"
 #include "backend/storage/sqlite_storage.h"
 #include "backend/support/test_backend.h"
 #include "backend/tree/database.h"
+#include "support/postgres_cluster.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -162,16 +165,31 @@ TEST(DiskApart, AFailedWaitForTheDiskFailsEveryTurnBuiltOnIt) {
     EXPECT_EQ(value, 2);
 }
 
-// Another connection that takes SQLite's own lock holds up the commit made apart, until it lets go.
+// A session of another process that holds up the commit made apart until it lets go: on SQLite by
+// taking SQLite's own lock, on PostgreSQL by keeping the leaves from being written.
 class CommitHolder {
 public:
-    explicit CommitHolder(const std::filesystem::path& file) : connection(file.string()) {
-        connection.Run("BEGIN IMMEDIATE");
+    explicit CommitHolder(const std::filesystem::path& file)
+        : onFile(std::make_unique<SqliteConnection>(file.string())) {
+        onFile->Run("BEGIN IMMEDIATE");
     }
-    void LetGo() { connection.Run("ROLLBACK"); }
+    explicit CommitHolder(const PostgresCluster& cluster)
+        : onServer(std::make_unique<PostgresConnection>(cluster.Url())) {
+        onServer->Open();
+        onServer->RunScript("BEGIN; LOCK TABLE leaves IN EXCLUSIVE MODE");
+    }
+
+    void LetGo() {
+        if (onFile) {
+            onFile->Run("ROLLBACK");
+        } else {
+            onServer->RunScript("ROLLBACK");
+        }
+    }
 
 private:
-    SqliteConnection connection;
+    std::unique_ptr<SqliteConnection> onFile;
+    std::unique_ptr<PostgresConnection> onServer;
 };
 
 // Everything that reads leaves and records, as one value to compare.
@@ -194,17 +212,30 @@ Json ReadAll(Database& database) {
 // While a transaction is being committed, reading goes through its writes to what was there before:
 // a leaf given a new value, one that became a parent, removed and new children, a subtree in place
 // of a leaf, and records removed, replaced and added.
-TEST(CommitApart, ReadsGoThroughWhatIsBeingCommitted) {
+class CommitApartOn : public testing::TestWithParam<std::string> {
+protected:
+    bool IsPostgres() const { return GetParam() == "Postgres"; }
+
     ScratchFolder folder;
-    const std::filesystem::path file = folder.path / "backend.sqlite";
-    Database database(OpenSqliteStorage(file, true, false, {.apart = true}), [] { return 1; });
+    std::unique_ptr<PostgresCluster> cluster =
+        IsPostgres() ? std::make_unique<PostgresCluster>() : nullptr;
+    std::filesystem::path file = folder.path / "backend.sqlite";
+};
+
+INSTANTIATE_TEST_SUITE_P(, CommitApartOn, testing::Values("Sqlite", "Postgres"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(CommitApartOn, ReadsGoThroughWhatIsBeingCommitted) {
+    Database database(IsPostgres() ? OpenPostgresStorage(cluster->Url(), false, true)
+                                   : OpenSqliteStorage(file, true, false, {.apart = true}),
+                      [] { return 1; });
     database.Set(Path("p"),
                  R"({"a":1,"b":{"c":2,"d":3},"e":4,"list":{"k1":1,"k2":2,"k3":3}})"_json);
     database.Set(Path("q"), 5);
     database.SetRecord("r1", 1);
     database.SetRecord("r2", 2);
 
-    CommitHolder holder(file);
+    CommitHolder holder = IsPostgres() ? CommitHolder(*cluster) : CommitHolder(file);
     database.WaitForDisk(false);
     database.Atomically([&] {
         database.Set(Path("p/b/c"), 7);

@@ -133,20 +133,20 @@ public:
         const std::string all = PostgresInteger(NEVER);
         for (std::size_t i = 0; i < ranges.size(); ++i) {
             const bool mayHide = inFlight && inFlight->Touches(ranges[i]);
-            Reading().Send(SCAN, {ranges[i].from, ranges[i].to, mayHide ? all : most},
-                           [&visit, i, inFlight, mayHide](std::string_view code,
-                                                          std::string_view text) {
-                               if (!mayHide || !inFlight->Hides(code)) {
-                                   visit(i, code, text);
-                               }
-                           });
+            Reading().Send(
+                SCAN, {ranges[i].from, ranges[i].to, mayHide ? all : most},
+                [&visit, i, inFlight, mayHide](std::string_view code, std::string_view text) {
+                    if (!mayHide || !inFlight->Hides(code)) {
+                        visit(i, code, text);
+                    }
+                });
         }
         Reading().Wait();
         for (std::size_t i = 0; inFlight && i < ranges.size(); ++i) {
-            inFlight->VisitWritten(ranges[i], [&visit, i](std::string_view code,
-                                                          std::string_view text) {
-                visit(i, code, text);
-            });
+            inFlight->VisitWritten(ranges[i],
+                                   [&visit, i](std::string_view code, std::string_view text) {
+                                       visit(i, code, text);
+                                   });
         }
     }
 
@@ -185,9 +185,9 @@ public:
             "ORDER BY rank DESC, code DESC LIMIT $4";
         std::vector<std::string> codes;
         Reading().Run(query.fromEnd ? DESCENDING : ASCENDING,
-                       {index, PostgresDouble(query.startAt), PostgresDouble(query.endAt),
-                        PostgresInteger(query.limit)},
-                       [&](std::string_view code, std::string_view) { codes.emplace_back(code); });
+                      {index, PostgresDouble(query.startAt), PostgresDouble(query.endAt),
+                       PostgresInteger(query.limit)},
+                      [&](std::string_view code, std::string_view) { codes.emplace_back(code); });
         return codes;
     }
 
@@ -292,11 +292,16 @@ public:
     void Reconnect() override {
         try {
             if (apart) {
+                try {
+                    apart->Settle();
+                } catch (const Error&) {
+                    // It is told of below.
+                }
                 if (const auto failure = apart->Failure()) {
                     spdlog::warn("A commit failed: {} Commits wait for themselves for a while.",
                                  *failure);
+                    apart->Recover();
                 }
-                apart->Recover();
                 holdsTurns = false;
                 reader->Open();
                 reader->RunScript(SESSION_SETTINGS);
@@ -400,7 +405,8 @@ private:
     void UpgradeSchema() {
         BeginHere();
         connection.RunScript("CREATE TABLE IF NOT EXISTS upgrades (version bigint PRIMARY KEY)");
-        std::int64_t version = FromPostgresInteger(*One(connection, "SELECT count(*) FROM upgrades", {}));
+        std::int64_t version =
+            FromPostgresInteger(*One(connection, "SELECT count(*) FROM upgrades", {}));
         if (version > std::ssize(UPGRADES)) {
             throw Error(ErrorCode::Unavailable, "The database was made by a newer server.");
         }
