@@ -263,16 +263,18 @@ TEST_P(CommitApartOn, ReadsGoThroughWhatIsBeingCommitted) {
 }
 
 // Another process writes between the server's turns, never between a turn's reads and its commit.
-TEST(CommitApart, AnOperatorWritesOnlyBetweenTurns) {
-    ScratchFolder folder;
+TEST_P(CommitApartOn, AnOperatorWritesOnlyBetweenTurns) {
     Disk disk;
-    Backend backend(WaitingApart(folder.path, disk));
+    Options served = WaitingApart(folder.path, disk);
+    Options operators = QuickOptions(folder.path);
+    served.databaseUrl = operators.databaseUrl = IsPostgres() ? cluster->Url() : "";
+    Backend backend(served);
     Client me = Guest(backend);
     const std::string n = me.Own("n");
 
     backend.Together([&] { SendBatch(me, 1, Json::array({Add(n, 1)})); });
     auto operatorWrite = std::async(std::launch::async, [&] {
-        Backend operatorsBackend(QuickOptions(folder.path));
+        Backend operatorsBackend(operators);
         operatorsBackend.Atomically(
             [&] { operatorsBackend.Set(n, operatorsBackend.Get(n).get<int>() + 10); });
     });
