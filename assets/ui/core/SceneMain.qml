@@ -2,7 +2,6 @@ import QtQuick
 import Kit
 import "../city/hud"
 import "../city/map"
-import "../goons/teams"
 import "../progression/inbox"
 import "../progression/missions"
 import "../shell/bars"
@@ -30,6 +29,7 @@ Item {
     Item { Script.name: "MailManager" }
     Item { Script.name: "ClubMissionManager ClubFightsController" }
     Item { Script.name: "PVEFightManager GoonSideHustlesController" }
+    Item { Script.name: "TeamManager" }
 
     // The town.
     Item {
@@ -80,9 +80,9 @@ Item {
             Later { address: "GoonsMenu" }
             Later { address: "GoonScreen" }
             Later { address: "ItemScreen" }
-            TeamsMenu {}
+            Later { address: "TeamsMenu" }
             Later { address: "ClubsMenu" }
-            Inbox {}
+            Later { address: "Inbox" }
             Later { address: "PlayerProfile" }
 
             // The bars.

@@ -7,9 +7,8 @@ TapArea {
     id: team
 
     property int teamID
-    property string defaultName
 
-    Script.name: "TeamScript"
+    Script.name: "TeamCard"
     width: 1016
     height: 326
 

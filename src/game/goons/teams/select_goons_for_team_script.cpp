@@ -9,6 +9,7 @@
 #include "game/goons/teams/member_script.h"
 #include "game/goons/teams/team_management_goon_script.h"
 #include "game/goons/teams/team_manager.h"
+#include "game/goons/teams/teams_menu.h"
 #include "game/shell/popups/close_pop_up_button_script.h"
 #include "game/shell/popups/create_panel.h"
 
@@ -39,10 +40,10 @@ void SelectGoonsForTeamScript::OnDisabled() {
     Find("RenameTeam").SetActive(false);
 }
 
-void SelectGoonsForTeamScript::Open(Handle<TeamScript> edited) {
-    team = edited;
+void SelectGoonsForTeamScript::Open(int edited) {
+    teamId = edited;
     goons.clear();
-    for (const int goonId : team->Members()) {
+    for (const int goonId : Team().Members()) {
         if (const Handle<GoonScript> goon = GoonScript::FindById(goonId)) {
             goons.push_back(goon);
         }
@@ -52,10 +53,14 @@ void SelectGoonsForTeamScript::Open(Handle<TeamScript> edited) {
     goonsListContent.ScrollTo(0);
 }
 
+FightTeam& SelectGoonsForTeamScript::Team() const {
+    return TeamManager::instance->teams.at(teamId);
+}
+
 void SelectGoonsForTeamScript::Toggle(Handle<GoonScript> goon) {
     if (std::erase(goons, goon) > 0) {
         AudioController::PlaySound(Sound::RemoveGoon);
-    } else if (goons.size() < TeamScript::SIZE) {
+    } else if (goons.size() < FightTeam::SIZE) {
         goons.push_back(goon);
         AudioController::PlaySound(Sound::AssignGoon);
     }
@@ -63,9 +68,10 @@ void SelectGoonsForTeamScript::Toggle(Handle<GoonScript> goon) {
 }
 
 void SelectGoonsForTeamScript::Refresh() {
-    Self().Set("defends", team->IsDefenseTeam());
-    editTeamName.SetActive(!team->IsDefenseTeam());
-    teamNameText.SetPlain(team->TeamName());
+    const FightTeam& team = Team();
+    Self().Set("defends", team.IsDefenseTeam());
+    editTeamName.SetActive(!team.IsDefenseTeam());
+    teamNameText.SetPlain(team.TeamName());
 
     float power = 0;
     for (std::size_t slot = 0; slot < members.size(); ++slot) {
@@ -84,19 +90,20 @@ bool SelectGoonsForTeamScript::IsChosen(const Handle<GoonScript>& goon) const {
 
 void SelectGoonsForTeamScript::Confirm() {
     AudioController::PlaySound(Sound::DefaultClick);
-    if (team->IsDefenseTeam() && goons.empty()) {
+    FightTeam& team = Team();
+    if (team.IsDefenseTeam() && goons.empty()) {
         CreatePanel::OnlyInfoPopup(InfoPopupType::EmptyDefenseTeamPopUp);
         return;
     }
-    if (!team->IsDefenseTeam() && !goons.empty()) {
+    if (!team.IsDefenseTeam() && !goons.empty()) {
         TeamManager::OnAttackTeamCreated.Raise(1);
     }
 
-    TeamScript::MemberIds ids{};
+    FightTeam::MemberIds ids{};
     std::ranges::transform(goons, ids.begin(), [](const auto& goon) { return goon->data.id; });
-    team->SetMembers(ids);
-    AnalyticsManager::SendGoogleAnalytics("teamSaved", {{"teamId", team->teamID}});
-    team->UpdateTeamUI();
+    team.SetMembers(ids);
+    AnalyticsManager::SendGoogleAnalytics("teamSaved", {{"teamId", team.teamID}});
+    Self().GetComponentInParent<TeamsMenu>()->ShowTeams();
     SetActive(false);
 }
 

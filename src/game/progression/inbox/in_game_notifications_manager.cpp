@@ -15,10 +15,8 @@ public:
 private:
     void OnCreated() override {
         Self<Button>().OnClick(this, [] { InGameNotificationsManager::instance->SetActive(true); });
-        LoadManager::WhenLoaded(this, [this] {
-            InGameNotificationsManager::instance->OnUnseenChanged.Add(
-                this, [this](const Value::List& counts) { Self().Set("unseen", counts); });
-        });
+        InGameNotificationsManager::OnUnseenChanged.Add(
+            this, [this](const Value::List& counts) { Self().Set("unseen", counts); });
     }
 };
 

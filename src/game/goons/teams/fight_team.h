@@ -3,20 +3,19 @@
 #include <array>
 #include <string>
 
-#include "game/prelude.h"
-
 namespace game {
 
-// One fight team, and its card on the team screen.
-class TeamScript : public Component {
+// One of the player's fight teams: a name and five places. The first defends, and is also kept in
+// the public profile.
+class FightTeam {
 public:
     static constexpr int SIZE = 5;
     static constexpr int DEFENSE_TEAM_ID = 0;
 
-    // Goon definition ids; 0 is an empty slot.
+    // Goon definition ids; 0 is an empty place.
     using MemberIds = std::array<int, SIZE>;
 
-    using Component::Component;
+    FightTeam(int id, std::string defaultName) : teamID(id), teamName(std::move(defaultName)) {}
 
     // An empty name leaves the default one.
     void LoadData(const std::string& savedName, const MemberIds& savedMembers);
@@ -32,18 +31,11 @@ public:
     bool IsDefenseTeam() const { return teamID == DEFENSE_TEAM_ID; }
     float TeamPower() const;
 
-    void UpdateTeamUI() const;
-
-    const int teamID = Property<int>("teamID");
+    const int teamID;
 
 private:
-    void OnEnabled() override;
-
-    std::string teamName = Property<std::string>("defaultName");
+    std::string teamName;
     MemberIds members{};
-
-    Text teamNameText = Find<Text>("teamNameText");
-    Text teamPowerText = Find<Text>("teamPowerText");
 };
 
 }  // namespace game
