@@ -6,10 +6,6 @@
 
 #include <gmock/gmock.h>
 
-#include <condition_variable>
-#include <future>
-#include <mutex>
-
 namespace backend::test {
 namespace {
 
@@ -37,14 +33,6 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, Protocol, testing::Values("InProcess", "Served", "Postgres"),
                          [](const auto& info) { return info.param; });
-
-Json Put(const std::string& path, const Json& value) {
-    return {{"path", path}, {"value", value}};
-}
-
-Json Add(const std::string& path, const Json& amount) {
-    return {{"path", path}, {"add", amount}};
-}
 
 TEST_P(Protocol, ValuesReadBackInTheirPlainForm) {
     const std::pair<const char*, const char*> cases[] = {
@@ -164,150 +152,6 @@ TEST(SharedCommit, AnswersKeepTheirOrderAndReadsSeeTheWritesBeforeThem) {
     EXPECT_EQ(answers[3], R"({"id":3,"result":{"refused":[]}})"_json);
     EXPECT_EQ(answers[4], R"({"id":4,"result":{"value":2}})"_json);
     EXPECT_EQ(Json::parse(other.wire->Receive())["result"]["refused"], Json::array());
-}
-
-// A disk that the test lets keep commits, holds up, or fails.
-class Disk {
-public:
-    void Shut() { Become(State::Shut); }
-    void Open() { Become(State::Open); }
-    void Break() { Become(State::Broken); }
-
-    // Runs on the storage's thread before each wait for the disk.
-    void Pass() {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return state != State::Shut; });
-        if (state == State::Broken) {
-            throw std::runtime_error("The disk broke.");
-        }
-    }
-
-private:
-    enum class State { Open, Shut, Broken };
-
-    void Become(State next) {
-        {
-            const std::lock_guard lock(mutex);
-            state = next;
-        }
-        changed.notify_all();
-    }
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    State state = State::Open;
-};
-
-// As the server runs the backend: on a file, with the disk waited for on the storage's thread.
-Options WaitingApart(const std::filesystem::path& folder, Disk& disk) {
-    Options options = QuickOptions(folder);
-    options.skipDiskSync = false;
-    options.syncApart = true;
-    options.beforeDiskSync = [&disk] { disk.Pass(); };
-    return options;
-}
-
-void SendBatch(Client& client, int id, const Json& writes) {
-    client.wire->Send(Json{
-        {"id", id},
-        {"op", "write"},
-        {"stream", client.stream},
-        {"seq", ++client.seq},
-        {"writes",
-         writes}}.dump());
-}
-
-bool HasMail(Client& client) {
-    try {
-        client.wire->Receive();
-        return true;
-    } catch (const std::out_of_range&) {
-        return false;
-    }
-}
-
-// The backend goes on with the next turn while the disk keeps the last one, and so may read what
-// is not yet on disk; but nothing that tells of it goes out until it is.
-TEST(DiskApart, NothingThatTellsOfACommitGoesOutBeforeItIsOnDisk) {
-    using namespace std::chrono_literals;
-    ScratchFolder folder;
-    Disk disk;
-    Backend backend(WaitingApart(folder.path, disk));
-    Client me = Guest(backend);
-    Client other = Guest(backend);
-    const std::string mmr = "UserProfiles/" + me.Uid() + "/MMR";
-    other.Listen(1, "value", mmr);
-    other.TakeEvents();
-
-    disk.Shut();
-    backend.Together([&] { SendBatch(me, 1, Json::array({Put(mmr, 7)})); });
-    backend.Together([&] {
-        other.wire->Send(Json{{"id", 2}, {"op", "get"}, {"path", mmr}}.dump());
-        SendBatch(me, 3, Json::array({Add(mmr, 1)}));
-    });
-    EXPECT_TRUE(backend.SendWhatIsOnDisk(20ms));
-    EXPECT_FALSE(HasMail(me));
-    EXPECT_FALSE(HasMail(other));
-
-    disk.Open();
-    EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
-    EXPECT_EQ(Json::parse(me.wire->Receive()), R"({"id":1,"result":{"refused":[]}})"_json);
-    EXPECT_EQ(Json::parse(me.wire->Receive()), R"({"id":3,"result":{"refused":[]}})"_json);
-    EXPECT_EQ(Json::parse(other.wire->Receive()), R"({"listener":1,"value":7})"_json);
-    EXPECT_EQ(Json::parse(other.wire->Receive()), R"({"id":2,"result":{"value":7}})"_json);
-    EXPECT_EQ(Json::parse(other.wire->Receive()), R"({"listener":1,"value":8})"_json);
-    EXPECT_EQ(me.Get(mmr), 8);
-}
-
-// Outside a turn an answer is given at once, so the write waits for the disk itself.
-TEST(DiskApart, AWriteOutsideATurnReturnsOnceItIsOnDisk) {
-    using namespace std::chrono_literals;
-    ScratchFolder folder;
-    Disk disk;
-    Backend backend(WaitingApart(folder.path, disk));
-    disk.Shut();
-    auto written = std::async(std::launch::async, [&] { backend.Set("versions/a", 1); });
-    EXPECT_EQ(written.wait_for(50ms), std::future_status::timeout);
-    disk.Open();
-    written.get();
-    EXPECT_FALSE(backend.SendWhatIsOnDisk());
-}
-
-// Whether the turns since the last good wait are kept is unknown: none is answered, the backend
-// takes no more, and the client sends its batches again to a backend started anew, which applies
-// each once.
-TEST(DiskApart, AFailedWaitForTheDiskFailsEveryTurnBuiltOnIt) {
-    using namespace std::chrono_literals;
-    ScratchFolder folder;
-    Disk disk;
-    auto backend = std::make_unique<Backend>(WaitingApart(folder.path, disk));
-    auto me = std::make_unique<Client>(Guest(*backend));
-    const std::string n = me->Own("n");
-    disk.Shut();
-    backend->Together([&] { SendBatch(*me, 1, Json::array({Add(n, 1)})); });
-    backend->Together([&] {
-        me->wire->Send(Json{{"id", 2}, {"op", "get"}, {"path", n}}.dump());
-        SendBatch(*me, 3, Json::array({Add(n, 1)}));
-    });
-    disk.Break();
-    EXPECT_FALSE(backend->SendWhatIsOnDisk(10s));
-    EXPECT_FALSE(HasMail(*me));
-    EXPECT_FALSE(backend->IsAvailable());
-    EXPECT_THROW(backend->Reconnect(), Error);
-
-    const Json grant = me->grant;
-    const std::string stream = me->stream;
-    me = nullptr;
-    backend = nullptr;
-    backend = std::make_unique<Backend>(QuickOptions(folder.path));
-    Client again(ConnectInProcess(*backend));
-    again.Call("refresh", grant);
-    again.stream = stream;
-    EXPECT_EQ(again.Write(Json::array({Add(n, 1)})), R"({"refused":[]})"_json);
-    EXPECT_EQ(again.Write(Json::array({Add(n, 1)})), R"({"refused":[]})"_json);
-    const Json value = again.Get(n);
-    // The first turn did reach the file, or it did not and was applied when sent again.
-    EXPECT_EQ(value, 2);
 }
 
 TEST_P(Protocol, AValueListenerHearsTheStartAndThenOnlyRealChanges) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +37,17 @@ struct RecordRow {
 struct CodeRange {
     std::string from;
     std::string to;
+};
+
+// All that a transaction writes, each list in the order of codes. What was stored in a cleared
+// subtree, or as a leaf at one of the parents, gives way to the leaves, which all lie in cleared
+// subtrees.
+struct Changes {
+    std::vector<std::string> cleared;  // none lies within another
+    std::vector<std::string> parents;  // that lie in no cleared subtree
+    std::vector<LeafRow> leaves;
+    std::vector<std::size_t> atCleared;  // the places of the leaves that are at a cleared code
+    std::vector<RecordRow> records;
 };
 
 // What the backend needs of a store: the tree's leaves as JSON texts, sorted by the bytes of their
@@ -80,6 +92,10 @@ public:
     virtual std::optional<std::string> LastCode(const CodeRange& range) = 0;
     // The codes that `query` picks, starting from the end that it keeps; ties go by code.
     virtual std::vector<std::string> Ranked(std::string_view index, const Query& query) = 0;
+
+    // Writes what a transaction changed, by default with the calls below. A store may keep hold of
+    // `changes` while it writes them on a thread of its own.
+    virtual void Write(std::shared_ptr<const Changes> changes);
 
     // Writing leaves. `Update` only changes those that exist, and tells which did.
     virtual std::vector<bool> Update(std::span<const LeafRow> leaves) = 0;

@@ -270,15 +270,7 @@ void Draft::RevertTo(std::size_t mark) {
     }
 }
 
-// What the walk down the draft finds for the storage, in order.
-struct Draft::Found {
-    std::vector<std::string> cleared;
-    std::vector<std::string> parents;  // that lie in no cleared subtree
-    std::vector<LeafRow> leaves;
-    std::vector<std::size_t> atCleared;  // the places of the leaves that are at a cleared node
-};
-
-void Draft::Gather(Node& node, std::string& code, bool isWithinCleared, Found& found) {
+void Draft::Gather(Node& node, std::string& code, bool isWithinCleared, Changes& found) {
     if (node.isCleared) {
         found.cleared.push_back(code);
     } else if (node.isParent && !isWithinCleared) {
@@ -300,67 +292,18 @@ void Draft::Gather(Node& node, std::string& code, bool isWithinCleared, Found& f
     node.children.clear();
 }
 
-// Most writes give a stored leaf a new value. Nothing can lie above or below such a leaf, so they
-// need no erasing. The lists are all in the same order, so they are walked side by side.
 std::vector<std::string> Draft::Flush() {
-    Found found;
+    auto changes = std::make_shared<Changes>();
     std::string code;
     trail.clear();
-    Gather(root, code, false, found);
-
-    std::vector<LeafRow> candidates;
-    candidates.reserve(found.atCleared.size());
-    for (const std::size_t place : found.atCleared) {
-        candidates.push_back(std::move(found.leaves[place]));
-    }
-    const std::vector<bool> existed = storage.Update(candidates);
-    std::vector<std::string> updated;
-    std::vector<bool> isUpdated(found.leaves.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (existed[i]) {
-            updated.push_back(std::move(candidates[i].code));
-            isUpdated[found.atCleared[i]] = true;
-        } else {
-            found.leaves[found.atCleared[i]] = std::move(candidates[i]);
-        }
-    }
-
-    std::vector<CodeRange> erased;
-    auto next = updated.begin();
-    for (const std::string& cleared : found.cleared) {
-        if (next != updated.end() && *next == cleared) {
-            ++next;
-        } else {
-            erased.push_back({cleared, EndOfSubtree(cleared)});
-        }
-    }
-    auto below = updated.begin();
-    for (const std::string& parent : found.parents) {
-        while (below != updated.end() && *below < parent) {
-            ++below;
-        }
-        if (below == updated.end() || !below->starts_with(parent)) {
-            erased.push_back({parent, JustAfter(parent)});
-        }
-    }
-    storage.Erase(erased);
-
-    std::vector<LeafRow> newLeaves;
-    newLeaves.reserve(found.leaves.size() - updated.size());
-    for (std::size_t i = 0; i < found.leaves.size(); ++i) {
-        if (!isUpdated[i]) {
-            newLeaves.push_back(std::move(found.leaves[i]));
-        }
-    }
-    storage.Insert(newLeaves);
-
-    std::vector<RecordRow> newRecords;
-    newRecords.reserve(records.size());
+    Gather(root, code, false, *changes);
+    changes->records.reserve(records.size());
     for (auto& [key, record] : records) {
-        newRecords.push_back(std::move(record));
+        changes->records.push_back(std::move(record));
     }
-    storage.WriteRecords(newRecords);
-    return std::move(found.cleared);
+    std::vector<std::string> changed = changes->cleared;
+    storage.Write(std::move(changes));
+    return changed;
 }
 
 // What the steps took out of the tree lies in the arena too.

@@ -77,7 +77,6 @@ private:
     using UndoStep = std::variant<FlagStep, LeafStep, ChildrenStep, std::function<void()>>;
 
     struct Probe;
-    struct Found;
 
     Probe Look(std::string_view code) const;
     // The child of `node` for one key, and the node that `code` leads to from `node`, each made if
@@ -93,7 +92,7 @@ private:
     bool VisitLeaves(Node& node, std::string& code, const CodeRange& range, bool backwards,
                      const Visit& visit);
     // Takes all out of the tree, which it leaves empty.
-    static void Gather(Node& node, std::string& code, bool isWithinCleared, Found& found);
+    static void Gather(Node& node, std::string& code, bool isWithinCleared, Changes& found);
 
     Storage& storage;
     std::pmr::monotonic_buffer_resource arena{ARENA_BLOCK_BYTES};

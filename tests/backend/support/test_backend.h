@@ -36,4 +36,12 @@ inline Client Guest(Backend& backend) {
     return client;
 }
 
+inline Json Put(const std::string& path, const Json& value) {
+    return {{"path", path}, {"value", value}};
+}
+
+inline Json Add(const std::string& path, const Json& amount) {
+    return {{"path", path}, {"add", amount}};
+}
+
 }  // namespace backend::test

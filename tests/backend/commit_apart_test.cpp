@@ -1,0 +1,305 @@
+// The store that the server runs on commits apart: the backend goes on with the next turn while a
+// thread of the storage's own commits the last one and waits for the disk.
+#include "backend/storage/sqlite_connection.h"
+#include "backend/storage/sqlite_storage.h"
+#include "backend/support/test_backend.h"
+#include "backend/tree/database.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <condition_variable>
+#include <csignal>
+#include <future>
+#include <mutex>
+
+namespace backend::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A disk that the test lets keep commits, holds up, or fails.
+class Disk {
+public:
+    void Shut() { Become(State::Shut); }
+    void Open() { Become(State::Open); }
+    void Break() { Become(State::Broken); }
+
+    // Runs on the storage's thread before each wait for the disk.
+    void Pass() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return state != State::Shut; });
+        if (state == State::Broken) {
+            throw std::runtime_error("The disk broke.");
+        }
+    }
+
+private:
+    enum class State { Open, Shut, Broken };
+
+    void Become(State next) {
+        {
+            const std::lock_guard lock(mutex);
+            state = next;
+        }
+        changed.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    State state = State::Open;
+};
+
+// As the server runs the backend: on a file, with the disk waited for on the storage's thread.
+Options WaitingApart(const std::filesystem::path& folder, Disk& disk) {
+    Options options = QuickOptions(folder);
+    options.skipDiskSync = false;
+    options.syncApart = true;
+    options.beforeDiskSync = [&disk] { disk.Pass(); };
+    return options;
+}
+
+void SendBatch(Client& client, int id, const Json& writes) {
+    client.wire->Send(Json{
+        {"id", id},
+        {"op", "write"},
+        {"stream", client.stream},
+        {"seq", ++client.seq},
+        {"writes",
+         writes}}.dump());
+}
+
+bool HasMail(Client& client) {
+    try {
+        client.wire->Receive();
+        return true;
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+}
+
+// The backend goes on with the next turn while the disk keeps the last one, and so may read what
+// is not yet on disk; but nothing that tells of it goes out until it is.
+TEST(DiskApart, NothingThatTellsOfACommitGoesOutBeforeItIsOnDisk) {
+    using namespace std::chrono_literals;
+    ScratchFolder folder;
+    Disk disk;
+    Backend backend(WaitingApart(folder.path, disk));
+    Client me = Guest(backend);
+    Client other = Guest(backend);
+    const std::string mmr = "UserProfiles/" + me.Uid() + "/MMR";
+    other.Listen(1, "value", mmr);
+    other.TakeEvents();
+
+    disk.Shut();
+    backend.Together([&] { SendBatch(me, 1, Json::array({Put(mmr, 7)})); });
+    backend.Together([&] {
+        other.wire->Send(Json{{"id", 2}, {"op", "get"}, {"path", mmr}}.dump());
+        SendBatch(me, 3, Json::array({Add(mmr, 1)}));
+    });
+    EXPECT_TRUE(backend.SendWhatIsOnDisk(20ms));
+    EXPECT_FALSE(HasMail(me));
+    EXPECT_FALSE(HasMail(other));
+
+    disk.Open();
+    EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
+    EXPECT_EQ(Json::parse(me.wire->Receive()), R"({"id":1,"result":{"refused":[]}})"_json);
+    EXPECT_EQ(Json::parse(me.wire->Receive()), R"({"id":3,"result":{"refused":[]}})"_json);
+    EXPECT_EQ(Json::parse(other.wire->Receive()), R"({"listener":1,"value":7})"_json);
+    EXPECT_EQ(Json::parse(other.wire->Receive()), R"({"id":2,"result":{"value":7}})"_json);
+    EXPECT_EQ(Json::parse(other.wire->Receive()), R"({"listener":1,"value":8})"_json);
+    EXPECT_EQ(me.Get(mmr), 8);
+}
+
+// Outside a turn an answer is given at once, so the write waits for the disk itself.
+TEST(DiskApart, AWriteOutsideATurnReturnsOnceItIsOnDisk) {
+    using namespace std::chrono_literals;
+    ScratchFolder folder;
+    Disk disk;
+    Backend backend(WaitingApart(folder.path, disk));
+    disk.Shut();
+    auto written = std::async(std::launch::async, [&] { backend.Set("versions/a", 1); });
+    EXPECT_EQ(written.wait_for(50ms), std::future_status::timeout);
+    disk.Open();
+    written.get();
+    EXPECT_FALSE(backend.SendWhatIsOnDisk());
+}
+
+// Whether the turns since the last good wait are kept is unknown: none is answered, the backend
+// takes no more, and the client sends its batches again to a backend started anew, which applies
+// each once.
+TEST(DiskApart, AFailedWaitForTheDiskFailsEveryTurnBuiltOnIt) {
+    using namespace std::chrono_literals;
+    ScratchFolder folder;
+    Disk disk;
+    auto backend = std::make_unique<Backend>(WaitingApart(folder.path, disk));
+    auto me = std::make_unique<Client>(Guest(*backend));
+    const std::string n = me->Own("n");
+    disk.Shut();
+    backend->Together([&] { SendBatch(*me, 1, Json::array({Add(n, 1)})); });
+    backend->Together([&] {
+        me->wire->Send(Json{{"id", 2}, {"op", "get"}, {"path", n}}.dump());
+        SendBatch(*me, 3, Json::array({Add(n, 1)}));
+    });
+    disk.Break();
+    EXPECT_FALSE(backend->SendWhatIsOnDisk(10s));
+    EXPECT_FALSE(HasMail(*me));
+    EXPECT_FALSE(backend->IsAvailable());
+    EXPECT_THROW(backend->Reconnect(), Error);
+
+    const Json grant = me->grant;
+    const std::string stream = me->stream;
+    me = nullptr;
+    backend = nullptr;
+    backend = std::make_unique<Backend>(QuickOptions(folder.path));
+    Client again(ConnectInProcess(*backend));
+    again.Call("refresh", grant);
+    again.stream = stream;
+    EXPECT_EQ(again.Write(Json::array({Add(n, 1)})), R"({"refused":[]})"_json);
+    EXPECT_EQ(again.Write(Json::array({Add(n, 1)})), R"({"refused":[]})"_json);
+    const Json value = again.Get(n);
+    // The first turn did reach the file, or it did not and was applied when sent again.
+    EXPECT_EQ(value, 2);
+}
+
+// Another connection that takes SQLite's own lock holds up the commit made apart, until it lets go.
+class CommitHolder {
+public:
+    explicit CommitHolder(const std::filesystem::path& file) : connection(file.string()) {
+        connection.Run("BEGIN IMMEDIATE");
+    }
+    void LetGo() { connection.Run("ROLLBACK"); }
+
+private:
+    SqliteConnection connection;
+};
+
+// Everything that reads leaves and records, as one value to compare.
+Json ReadAll(Database& database) {
+    Json all;
+    all["tree"] = database.Get(Path(""));
+    for (const char* path : {"p", "p/b", "p/e", "q", "p/list/k2", "p/list/k0"}) {
+        all["leaf"][path] = database.Leaf(Path(path));
+        all["exists"][path] = database.Exists(Path(path));
+    }
+    all["keys"] = database.Keys(Path("p/list"));
+    all["lastKeys"] = database.Keys(Path("p/list"), {.limit = 2, .fromEnd = true});
+    all["firstKeys"] = database.Keys(Path("p"), {.limit = 2});
+    for (const char* key : {"r1", "r2", "r3"}) {
+        all["records"][key] = database.Record(key);
+    }
+    return all;
+}
+
+// While a transaction is being committed, reading goes through its writes to what was there before:
+// a leaf given a new value, one that became a parent, removed and new children, a subtree in place
+// of a leaf, and records removed, replaced and added.
+TEST(CommitApart, ReadsGoThroughWhatIsBeingCommitted) {
+    ScratchFolder folder;
+    const std::filesystem::path file = folder.path / "backend.sqlite";
+    Database database(OpenSqliteStorage(file, true, false, {.apart = true}), [] { return 1; });
+    database.Set(Path("p"),
+                 R"({"a":1,"b":{"c":2,"d":3},"e":4,"list":{"k1":1,"k2":2,"k3":3}})"_json);
+    database.Set(Path("q"), 5);
+    database.SetRecord("r1", 1);
+    database.SetRecord("r2", 2);
+
+    CommitHolder holder(file);
+    database.WaitForDisk(false);
+    database.Atomically([&] {
+        database.Set(Path("p/b/c"), 7);
+        database.Set(Path("p/e/f"), 8);
+        database.Set(Path("p/list/k2"), nullptr);
+        database.Set(Path("p/list/k0"), 0);
+        database.Set(Path("p/list/k9"), 9);
+        database.Set(Path("q"), R"({"z":1})"_json);
+        database.SetRecord("r1", nullptr);
+        database.SetRecord("r2", 3);
+        database.SetRecord("r3", 4);
+    });
+    const std::uint64_t made = database.CommitsMade();
+    EXPECT_EQ(database.CommitsOnDisk(20ms), made - 1);
+    const Json whileCommitting = ReadAll(database);
+    holder.LetGo();
+    EXPECT_EQ(database.CommitsOnDisk(10s), made);
+    const Json committed = ReadAll(database);
+
+    EXPECT_EQ(whileCommitting, committed);
+    EXPECT_EQ(committed["tree"], R"({"p":{"a":1,"b":{"c":7,"d":3},"e":{"f":8},
+        "list":{"k0":0,"k1":1,"k3":3,"k9":9}},"q":{"z":1}})"_json);
+    EXPECT_EQ(committed["lastKeys"], R"(["k3","k9"])"_json);
+    EXPECT_EQ(committed["records"], R"({"r1":null,"r2":3,"r3":4})"_json);
+}
+
+// Another process writes between the server's turns, never between a turn's reads and its commit.
+TEST(CommitApart, AnOperatorWritesOnlyBetweenTurns) {
+    ScratchFolder folder;
+    Disk disk;
+    Backend backend(WaitingApart(folder.path, disk));
+    Client me = Guest(backend);
+    const std::string n = me.Own("n");
+
+    backend.Together([&] { SendBatch(me, 1, Json::array({Add(n, 1)})); });
+    auto operatorWrite = std::async(std::launch::async, [&] {
+        Backend operatorsBackend(QuickOptions(folder.path));
+        operatorsBackend.Atomically(
+            [&] { operatorsBackend.Set(n, operatorsBackend.Get(n).get<int>() + 10); });
+    });
+    EXPECT_EQ(operatorWrite.wait_for(50ms), std::future_status::timeout);
+    // Once nothing that it read is left to commit, the backend lets the operator in.
+    while (operatorWrite.wait_for(1ms) == std::future_status::timeout) {
+        backend.SendWhatIsOnDisk(1ms);
+        backend.PassOnForeignChanges();
+    }
+    operatorWrite.get();
+    backend.PassOnForeignChanges();
+    backend.Together([&] { SendBatch(me, 2, Json::array({Add(n, 1)})); });
+    EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
+    for (const int id : {1, 2}) {
+        EXPECT_EQ(Json::parse(me.wire->Receive())["id"], id);
+    }
+    EXPECT_EQ(me.Get(n), 12);
+}
+
+// A commit made apart that fails may have been read by the turns after it, so none of them is
+// answered and the backend takes no more until it is reconnected. Commits then wait for themselves
+// for a while, so that the batch at fault, sent again, fails alone.
+TEST(CommitApart, AFailedCommitFailsTheTurnsAfterItAndThenTheCulpritAlone) {
+    ScratchFolder folder;
+    Disk disk;
+    Backend backend(WaitingApart(folder.path, disk));
+    Client me = Guest(backend);
+    Client other = Guest(backend);
+    const Json large = Json::array({Put(me.Own("large"), std::string(1'000'000, 'x'))});
+    const Json small = Json::array({Add(other.Own("n"), 1)});
+    const auto sendBoth = [&] {
+        backend.Together([&] {
+            SendBatch(me, 1, large);
+            SendBatch(other, 2, small);
+        });
+    };
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit tight{500'000, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    sendBoth();
+    EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
+    const bool wasAvailable = backend.IsAvailable();
+    backend.Reconnect();
+    me.seq = other.seq = 0;
+    sendBoth();
+    EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_FALSE(wasAvailable);
+    EXPECT_THAT(me.wire->Receive(), testing::HasSubstr("unavailable"));
+    EXPECT_EQ(Json::parse(other.wire->Receive()), R"({"id":2,"result":{"refused":[]}})"_json);
+    EXPECT_FALSE(HasMail(me));
+    EXPECT_FALSE(HasMail(other));
+    EXPECT_EQ(other.Get(other.Own("n")), 1);
+}
+
+}  // namespace
+}  // namespace backend::test
