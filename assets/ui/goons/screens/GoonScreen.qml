@@ -110,7 +110,7 @@ DetailScreen {
         caption: "ADD ESSENCE"
         hint: "HOLD TO ADD ESSENCE"
         extraIcon: "consumables/goonabolic"
-        extraCount: "<size=30>X</size>1"
+        extraCount: "<size=25>X</size>1"
 
         Sprite {
             id: nextRank

@@ -5,12 +5,6 @@
 #include "game/core/text/strings.h"
 
 namespace game {
-namespace {
-
-// The sign before a count of cards, smaller than the count but as large as any text.
-constexpr std::string_view TIMES = "<size=30>X</size>";
-
-}  // namespace
 
 std::string LevelText(int level) {
     return fmt::format("{} {}", Strings::Lvl(), level);
@@ -24,11 +18,7 @@ std::string CopiesText(int count) {
 }
 
 std::string DuplicatesText(int count) {
-    return fmt::format("{}{}", TIMES, count > 99 ? "99+" : std::to_string(count));
-}
-
-std::string CardsSpentText(int count) {
-    return fmt::format("{}{}", TIMES, count);
+    return "<size=30>X</size>" + (count > 99 ? "99+" : std::to_string(count));
 }
 
 }  // namespace game

@@ -13,7 +13,4 @@ std::string CopiesText(int count);
 // Duplicate cards in stock, up to "X99+".
 std::string DuplicatesText(int count);
 
-// Cards that a button spends, as "X5".
-std::string CardsSpentText(int count);
-
 }  // namespace game

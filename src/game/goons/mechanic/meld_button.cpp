@@ -5,7 +5,6 @@
 #include "game/core/particles/particle_system_manager.h"
 #include "game/core/text/kmb_helper.h"
 #include "game/core/text/strings.h"
-#include "game/goons/cards/card_texts.h"
 #include "game/goons/cards/duplicate_cards_view.h"
 #include "game/goons/mechanic/mechanic_menu.h"
 #include "game/shell/popups/create_panel.h"
@@ -20,7 +19,7 @@ void MeldButton::UpdateUI() const {
     Self().Set("possible", possible);
     Self().Set("price", KMBHelper::Create(Mechanic::MELD_PRICES[rarityYouWillGet], false) + " + ");
     Self().Set("extraIcon", CardSprite(kind, rarityYouWillGet - 1));
-    Self().Set("extraCount", CardsSpentText(Mechanic::CARDS_PER_MELD));
+    Self().Set("extraCount", fmt::format("<size=25>X</size>{}", Mechanic::CARDS_PER_MELD));
     Self().Set("result", CardSprite(kind, rarityYouWillGet));
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/cloud/gateway/collection_saves.h"
 #include "game/core/text/kmb_helper.h"
-#include "game/goons/cards/card_texts.h"
 #include "game/goons/cards/duplicate_cards_view.h"
 #include "game/goons/screens/goon_popups.h"
 #include "game/goons/screens/screen_script.h"
@@ -14,7 +13,7 @@ void StarUpButton::Show() {
     const GoonItem& shown = Screen()->Shown();
     Self().Set("price", KMBHelper::Create(shown.UpgradeTorchPrice(), false) + " +");
     Self().Set("extraIcon", CardSprite(Screen()->Kind(), shown.definition.baseRarity));
-    Self().Set("extraCount", CardsSpentText(CardsNeeded()));
+    Self().Set("extraCount", fmt::format("<size=25>X</size>{}", CardsNeeded()));
     Self().Set("shining", shown.IsUpgradeable() && HasCards());
 
     if (!std::exchange(completedTheStarUpTutorial, true)) {
