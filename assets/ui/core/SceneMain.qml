@@ -2,6 +2,7 @@ import QtQuick
 import Kit
 import "../city/hud"
 import "../city/map"
+import "../goons/teams"
 import "../progression/inbox"
 import "../progression/missions"
 import "../shell/bars"
@@ -29,7 +30,6 @@ Item {
     Item { Script.name: "MailManager" }
     Item { Script.name: "ClubMissionManager ClubFightsController" }
     Item { Script.name: "PVEFightManager GoonSideHustlesController" }
-    Item { Script.name: "TeamManager" }
 
     // The town.
     Item {
@@ -80,9 +80,9 @@ Item {
             Later { address: "GoonsMenu" }
             Later { address: "GoonScreen" }
             Later { address: "ItemScreen" }
-            Later { address: "TeamsMenu" }
+            TeamsMenu {}
             Later { address: "ClubsMenu" }
-            Later { address: "Inbox" }
+            Inbox {}
             Later { address: "PlayerProfile" }
 
             // The bars.

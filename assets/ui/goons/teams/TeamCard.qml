@@ -7,8 +7,9 @@ TapArea {
     id: team
 
     property int teamID
+    property string defaultName
 
-    Script.name: "TeamCard"
+    Script.name: "TeamScript"
     width: 1016
     height: 326
 

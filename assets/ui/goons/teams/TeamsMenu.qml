@@ -4,7 +4,7 @@ import Kit
 // The player's fight teams. The first defends, and a card's place is its id.
 Item {
     objectName: "TeamsMenu"
-    Script.name: "TeamsMenu ContextUpdater"
+    Script.name: "TeamManager ContextUpdater"
     anchors.fill: parent
     visible: false
 
@@ -16,10 +16,10 @@ Item {
         ScrollView {
             anchors.fill: parent
 
-            TeamCard { objectName: "defenseTeamButton"; teamID: 0 }
-            TeamCard { objectName: "firstAttackTeamButton"; teamID: 1 }
-            TeamCard { objectName: "secondAttackTeamButton"; teamID: 2 }
-            TeamCard { objectName: "thirdAttackTeamButton"; teamID: 3 }
+            TeamCard { objectName: "defenseTeamButton"; teamID: 0; defaultName: "DEFENSE TEAM" }
+            TeamCard { objectName: "firstAttackTeamButton"; teamID: 1; defaultName: "ATTACK TEAM 1" }
+            TeamCard { objectName: "secondAttackTeamButton"; teamID: 2; defaultName: "ATTACK TEAM 2" }
+            TeamCard { objectName: "thirdAttackTeamButton"; teamID: 3; defaultName: "ATTACK TEAM 3" }
         }
     }
 

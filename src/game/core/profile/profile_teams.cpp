@@ -22,7 +22,7 @@ DefenderGoonFirebasePart DefenderOf(int goonId) {
 }  // namespace
 
 bool PlayerProfileManager::HasAttackTeam() const {
-    return TeamManager::instance->teams[1].Members().front() != 0;
+    return TeamManager::instance->teams[1]->Members().front() != 0;
 }
 
 void PlayerProfileManager::SetDefenseTeam(std::string teamName, std::span<const int> members) {
@@ -34,12 +34,12 @@ void PlayerProfileManager::SetDefenseTeam(std::string teamName, std::span<const 
 }
 
 void PlayerProfileManager::UpdateDefenseTeam() {
-    SetDefenseTeam(user.defenseTeam.teamName, TeamManager::instance->DefenseTeam().Members());
+    SetDefenseTeam(user.defenseTeam.teamName, TeamManager::instance->DefenseTeam()->Members());
     RealtimeSaveManager::SavePlayerDefenseTeam(user.defenseTeam);
 }
 
 void PlayerProfileManager::CalculateAndSetPlayerGoonPower() {
-    SetPlayerGoonPower(TeamManager::instance->DefenseTeam().TeamPower());
+    SetPlayerGoonPower(TeamManager::instance->DefenseTeam()->TeamPower());
 }
 
 }  // namespace game

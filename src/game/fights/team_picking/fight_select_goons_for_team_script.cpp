@@ -31,14 +31,14 @@ void FightSelectGoonsForTeamScript::ShowFirstAttackTeam() {
         AddGoonRow(goon);
     }
     const auto& teams = TeamManager::instance->teams;
-    for (const FightTeam& team : teams) {
-        if (!team.IsDefenseTeam()) {
-            AddTeamRow(team.teamID);
+    for (const Handle<TeamScript>& team : teams) {
+        if (!team->IsDefenseTeam()) {
+            AddTeamRow(team);
         }
     }
     ShowTab(false);
     goonsTab.ScrollTo(0);
-    SetTeam(teams.at(FIRST_ATTACK_TEAM));
+    SetTeam(*teams.at(FIRST_ATTACK_TEAM));
 }
 
 void FightSelectGoonsForTeamScript::ShowTab(bool teams) const {
@@ -57,18 +57,17 @@ void FightSelectGoonsForTeamScript::AddGoonRow(Handle<GoonScript> goon) {
     row.OnClick(this, [this, goon] { ToggleGoon(goon); });
 }
 
-void FightSelectGoonsForTeamScript::AddTeamRow(int teamId) {
-    const FightTeam& team = TeamManager::instance->teams.at(teamId);
+void FightSelectGoonsForTeamScript::AddTeamRow(Handle<TeamScript> team) {
     const Button row(Object::Instantiate("SelectFightTeam", teamsTab));
-    row.Find<Text>("teamNameText").SetPlain(team.TeamName());
-    row.Find<Text>("teamPowerText").Set(ToText(team.TeamPower()));
+    row.Find<Text>("teamNameText").SetPlain(team->TeamName());
+    row.Find<Text>("teamPowerText").Set(ToText(team->TeamPower()));
     for (int slot = 0; const auto& member : row.GetComponentsInChildren<MemberScript>()) {
-        member->SetGoon(GoonScript::FindById(team.Members()[slot++]));
+        member->SetGoon(GoonScript::FindById(team->Members()[slot++]));
     }
-    row.OnClick(this, [this, teamId] { SetTeam(TeamManager::instance->teams.at(teamId)); });
+    row.OnClick(this, [this, team] { SetTeam(*team); });
 }
 
-void FightSelectGoonsForTeamScript::SetTeam(const FightTeam& team) {
+void FightSelectGoonsForTeamScript::SetTeam(const TeamScript& team) {
     goons = {};
     for (const int goonId : team.Members()) {
         AddGoonToList(GoonScript::FindById(goonId));

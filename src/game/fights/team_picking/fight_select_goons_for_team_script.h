@@ -5,7 +5,7 @@
 
 namespace game {
 
-class FightTeam;
+class TeamScript;
 
 // The panel on which the player picks the attackers, goon by goon or as a saved team. Every change
 // goes straight to the director.
@@ -22,9 +22,9 @@ private:
 
     void ShowTab(bool teams) const;
     void AddGoonRow(Handle<GoonScript> goon);
-    void AddTeamRow(int teamId);
+    void AddTeamRow(Handle<TeamScript> team);
 
-    void SetTeam(const FightTeam& team);
+    void SetTeam(const TeamScript& team);
     void ToggleGoon(Handle<GoonScript> goon);
     bool AddGoonToList(Handle<GoonScript> goon);
     void ClearSelection();

@@ -79,7 +79,7 @@ void GoonScript::AnnounceEquipment() {
 }
 
 void GoonScript::UpdateTheDefenseTeamIfNeeded() const {
-    if (TeamManager::instance->DefenseTeam().Contains(data.id)) {
+    if (TeamManager::instance->DefenseTeam()->Contains(data.id)) {
         PlayerProfileManager::instance->UpdateDefenseTeam();
     }
 }

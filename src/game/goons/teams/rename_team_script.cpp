@@ -2,7 +2,6 @@
 
 #include "game/goons/teams/select_goons_for_team_script.h"
 #include "game/goons/teams/team_manager.h"
-#include "game/goons/teams/teams_menu.h"
 #include "game/shell/popups/close_pop_up_button_script.h"
 
 namespace game {
@@ -33,17 +32,17 @@ void RenameTeamScript::OnDisabled() {
 void RenameTeamScript::OnClick() {
     const auto panel = Self().GetComponentInParent<SelectGoonsForTeamScript>();
     const std::string name = inputField.GetText();
-    if (name.empty() || panel->Team().IsDefenseTeam()) {
+    if (name.empty() || panel->Team()->IsDefenseTeam()) {
         return;
     }
-    const auto hasName = [&](const FightTeam& team) { return team.TeamName() == name; };
+    const auto hasName = [&](const auto& team) { return team->TeamName() == name; };
     if (std::ranges::any_of(TeamManager::instance->teams, hasName)) {
         nameTakenText.SetActive(true);
         return;
     }
 
-    panel->Team().SetTeamName(name);
-    Self().GetComponentInParent<TeamsMenu>()->ShowTeams();
+    panel->Team()->SetTeamName(name);
+    panel->Team()->UpdateTeamUI();
     panel->Refresh();
     Self().RequireComponent<ClosePopUpButtonScript>()->Close();
 }

@@ -9,7 +9,6 @@
 #include "game/goons/teams/member_script.h"
 #include "game/goons/teams/team_management_goon_script.h"
 #include "game/goons/teams/team_manager.h"
-#include "game/goons/teams/teams_menu.h"
 #include "game/shell/popups/close_pop_up_button_script.h"
 #include "game/shell/popups/create_panel.h"
 
@@ -40,10 +39,10 @@ void SelectGoonsForTeamScript::OnDisabled() {
     Find("RenameTeam").SetActive(false);
 }
 
-void SelectGoonsForTeamScript::Open(int edited) {
-    teamId = edited;
+void SelectGoonsForTeamScript::Open(Handle<TeamScript> edited) {
+    team = edited;
     goons.clear();
-    for (const int goonId : Team().Members()) {
+    for (const int goonId : team->Members()) {
         if (const Handle<GoonScript> goon = GoonScript::FindById(goonId)) {
             goons.push_back(goon);
         }
@@ -53,14 +52,10 @@ void SelectGoonsForTeamScript::Open(int edited) {
     goonsListContent.ScrollTo(0);
 }
 
-FightTeam& SelectGoonsForTeamScript::Team() const {
-    return TeamManager::instance->teams.at(teamId);
-}
-
 void SelectGoonsForTeamScript::Toggle(Handle<GoonScript> goon) {
     if (std::erase(goons, goon) > 0) {
         AudioController::PlaySound(Sound::RemoveGoon);
-    } else if (goons.size() < FightTeam::SIZE) {
+    } else if (goons.size() < TeamScript::SIZE) {
         goons.push_back(goon);
         AudioController::PlaySound(Sound::AssignGoon);
     }
@@ -68,10 +63,9 @@ void SelectGoonsForTeamScript::Toggle(Handle<GoonScript> goon) {
 }
 
 void SelectGoonsForTeamScript::Refresh() {
-    const FightTeam& team = Team();
-    Self().Set("defends", team.IsDefenseTeam());
-    editTeamName.SetActive(!team.IsDefenseTeam());
-    teamNameText.SetPlain(team.TeamName());
+    Self().Set("defends", team->IsDefenseTeam());
+    editTeamName.SetActive(!team->IsDefenseTeam());
+    teamNameText.SetPlain(team->TeamName());
 
     float power = 0;
     for (std::size_t slot = 0; slot < members.size(); ++slot) {
@@ -90,20 +84,19 @@ bool SelectGoonsForTeamScript::IsChosen(const Handle<GoonScript>& goon) const {
 
 void SelectGoonsForTeamScript::Confirm() {
     AudioController::PlaySound(Sound::DefaultClick);
-    FightTeam& team = Team();
-    if (team.IsDefenseTeam() && goons.empty()) {
+    if (team->IsDefenseTeam() && goons.empty()) {
         CreatePanel::OnlyInfoPopup(InfoPopupType::EmptyDefenseTeamPopUp);
         return;
     }
-    if (!team.IsDefenseTeam() && !goons.empty()) {
+    if (!team->IsDefenseTeam() && !goons.empty()) {
         TeamManager::OnAttackTeamCreated.Raise(1);
     }
 
-    FightTeam::MemberIds ids{};
+    TeamScript::MemberIds ids{};
     std::ranges::transform(goons, ids.begin(), [](const auto& goon) { return goon->data.id; });
-    team.SetMembers(ids);
-    AnalyticsManager::SendGoogleAnalytics("teamSaved", {{"teamId", team.teamID}});
-    Self().GetComponentInParent<TeamsMenu>()->ShowTeams();
+    team->SetMembers(ids);
+    AnalyticsManager::SendGoogleAnalytics("teamSaved", {{"teamId", team->teamID}});
+    team->UpdateTeamUI();
     SetActive(false);
 }
 

@@ -6,18 +6,18 @@
 
 namespace game {
 
-class FightTeam;
 class GoonScript;
 class MemberScript;
 class TeamManagementGoonScript;
+class TeamScript;
 
 // The panel on which the goons of one team are picked. Nothing is kept until it is confirmed.
 class SelectGoonsForTeamScript : public Component {
 public:
     using Component::Component;
 
-    void Open(int teamId);
-    FightTeam& Team() const;
+    void Open(Handle<TeamScript> edited);
+    Handle<TeamScript> Team() const { return team; }
 
     // Takes a goon out if it is in, and puts it in if there is room.
     void Toggle(Handle<GoonScript> goon);
@@ -30,7 +30,7 @@ private:
     bool IsChosen(const Handle<GoonScript>& goon) const;
     void Confirm();
 
-    int teamId = 0;
+    Handle<TeamScript> team;
     std::vector<Handle<GoonScript>> goons;
     std::vector<Handle<TeamManagementGoonScript>> rows;
 

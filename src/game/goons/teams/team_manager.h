@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
-#include "game/goons/teams/fight_team.h"
+#include "game/goons/teams/team_script.h"
 #include "game/prelude.h"
 
 namespace services {
@@ -14,7 +13,7 @@ namespace game {
 
 struct DefenseTeam;
 
-// The player's fight teams. It stands outside the team screen, which is made only after the load.
+// The player's fight teams, and the screen that shows them.
 class TeamManager : public Component {
 public:
     static inline Handle<TeamManager> instance;
@@ -29,22 +28,19 @@ public:
     // From the saved game's "teams", which need not exist, and the public profile's record.
     void LoadData(const services::Snapshot& savedTeams, const game::DefenseTeam& defenseRecord);
 
-    FightTeam& DefenseTeam() { return teams.front(); }
-    const FightTeam& DefenseTeam() const { return teams.front(); }
+    Handle<TeamScript> DefenseTeam() const { return teams.front(); }
 
     // The ids of the teams that a goon is in, lowest first.
     std::vector<int> TeamsOf(int goonId) const;
 
-    // Shows the team screen over whatever is open.
-    void Open() const;
+    // Shows the screen over whatever is open.
+    void Open() const { SetActive(true); }
 
-    // By id: the defense team, then the attack teams.
-    std::array<FightTeam, 4> teams{{
-        {0, "DEFENSE TEAM"},
-        {1, "ATTACK TEAM 1"},
-        {2, "ATTACK TEAM 2"},
-        {3, "ATTACK TEAM 3"},
-    }};
+    // By id: the defense team, then the attack teams. Each is also the button of its card.
+    const std::vector<Handle<TeamScript>> teams = Self().GetComponentsInChildren<TeamScript>();
+
+private:
+    void OnCreated() override;
 };
 
 }  // namespace game

@@ -15,8 +15,10 @@ public:
 private:
     void OnCreated() override {
         Self<Button>().OnClick(this, [] { InGameNotificationsManager::instance->SetActive(true); });
-        InGameNotificationsManager::OnUnseenChanged.Add(
-            this, [this](const Value::List& counts) { Self().Set("unseen", counts); });
+        LoadManager::WhenLoaded(this, [this] {
+            InGameNotificationsManager::instance->OnUnseenChanged.Add(
+                this, [this](const Value::List& counts) { Self().Set("unseen", counts); });
+        });
     }
 };
 

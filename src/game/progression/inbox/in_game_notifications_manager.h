@@ -10,9 +10,8 @@ namespace game {
 
 class NotificationHolder;
 
-// The inbox: city events, club news and attacks, a tab each. Made after the load, it listens from
-// then on for as long as the main scene lives, to the player's own notifications (all of them come
-// again when it starts) and to the join requests that they may answer.
+// The inbox: city events, club news and attacks, a tab each. It listens for as long as the main
+// scene lives, to the player's own notifications and to the join requests that they may answer.
 class InGameNotificationsManager : public Component {
 public:
     static inline Handle<InGameNotificationsManager> instance;
@@ -22,9 +21,8 @@ public:
     // An invited player may join whatever the club's rating and availability.
     std::set<std::int64_t> clubsYouWereInvitedTo;
 
-    // With the number of unseen entries of each tab. The button in the city hears it without
-    // making the inbox.
-    static inline Event<const Value::List&> OnUnseenChanged;
+    // With the number of unseen entries of each tab.
+    Event<const Value::List&> OnUnseenChanged;
 
 private:
     void OnCreated() override;

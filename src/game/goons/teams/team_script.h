@@ -3,19 +3,20 @@
 #include <array>
 #include <string>
 
+#include "game/prelude.h"
+
 namespace game {
 
-// One of the player's fight teams: a name and five places. The first defends, and is also kept in
-// the public profile.
-class FightTeam {
+// One fight team, and its card on the team screen.
+class TeamScript : public Component {
 public:
     static constexpr int SIZE = 5;
     static constexpr int DEFENSE_TEAM_ID = 0;
 
-    // Goon definition ids; 0 is an empty place.
+    // Goon definition ids; 0 is an empty slot.
     using MemberIds = std::array<int, SIZE>;
 
-    FightTeam(int id, std::string defaultName) : teamID(id), teamName(std::move(defaultName)) {}
+    using Component::Component;
 
     // An empty name leaves the default one.
     void LoadData(const std::string& savedName, const MemberIds& savedMembers);
@@ -31,11 +32,18 @@ public:
     bool IsDefenseTeam() const { return teamID == DEFENSE_TEAM_ID; }
     float TeamPower() const;
 
-    const int teamID;
+    void UpdateTeamUI() const;
+
+    const int teamID = Property<int>("teamID");
 
 private:
-    std::string teamName;
+    void OnEnabled() override;
+
+    std::string teamName = Property<std::string>("defaultName");
     MemberIds members{};
+
+    Text teamNameText = Find<Text>("teamNameText");
+    Text teamPowerText = Find<Text>("teamPowerText");
 };
 
 }  // namespace game
