@@ -9,7 +9,7 @@
 namespace engine {
 
 // Stands in a template for another that is made only when it is wanted: `Later { address:
-// "ShopMenu" }`. It is made in the stand-in's place among its siblings and with the name that its
+// "GoonsMenu" }`. It is made in the stand-in's place among its siblings and with the name that its
 // own root gives it, as if the template had held it from the start, and the stand-in goes. That
 // happens when the game makes it (in a quiet frame, say), or at once when anything would miss it:
 // a search below its parent that finds nothing, a look for all of a kind there, or an empty handle

@@ -48,6 +48,9 @@ TEST(TutorialSubsteps, EachKindKnowsWhenItIsDone) {
         EXPECT_EQ(substep.Done(each.now), each.done) << each.json << " tapped " << each.tapped;
     }
     EXPECT_ANY_THROW(Substep(R"({"at": "Up"})"));
+    EXPECT_EQ(Substep(R"({"tap": "a", "finger": "BelowLeft"})").fingerSide, "BelowLeft");
+    EXPECT_ANY_THROW(Substep(R"({"tap": "a", "finger": "Sideways"})"));
+    EXPECT_ANY_THROW(Substep(R"({"say": "Hi", "finger": "Left"})"));
 }
 
 TEST(TutorialSteps, AClaimedMissionsStepsArePassedOver) {

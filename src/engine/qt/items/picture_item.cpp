@@ -6,6 +6,7 @@
 #include <QSGGeometryNode>
 #include <QSGTextureMaterial>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentMap>
 #include <mutex>
 #include <unordered_set>
 
@@ -33,6 +34,15 @@ public:
     static TextureStore& OfThisThread() {
         thread_local TextureStore store;
         return store;
+    }
+
+    // Whether a picture of that key is at hand, in memory or as a texture for `window`.
+    bool Has(QQuickWindow& window, const QString& key) const {
+        return pictures.contains(key) || !textures.value(TextureKey(&window, key)).expired();
+    }
+
+    void Add(const QString& key, const Picture& picture) {
+        pictures.insert(key, new Picture(picture), picture.image.sizeInBytes());
     }
 
     std::shared_ptr<SharedTexture> Get(QQuickWindow& window, const QString& key,
@@ -108,6 +118,10 @@ private:
 // The items that have been drawn. The main thread waits while the renderer adds to this.
 std::unordered_set<PictureItem*> drawnItems;
 
+// Items shown in a window and not drawn yet, which the next frame may have to paint.
+std::unordered_set<PictureItem*> undrawnItems;
+std::unordered_set<QQuickWindow*> windowsPaintingAhead;
+
 }  // namespace
 
 Picture Picture::Blank(const QRectF& area, qreal scale) {
@@ -124,7 +138,62 @@ PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
 
 PictureItem::~PictureItem() {
     drawnItems.erase(this);
+    undrawnItems.erase(this);
     Curtain::Forget(*this);
+}
+
+// The pictures that a frame paints afresh, such as a whole new screen's on a first launch, are
+// painted side by side on the pool's threads before it, rather than one after another as the
+// frame's items are drawn. Each is painted exactly as it would be then: the items stand still
+// meanwhile, as the scene is waiting to be drawn, and their painting touches nothing else.
+void PictureItem::PaintAhead(QQuickWindow& window) {
+    struct Ahead {
+        const PictureItem* item;
+        qreal scale;
+        QString key;
+        QString sourceFile;
+        Picture picture;
+    };
+    std::vector<Ahead> ahead;
+    TextureStore& store = TextureStore::OfThisThread();
+    for (auto it = undrawnItems.begin(); it != undrawnItems.end();) {
+        PictureItem* item = *it;
+        if (item->window() != &window) {
+            ++it;
+            continue;
+        }
+        // One that is hidden, or hidden by a curtain, is looked at again once that changes.
+        if (!item->isVisible() || Curtain::Hides(*item)) {
+            it = undrawnItems.erase(it);
+            continue;
+        }
+        ++it;
+        const QString look = item->PictureKey();
+        const qreal scale = item->ScaleOnScreen();
+        const QString key = QString::number(scale) + look;
+        const bool planned =
+            std::ranges::any_of(ahead, [&](const Ahead& one) { return one.key == key; });
+        if (!look.isEmpty() && !planned && !store.Has(window, key)) {
+            ahead.push_back({item, scale, key, item->SourceFile(), {}});
+        }
+    }
+    if (ahead.size() < 2) {
+        return;
+    }
+    PictureShelf* shelf = PictureShelf::Shared();
+    QtConcurrent::blockingMap(ahead, [shelf](Ahead& one) {
+        std::optional<Picture> kept;
+        if (shelf && !one.sourceFile.isEmpty()) {
+            kept = shelf->Find(one.key, one.sourceFile);
+        }
+        one.picture = kept ? *kept : one.item->Paint(one.scale);
+        if (shelf && !one.sourceFile.isEmpty() && !kept) {
+            shelf->Keep(one.key, one.sourceFile, one.picture);
+        }
+    });
+    for (const Ahead& one : ahead) {
+        store.Add(one.key, one.picture);
+    }
 }
 
 QString PictureItem::SourceFile() const {
@@ -161,9 +230,27 @@ void PictureItem::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemVisibleHasChanged && data.boolValue) {
         update();
     }
+    if ((change == ItemVisibleHasChanged && data.boolValue && !drawnItems.contains(this)) ||
+        (change == ItemSceneChange && data.window)) {
+        undrawnItems.insert(this);
+    }
+    if (change == ItemSceneChange && data.window &&
+        windowsPaintingAhead.insert(data.window).second) {
+        QQuickWindow* window = data.window;
+        connect(
+            window, &QQuickWindow::beforeSynchronizing, window,
+            [window] {
+                if (window->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+                    PaintAhead(*window);
+                }
+            },
+            Qt::DirectConnection);
+        connect(window, &QObject::destroyed, [window] { windowsPaintingAhead.erase(window); });
+    }
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+    undrawnItems.erase(this);
     // Without a GPU interface Qt would ignore the node, so painting it would be wasted.
     const bool drawable = isVisible() && window()->rendererInterface()->graphicsApi() !=
                                              QSGRendererInterface::Software;

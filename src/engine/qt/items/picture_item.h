@@ -50,6 +50,8 @@ protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 
 private:
+    static void PaintAhead(QQuickWindow& window);
+
     qreal ScaleOnScreen() const;
     void WatchScale();
     void RepaintIfScaleSettled();

@@ -54,6 +54,7 @@ void TutorialHighlight::SetActiveElement(TutorialSubstep& substep, bool enemySpe
     if (std::exchange(currentSubstep, &substep) != &substep) {
         secondsShown = 0;
         swipingFinger.SetActive(false);
+        pointer.Set("side", substep.fingerSide);
         ShowStory(enemySpeaks);
     }
     SetActive(true);

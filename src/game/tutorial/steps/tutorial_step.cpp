@@ -9,6 +9,8 @@ using engine::DataNode;
 using Kind = TutorialSubstep::Kind;
 
 constexpr auto POSITION_NAMES = std::to_array<std::string_view>({"Up", "Center", "Down"});
+constexpr auto FINGER_SIDES = std::to_array<std::string_view>(
+    {"Below", "Above", "Left", "Right", "BelowLeft", "BelowRight", "AboveLeft", "AboveRight"});
 
 std::optional<int> OptionalInt(const DataNode& node, std::string_view key) {
     return node.Has(key) ? std::optional(node[key].Int()) : std::nullopt;
@@ -50,6 +52,10 @@ TutorialSubstep TutorialSubstep::Read(const DataNode& node) {
     };
     if (node.Has("at")) {
         substep.storyPopupPosition = node["at"].OneOf<StoryPopupPosition>(POSITION_NAMES);
+    }
+    if (node.Has("finger")) {
+        substep.fingerSide = FINGER_SIDES[node["finger"].OneOf<size_t>(FINGER_SIDES)];
+        node.Require(substep.kind != Kind::Story, "has nothing for its finger to point at");
     }
     if (node.Has("doneIn")) {
         substep.desiredContexts = node["doneIn"].List(ReadContext);

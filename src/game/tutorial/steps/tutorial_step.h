@@ -38,6 +38,9 @@ struct TutorialSubstep {
     int buildingId = 0;
     bool collectsCash = false;
     bool shouldDisableButton = false;
+    // Where the finger's hand stands, as "Right" or "BelowLeft"; empty: below a target in the upper
+    // half of the screen, above one in the lower.
+    std::string fingerSide;
 
     std::vector<TutorialContext> desiredContexts;
     TutorialContext undesiredContext = TutorialContext::City;
