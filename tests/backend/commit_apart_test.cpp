@@ -8,8 +8,11 @@
 #include "backend/tree/database.h"
 #include "support/postgres_cluster.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <csignal>
@@ -262,7 +265,8 @@ TEST_P(CommitApartOn, ReadsGoThroughWhatIsBeingCommitted) {
     EXPECT_EQ(committed["records"], R"({"r1":null,"r2":3,"r3":4})"_json);
 }
 
-// Another process writes between the server's turns, never between a turn's reads and its commit.
+// Another process may write between the server's turns, never between a turn's reads and its
+// commit: the server holds the writers' lock until what it read is committed, and then lets go.
 TEST_P(CommitApartOn, AnOperatorWritesOnlyBetweenTurns) {
     Disk disk;
     Options served = WaitingApart(folder.path, disk);
@@ -271,20 +275,34 @@ TEST_P(CommitApartOn, AnOperatorWritesOnlyBetweenTurns) {
     Backend backend(served);
     Client me = Guest(backend);
     const std::string n = me.Own("n");
+    // Whether another process could take the writers' lock now.
+    const auto othersMayWrite = [&] {
+        if (IsPostgres()) {
+            PostgresConnection probe(cluster->Url());
+            probe.Open();
+            bool taken = false;
+            probe.Run("SELECT pg_try_advisory_lock(8470)", {},
+                      [&](std::string_view got, std::string_view) { taken = got == "\x01"; });
+            return taken;
+        }
+        const int lock = open((file.string() + "-writer").c_str(), O_RDWR | O_CLOEXEC);
+        const bool taken = flock(lock, LOCK_EX | LOCK_NB) == 0;
+        close(lock);
+        return taken;
+    };
 
+    auto holder =
+        std::make_unique<CommitHolder>(IsPostgres() ? CommitHolder(*cluster) : CommitHolder(file));
     backend.Together([&] { SendBatch(me, 1, Json::array({Add(n, 1)})); });
-    auto operatorWrite = std::async(std::launch::async, [&] {
-        Backend operatorsBackend(operators);
-        operatorsBackend.Atomically(
-            [&] { operatorsBackend.Set(n, operatorsBackend.Get(n).get<int>() + 10); });
-    });
-    EXPECT_EQ(operatorWrite.wait_for(50ms), std::future_status::timeout);
-    // Once nothing that it read is left to commit, the backend lets the operator in.
-    while (operatorWrite.wait_for(1ms) == std::future_status::timeout) {
-        backend.SendWhatIsOnDisk(1ms);
-        backend.PassOnForeignChanges();
-    }
-    operatorWrite.get();
+    EXPECT_FALSE(othersMayWrite());
+    holder->LetGo();
+    EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
+    backend.PassOnForeignChanges();
+    EXPECT_TRUE(othersMayWrite());
+
+    Backend operatorsBackend(operators);
+    operatorsBackend.Atomically(
+        [&] { operatorsBackend.Set(n, operatorsBackend.Get(n).get<int>() + 10); });
     backend.PassOnForeignChanges();
     backend.Together([&] { SendBatch(me, 2, Json::array({Add(n, 1)})); });
     EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
