@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 namespace backend {
-namespace {
 
 int OpenPrivateFile(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -18,8 +17,6 @@ int OpenPrivateFile(const std::filesystem::path& file) {
     }
     return descriptor;
 }
-
-}  // namespace
 
 DataFolder::DataFolder(std::filesystem::path folder, bool exclusive) : path(std::move(folder)) {
     if (path.empty()) {

@@ -4,6 +4,9 @@
 
 namespace backend {
 
+// Opens, or makes, a file that only this user may read and write, and throws if it cannot.
+int OpenPrivateFile(const std::filesystem::path& file);
+
 // The folder that a backend keeps its files in, made if need be. An exclusive one is locked against
 // other exclusive ones for as long as it lives. With an empty path there are no files.
 class DataFolder {

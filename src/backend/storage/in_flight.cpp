@@ -5,13 +5,6 @@
 #include <algorithm>
 
 namespace backend {
-namespace {
-
-const std::string& CodeOf(const LeafRow& leaf) {
-    return leaf.code;
-}
-
-}  // namespace
 
 // Cleared subtrees lie within no other, so only the last one that starts before a code can hold it.
 std::optional<InFlight::Cover> InFlight::CoverOf(std::string_view stored) const {
@@ -53,7 +46,7 @@ void InFlight::Scan(const CodeRange& range, std::int64_t limit, const Storage::V
 
 void InFlight::VisitWritten(const CodeRange& range, const Storage::Visit& visit) const {
     const std::vector<LeafRow>& leaves = changes->leaves;
-    for (auto leaf = std::ranges::lower_bound(leaves, range.from, {}, CodeOf);
+    for (auto leaf = std::ranges::lower_bound(leaves, range.from, {}, &LeafRow::code);
          leaf != leaves.end() && leaf->code < range.to; ++leaf) {
         visit(leaf->code, leaf->text);
     }
@@ -62,7 +55,7 @@ void InFlight::VisitWritten(const CodeRange& range, const Storage::Visit& visit)
 std::optional<std::string> InFlight::FirstCode(CodeRange range, const Finder& stored) const {
     std::optional<std::string> written;
     const std::vector<LeafRow>& leaves = changes->leaves;
-    if (const auto leaf = std::ranges::lower_bound(leaves, range.from, {}, CodeOf);
+    if (const auto leaf = std::ranges::lower_bound(leaves, range.from, {}, &LeafRow::code);
         leaf != leaves.end() && leaf->code < range.to) {
         written = range.to = leaf->code;
     }
@@ -79,7 +72,7 @@ std::optional<std::string> InFlight::FirstCode(CodeRange range, const Finder& st
 std::optional<std::string> InFlight::LastCode(CodeRange range, const Finder& stored) const {
     std::optional<std::string> written;
     const std::vector<LeafRow>& leaves = changes->leaves;
-    if (const auto leaf = std::ranges::lower_bound(leaves, range.to, {}, CodeOf);
+    if (const auto leaf = std::ranges::lower_bound(leaves, range.to, {}, &LeafRow::code);
         leaf != leaves.begin() && std::prev(leaf)->code >= range.from) {
         written = range.from = std::prev(leaf)->code;
     }

@@ -3,20 +3,13 @@
 #include "backend/error.h"
 #include "backend/storage/commits_apart.h"
 #include "backend/storage/sqlite_connection.h"
+#include "backend/storage/sqlite_journal.h"
 #include "backend/storage/writer_lock.h"
 #include "backend/tree/query.h"
 
-#include <fcntl.h>
-#include <fmt/format.h>
 #include <spdlog/spdlog.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
-#include <condition_variable>
-#include <cstring>
-#include <mutex>
-#include <stop_token>
 #include <thread>
 
 namespace backend {
@@ -28,144 +21,6 @@ constexpr const char* SCHEMA[] = {
     "CREATE INDEX IF NOT EXISTS ranks ON leaves (list, rank) WHERE list IS NOT NULL",
     "CREATE TABLE IF NOT EXISTS records ("
     "key BLOB PRIMARY KEY, value BLOB NOT NULL, expires INTEGER NOT NULL) WITHOUT ROWID",
-};
-
-// How often the journal is written back into the file when that is done apart. Players' rows lie
-// all over the file, and a page that is written back less often is written back fewer times.
-constexpr auto CHECKPOINT_INTERVAL = std::chrono::seconds(1);
-
-// Writes the journal back into the file with a connection of its own. Copying tens of megabytes
-// takes long enough to hold up many commits, but not when it is done beside them; it only lets
-// through what no reader still needs, and never waits.
-class Checkpointer {
-public:
-    explicit Checkpointer(const std::string& file)
-        : connection(file), thread([this](std::stop_token stop) { Run(stop); }) {}
-
-private:
-    void Run(const std::stop_token& stop) {
-        std::mutex mutex;
-        std::unique_lock lock(mutex);
-        while (!stop.stop_requested()) {
-            wakeUp.wait_for(lock, stop, CHECKPOINT_INTERVAL, [] { return false; });
-            try {
-                connection.Run("PRAGMA wal_checkpoint(PASSIVE)");
-            } catch (const Error& error) {
-                // Another process may be doing it; the next turn tries again.
-                spdlog::debug("No checkpoint: {}", error.what());
-            }
-        }
-    }
-
-    SqliteConnection connection;
-    std::condition_variable_any wakeUp;
-    std::jthread thread;  // last, so that it ends first
-};
-
-// Waits for the disk on a thread of its own, so that the thread that commits can go on. A commit
-// goes into the journal at once, and a wait for the journal to reach the disk brings all that is
-// in it there: the commits that were made during one wait share the next. Once a wait has failed,
-// what was committed since the last good one may or may not be on disk, and stays unknown.
-class DiskSync {
-public:
-    DiskSync(const std::string& journal, std::function<void()> beforeEach)
-        : file(open(journal.c_str(), O_RDONLY | O_CLOEXEC)),
-          beforeEach(std::move(beforeEach)),
-          thread([this](std::stop_token stop) { Run(stop); }) {
-        if (file < 0) {
-            throw Error(ErrorCode::Unavailable,
-                        fmt::format("Cannot open the journal: {}.", std::strerror(errno)));
-        }
-    }
-
-    DiskSync(const DiskSync&) = delete;
-    DiskSync& operator=(const DiskSync&) = delete;
-
-    ~DiskSync() {
-        thread.request_stop();
-        thread.join();
-        if (file >= 0) {
-            close(file);
-        }
-    }
-
-    // Counts a commit that has been made, and tells how many have.
-    std::uint64_t Made() {
-        std::uint64_t count = 0;
-        {
-            const std::lock_guard lock(mutex);
-            count = ++made;
-        }
-        changed.notify_all();
-        return count;
-    }
-
-    std::uint64_t MadeCount() const {
-        const std::lock_guard lock(mutex);
-        return made;
-    }
-
-    bool HasFailed() const {
-        const std::lock_guard lock(mutex);
-        return failed;
-    }
-
-    std::uint64_t OnDisk(std::chrono::nanoseconds wait) {
-        std::unique_lock lock(mutex);
-        const std::uint64_t target = made;
-        changed.wait_for(lock, wait, [&] { return failed || onDisk >= target; });
-        if (failed) {
-            throw Error(ErrorCode::Unavailable, "The disk failed to keep what was committed.");
-        }
-        return onDisk;
-    }
-
-private:
-    void Run(const std::stop_token& stop) {
-        std::unique_lock lock(mutex);
-        while (!failed) {
-            // Told to stop, it still brings what was committed to the disk.
-            changed.wait(lock, stop, [&] { return made > onDisk; });
-            if (made == onDisk) {
-                return;
-            }
-            const std::uint64_t target = made;
-            lock.unlock();
-            const bool isKept = Sync();
-            lock.lock();
-            if (isKept) {
-                onDisk = target;
-            } else {
-                failed = true;
-            }
-            changed.notify_all();
-        }
-    }
-
-    bool Sync() const {
-        try {
-            if (beforeEach) {
-                beforeEach();
-            }
-        } catch (const std::exception& error) {
-            spdlog::error("Could not wait for the disk: {}", error.what());
-            return false;
-        }
-        if (fdatasync(file) != 0) {
-            spdlog::error("Could not wait for the disk: {}", std::strerror(errno));
-            return false;
-        }
-        return true;
-    }
-
-    int file;
-    std::function<void()> beforeEach;
-    mutable std::mutex mutex;
-    std::condition_variable_any changed;
-    std::uint64_t made = 0;
-    std::uint64_t onDisk = 0;
-    bool failed = false;
-    std::jthread thread;  // last, so that it starts when all else is there
 };
 
 // How long a server that commits apart keeps the other writers out at a stretch, and how long it

@@ -1,8 +1,8 @@
 #include "backend/storage/writer_lock.h"
 
 #include "backend/error.h"
+#include "backend/storage/data_folder.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -21,14 +21,7 @@ constexpr auto RETRY_INTERVAL = std::chrono::microseconds(500);
 }  // namespace
 
 WriterLock::WriterLock(const std::filesystem::path& file)
-    : file(open((file.string() + "-writer").c_str(), O_RDWR | O_CREAT | O_CLOEXEC,
-                S_IRUSR | S_IWUSR)) {
-    if (this->file < 0) {
-        throw Error(ErrorCode::Unavailable,
-                    fmt::format("Cannot open the writers' lock of {}: {}.", file.string(),
-                                std::generic_category().message(errno)));
-    }
-}
+    : file(OpenPrivateFile(file.string() + "-writer")) {}
 
 WriterLock::~WriterLock() {
     close(file);
