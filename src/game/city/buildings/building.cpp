@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/scope_exit.h"
 #include "game/city/buildings/building_manager.h"
 #include "game/city/buildings/production.h"
 #include "game/city/map/city_buildings_script.h"
@@ -144,6 +145,8 @@ void Building::UpgradeTheBuilding() {
     visual->InstantiateUpgradeEffect(IsBought(), levels >= toMilestone);
     AudioController::PlaySound(IsBought() ? Sound::LevelUp : Sound::BuyBuilding);
 
+    // Taken at the end however the upgrade ends, so that an error on the way gives no free levels.
+    const ScopeExit pay([price] { MoneyManager::instance->AddCash(-price); });
     const bool isPurchase = !IsBought();
     level += levels;
     RealtimeSaveManager::SaveBuildingLevel(level, workplaceId);
@@ -156,7 +159,6 @@ void Building::UpgradeTheBuilding() {
     OnLevelledUp.Raise(levels);
     CloudOnceService::instanceCloudOnce.BuildingsUpgraded(levels);
 
-    MoneyManager::instance->AddCash(-price);
     MoneyManager::instance->RecalculateCPS();
     BuildingManager::instance->SortBuildingsByPrice();
     visual->Refresh();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/scope_exit.h"
 #include "game/cloud/gateway/collection_saves.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/wallet/money_manager.h"
@@ -80,9 +81,15 @@ bool HasCardsToMeld(CardKind kind, int rarityYouWillGet) {
 }
 
 void Meld(CardKind kind, int rarityYouWillGet) {
-    MoneyManager::instance->AddTorches(-MELD_PRICES.at(rarityYouWillGet));
-    AddDuplicates(kind, rarityYouWillGet - 1, -CARDS_PER_MELD);
-    AddDuplicates(kind, rarityYouWillGet, 1);
+    {
+        // The cards change however the torches' news ends, so that an error there takes the
+        // torches for nothing.
+        const ScopeExit cards([kind, rarityYouWillGet] {
+            AddDuplicates(kind, rarityYouWillGet - 1, -CARDS_PER_MELD);
+            AddDuplicates(kind, rarityYouWillGet, 1);
+        });
+        MoneyManager::instance->AddTorches(-MELD_PRICES.at(rarityYouWillGet));
+    }
     AnalyticsManager::SendGoogleAnalytics(
         "cardsMelded",
         {{"rarityGotten", RARITY_NAMES[rarityYouWillGet]}, {"goonOrItem", kind == CardKind::Goon}});

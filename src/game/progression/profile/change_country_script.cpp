@@ -1,3 +1,4 @@
+#include "engine/base/scope_exit.h"
 #include "engine/text/text_tools.h"
 #include "game/cloud/gateway/reads.h"
 #include "game/core/profile/player_profile_manager.h"
@@ -98,12 +99,17 @@ Task<> ChangeCountryScript::CheckUsername(std::string name, std::string country)
 
 void ChangeCountryScript::Apply(const std::string& name, const std::string& country) const {
     PlayerProfileManager& profile = *PlayerProfileManager::instance;
-    MoneyManager::instance->AddDiamonds(-PRICE_IN_DIAMONDS);
-    if (name != profile.Username()) {
-        profile.SetUsername(name, profile.Username());
-    }
-    if (country != profile.Country()) {
-        profile.SetCountry(country);
+    {
+        // Changed however the news of the spent diamonds fares.
+        const ScopeExit change([&] {
+            if (name != profile.Username()) {
+                profile.SetUsername(name, profile.Username());
+            }
+            if (country != profile.Country()) {
+                profile.SetCountry(country);
+            }
+        });
+        MoneyManager::instance->AddDiamonds(-PRICE_IN_DIAMONDS);
     }
     PlayerProfileScript::instance->UpdateUI();
     Self().RequireComponent<PopUpPanelScript>()->Close();
