@@ -145,8 +145,14 @@ void Building::UpgradeTheBuilding() {
     visual->InstantiateUpgradeEffect(IsBought(), levels >= toMilestone);
     AudioController::PlaySound(IsBought() ? Sound::LevelUp : Sound::BuyBuilding);
 
-    // Taken at the end however the upgrade ends, so that an error on the way gives no free levels.
-    const ScopeExit pay([price] { MoneyManager::instance->AddCash(-price); });
+    // Paid, and the city brought up to date, however the news of the upgrade ends: an error there
+    // must not give the levels for free.
+    const ScopeExit pay([this, price] {
+        MoneyManager::instance->AddCash(-price);
+        MoneyManager::instance->RecalculateCPS();
+        BuildingManager::instance->SortBuildingsByPrice();
+        visual->Refresh();
+    });
     const bool isPurchase = !IsBought();
     level += levels;
     RealtimeSaveManager::SaveBuildingLevel(level, workplaceId);
@@ -158,10 +164,6 @@ void Building::UpgradeTheBuilding() {
     MissionManager::instance->MakeProgress(MissionType::TotalBuildingLevel, levels);
     OnLevelledUp.Raise(levels);
     CloudOnceService::instanceCloudOnce.BuildingsUpgraded(levels);
-
-    MoneyManager::instance->RecalculateCPS();
-    BuildingManager::instance->SortBuildingsByPrice();
-    visual->Refresh();
 }
 
 void Building::SetGoon(Handle<GoonScript> toAssign, bool loading) {
