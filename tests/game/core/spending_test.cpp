@@ -13,7 +13,6 @@
 #include "engine/scene/app.h"
 #include "game/city/buildings/building.h"
 #include "game/city/buildings/building_manager.h"
-#include "game/city/events/early_end.h"
 #include "game/city/visuals/building_visual.h"
 #include "game/city/visuals/collect_button_script.h"
 #include "game/cloud/gateway/realtime_save_manager.h"
@@ -33,8 +32,6 @@ namespace game {
 namespace {
 
 using nlohmann::json;
-using testing::IsEmpty;
-using testing::Not;
 
 constexpr double CASH = 1e6;
 constexpr double TORCHES = 5000;
@@ -72,9 +69,21 @@ public:
     }
 };
 
+// A handler that spends, from a scene that has what it pays with; it answers what must be stored
+// once it has failed.
+struct Trade {
+    std::string name;
+    std::function<std::map<std::string, json>(const Object& scene)> fail;
+};
+
+void PrintTo(const Trade& trade, std::ostream* out) {
+    *out << trade.name;
+}
+
 // A scene with the wallet and the backend, and without the missions: every trade tells the
-// missions, and that step fails as it would once their manager is gone.
-class Spending : public testing::Test {
+// missions, and that step fails as it would once their manager is gone. A listener that throws
+// would not do, as each listener is told apart and its error stays with it.
+class Spending : public testing::TestWithParam<Trade> {
 protected:
     Spending() {
         RealtimeSaveManager::PLAYER_ID = Await(services::Auth().SignInAsGuest()).userId;
@@ -141,17 +150,6 @@ public:
     Task<> OpenNow(int amount) { return Open(amount); }
 };
 
-// A handler that spends, from a scene that has what it pays with; it answers what must be stored
-// once it has failed.
-struct Trade {
-    std::string name;
-    std::function<std::map<std::string, json>(const Object& scene)> fail;
-};
-
-void PrintTo(const Trade& trade, std::ostream* out) {
-    *out << trade.name;
-}
-
 std::map<std::string, json> BuyABusiness(const Object& scene) {
     BuildingManager::instance = scene.AddComponent<BuildingManager>();
     const Object picture = Object::Create("picture", scene);
@@ -196,18 +194,15 @@ std::map<std::string, json> Meld(const Object&) {
             {"duplicates/goons", {0, 1}}};
 }
 
-class Spends : public Spending, public testing::WithParamInterface<Trade> {};
-
-// The step that fails is the news of the trade for the missions, which comes between what is
-// given and what is taken.
-TEST_P(Spends, NothingForFreeAndNothingForNothing) {
+// The step that fails comes between what is given and what is taken.
+TEST_P(Spending, NothingForFreeAndNothingForNothing) {
     for (const auto& [path, value] : GetParam().fail(managers)) {
         EXPECT_EQ(Stored(path), value) << path;
     }
     escapedErrors.clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, Spends,
+INSTANTIATE_TEST_SUITE_P(Handlers, Spending,
                          testing::Values(Trade{"BuyingABusiness", BuyABusiness},
                                          Trade{"OpeningASafe", OpenASafe}, Trade{"Melding", Meld}),
                          [](const auto& trade) { return trade.param.name; });

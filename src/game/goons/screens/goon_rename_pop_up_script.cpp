@@ -24,7 +24,8 @@ void GoonRenamePopUpScript::OnClick() {
         CreatePanel::NoDiamonds();
         Self().RequireComponent<ClosePopUpButtonScript>()->InstantClose();
     } else if (!inputField.GetText().empty()) {
-        // Paid at the end however the renaming ends, so that an error on the way renames for free.
+        // Paid at the end however the renaming ends, so that an error on the way gives no free
+        // name.
         const ScopeExit pay([] { MoneyManager::instance->AddDiamonds(-PRICE_IN_DIAMONDS); });
         ChangeName();
     }

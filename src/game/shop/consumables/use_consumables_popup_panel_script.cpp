@@ -86,6 +86,7 @@ void UseConsumablesPopupPanelScript::UseTakebacks() const {
     ConsumableRules::LadderPlace place{ladder->PveLevel(), ladder->PveSublevel()};
     const int used = ConsumableRules::TakeBack(place, leftRightArrows->SelectedAmount());
     if (used > 0) {
+        // Used up however the news of the ladder's place ends.
         const ScopeExit use([this, used] {
             MoneyManager::instance->SetConsumable(type, ConsumableHelper::GetAmount(type) - used);
         });
