@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 #include "engine/math/numbers.h"
 #include "engine/math/random.h"
@@ -87,6 +88,9 @@ DrivenGame::Json DrivenGame::Answer(const Json& request) {
     }
     if (what == "memory") {
         return Memory();
+    }
+    if (what == "effects") {
+        return engine::Mixer::Shared().EffectsStarted();
     }
 
     if (what == "launch") {

@@ -252,6 +252,17 @@ void Scenario::AddLookCommands() {
     commands["legible"] = [this](Arguments& line) {
         hands.SeeLegible(line.AtEnd() ? LEAST_TEXT_SIZE : line.Number());
     };
+    commands["quiet"] = [this](Arguments& line) {
+        const std::string command = line.Word();
+        const auto effects = [this] {
+            return stage.Current().Ask({{"do", "effects"}}).get<std::uint64_t>();
+        };
+        const std::uint64_t before = effects();
+        PlayLine(command);
+        if (effects() != before) {
+            Fail("\"{}\" made a sound", command);
+        }
+    };
     commands["screen"] = [this](Arguments&) {
         hands.PrintScreen(std::cout);
         std::cout.flush();
