@@ -184,6 +184,10 @@ DrivenGame::Json DrivenGame::Locate(const std::string& target, bool scroll) cons
     if (free == matches.end()) {
         return {{"problem", "is covered by " + reader.CoverOf(matches.front())}};
     }
+    // A player waits for it to come to rest.
+    if (free->isSettling) {
+        return {{"problem", "is not taking taps yet"}};
+    }
     return {{"x", free->center.x}, {"y", free->center.y}, {"disabled", free->isDisabled}};
 }
 
@@ -197,6 +201,7 @@ DrivenGame::Json DrivenGame::Describe(bool withCovers) const {
                         {"object", sight.isObject},
                         {"tappable", sight.isTappable},
                         {"disabled", sight.isDisabled},
+                        {"settling", sight.isSettling},
                         {"covered", !sight.coveredBy.empty()}});
     }
     return list;
