@@ -71,11 +71,11 @@ std::vector<Sight> ScreenReader::Sights(bool scrolledAway, bool withCovers) cons
                     .text = TextOf(*item),
                     .isObject = engine::QtView::Of(item) != nullptr,
                     .isTappable = interactable.isValid(),
-                    .isDisabled = interactable.isValid() && !interactable.toBool(),
-                    .isSettling = IsInSettlingButton(*item)};
+                    .isDisabled = interactable.isValid() && !interactable.toBool()};
         if (sight.text.empty() && !sight.isObject) {
             continue;
         }
+        sight.isSettling = IsInSettlingButton(*item);
         const QPointF center = item->mapToItem(&canvas, item->boundingRect().center());
         if (IsInView(*item, center, scrolledAway)) {
             sight.path = PathOf(item);
