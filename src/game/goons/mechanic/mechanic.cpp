@@ -1,5 +1,6 @@
 #include "game/goons/mechanic/mechanic.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/base/scope_exit.h"
@@ -16,7 +17,7 @@ constexpr std::string_view RARITY_NAMES[] = {"Zero", "One", "Two", "Three"};
 
 struct Stock {
     CardCounts duplicates{};
-    CardCounts duplicatesForConverting{};
+    std::optional<CardCounts> duplicatesForConverting;  // Only while an old save is converted.
 };
 
 Stock& StockOf(CardKind kind) {
@@ -25,14 +26,26 @@ Stock& StockOf(CardKind kind) {
     return kind == CardKind::Goon ? goons : items;
 }
 
+// A converted save writes every rarity, the empty ones too, and is converted once.
 void LoadStock(CardKind kind, const services::Snapshot& saved) {
     Stock& stock = StockOf(kind);
     for (int rarity = 0; rarity < NUMBER_OF_RARITIES; ++rarity) {
         stock.duplicates[rarity] = saved.Child(rarity).Int();
-        if (const int converted = std::exchange(stock.duplicatesForConverting[rarity], 0)) {
-            AddDuplicates(kind, rarity, converted);
+    }
+    if (const std::optional<CardCounts> converted =
+            std::exchange(stock.duplicatesForConverting, {})) {
+        for (int rarity = 0; rarity < NUMBER_OF_RARITIES; ++rarity) {
+            AddDuplicates(kind, rarity, (*converted)[rarity]);
         }
     }
+}
+
+void Convert(CardKind kind, int rarity, int amount) {
+    std::optional<CardCounts>& pending = StockOf(kind).duplicatesForConverting;
+    if (!pending) {
+        pending.emplace();
+    }
+    pending->at(rarity) += amount;
 }
 
 }  // namespace
@@ -43,11 +56,11 @@ void LoadData(const services::Snapshot& duplicates) {
 }
 
 void ConvertGoonDuplicates(int rarity, int amount) {
-    StockOf(CardKind::Goon).duplicatesForConverting.at(rarity) += amount;
+    Convert(CardKind::Goon, rarity, amount);
 }
 
 void ConvertItemDuplicates(int rarity, int amount) {
-    StockOf(CardKind::Item).duplicatesForConverting.at(rarity) += amount;
+    Convert(CardKind::Item, rarity, amount);
 }
 
 const CardCounts& Duplicates(CardKind kind) {

@@ -29,6 +29,11 @@ private:
     void UpdateButtonInteractability() const;
     void ShowNotice(const Object& notice) const;  // An empty one hides them all.
     std::string TypedName() const { return Trimmed(usernameInputField.GetText()); }
+    // A saved country that the list lacks shows as no choice, which is no change.
+    bool CountryChosen() const {
+        const std::string country = countryDropdown->Country();
+        return !country.empty() && country != PlayerProfileManager::instance->Country();
+    }
 
     Task<> CheckUsername(std::string name, std::string country);
     void Apply(const std::string& name, const std::string& country) const;
@@ -64,8 +69,7 @@ void ChangeCountryScript::UpdateButtonInteractability() const {
                             : fault == UsernameFault::WrongCharacters ? wrongCharactersText
                             : CanPay()                                ? Object()
                                                                       : noDiamondsText;
-    const bool changed =
-        TypedName() != profile.Username() || countryDropdown->Country() != profile.Country();
+    const bool changed = TypedName() != profile.Username() || CountryChosen();
     ShowNotice(obstacle);
     button.SetInteractable(changed && !obstacle && !checking);
 }
@@ -105,7 +109,7 @@ void ChangeCountryScript::Apply(const std::string& name, const std::string& coun
             if (name != profile.Username()) {
                 profile.SetUsername(name, profile.Username());
             }
-            if (country != profile.Country()) {
+            if (!country.empty() && country != profile.Country()) {
                 profile.SetCountry(country);
             }
         });
