@@ -95,8 +95,8 @@ bool HasCardsToMeld(CardKind kind, int rarityYouWillGet) {
 
 void Meld(CardKind kind, int rarityYouWillGet) {
     {
-        // The cards change however the torches' news ends, so that an error there takes the
-        // torches for nothing.
+        // The cards change however the torches' news ends, so that an error there does not take
+        // the torches for nothing.
         const ScopeExit cards([kind, rarityYouWillGet] {
             AddDuplicates(kind, rarityYouWillGet - 1, -CARDS_PER_MELD);
             AddDuplicates(kind, rarityYouWillGet, 1);
