@@ -42,6 +42,17 @@ void Building::Init() {
     visual->Refresh();
 }
 
+void Building::Restore(int savedLevel, double savedCash, Handle<GoonScript> goon,
+                       float savedTimer) {
+    level = savedLevel;
+    SetUncollectedCash(savedCash);
+    if (goon) {
+        SetGoon(goon, true);
+    }
+    timer = savedTimer;
+    RecalculateProductivityAndUpgradePrice();
+}
+
 int Building::NumberInCity() const {
     const auto& neighbours = cityBuildingsScript->buildings;
     return 1 + std::abs(workplaceId - neighbours.front()->workplaceId);
@@ -105,6 +116,11 @@ double Building::CurrentUpgradePrice() const {
 
 double Building::GetNextProductivity() const {
     return Curves::GetProductivity(buildingData, level + numberOfLevelsToUpgrade) * CashModifier();
+}
+
+void Building::SetUpgradeMultiplier(UpgradeMultiplier step) {
+    upgradeMultiplier = step;
+    RecalculateProductivityAndUpgradePrice();
 }
 
 void Building::RecalculateProductivityAndUpgradePrice() {
@@ -216,6 +232,22 @@ void Building::SetShutdown(bool shutdown) {
 void Building::SetStadiumTaken(bool taken) {
     stadiumTaken = taken;
     visual->Refresh();
+}
+
+void Building::SetEventIncomeModifier(float modifier) {
+    eventIncomeModifier = modifier;
+    EventChanged();
+}
+
+void Building::SetEventUpgradeCostMultiplier(double multiplier) {
+    eventUpgradeCostMultiplier = multiplier;
+    EventChanged();
+}
+
+void Building::EventChanged() {
+    MoneyManager::instance->RecalculateCPS();
+    RecalculateProductivityAndUpgradePrice();
+    SelectedBuildingPanelScript::instance->UpdateAllUI();
 }
 
 }  // namespace game

@@ -49,7 +49,7 @@ std::optional<int> TimeOfActivity(const Building& building) {
 // Without a goon a building only finishes the cycle that it was in.
 void CreditBuilding(Building& building) {
     if (!building.assignedGoon) {
-        building.timer += elapsedTime + (building.UncollectedCash() <= 0 ? 1.0f : 0.0f);
+        building.AdvanceTimer(elapsedTime + (building.UncollectedCash() <= 0 ? 1.0f : 0.0f));
         return;
     }
     const double earnings =

@@ -45,7 +45,7 @@ MissionEconomy CurrentEconomy() {
 // The lowest in level, sparing the dearest unless it is the only one.
 const Building& BuildingToUpgrade() {
     const auto& bought = BuildingManager::instance->boughtBuildingsSortedByPrice;
-    return **std::ranges::min_element(bought.begin(), bought.end() - 1, {}, &Building::level);
+    return **std::ranges::min_element(bought.begin(), bought.end() - 1, {}, &Building::Level);
 }
 
 // Gives the mission its building and its reward, and returns its goal.
@@ -136,7 +136,7 @@ void MissionButton::UpdateMissionProgress(double progress) {
 void MissionButton::AddProgress(double progress) {
     auto& record = missionFirebasePart;
     const double reached =
-        GoalIsALevel() ? TargetBuilding()->level : record.missionProgress + progress;
+        GoalIsALevel() ? TargetBuilding()->Level() : record.missionProgress + progress;
     record.SetMissionProgress(reached);
     RefreshMissionDisplay();
 }
