@@ -1,5 +1,6 @@
 #include "game/cloud/watchers/game_watchers.h"
 
+#include "engine/base/fresh_start.h"
 #include "engine/base/scope_exit.h"
 #include "engine/scene/scenes.h"
 #include "game/cloud/gateway/paths.h"
@@ -12,6 +13,10 @@
 
 namespace game {
 namespace {
+
+std::unique_ptr<GameWatchers> running;
+
+const engine::FreshStart freshStart([] { running.reset(); });
 
 using namespace RealtimeSaveManager;
 using services::Snapshot;
@@ -79,7 +84,6 @@ ClubIdChecker::ClubIdChecker() {
 }
 
 void GameWatchers::Start() {
-    static std::unique_ptr<GameWatchers> running;
     if (!running || running->playerId != PLAYER_ID) {
         running = std::make_unique<GameWatchers>();
         running->playerId = PLAYER_ID;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/fresh_start.h"
 #include "game/cloud/gateway/collection_saves.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/wallet/money_manager.h"
@@ -23,6 +24,11 @@ Stock& StockOf(CardKind kind) {
     static Stock items;
     return kind == CardKind::Goon ? goons : items;
 }
+
+const engine::FreshStart freshStart([] {
+    StockOf(CardKind::Goon) = {};
+    StockOf(CardKind::Item) = {};
+});
 
 void LoadStock(CardKind kind, const services::Snapshot& saved) {
     Stock& stock = StockOf(kind);
