@@ -14,10 +14,6 @@
 namespace game {
 namespace {
 
-std::unique_ptr<GameWatchers> running;
-
-const engine::FreshStart freshStart([] { running.reset(); });
-
 using namespace RealtimeSaveManager;
 using services::Snapshot;
 
@@ -83,7 +79,20 @@ ClubIdChecker::ClubIdChecker() {
     });
 }
 
+namespace {
+
+// Made at the first start and kept until the player changes, also across reloads.
+std::unique_ptr<GameWatchers>& Running() {
+    static std::unique_ptr<GameWatchers> running;
+    return running;
+}
+
+const engine::FreshStart freshStart([] { Running().reset(); });
+
+}  // namespace
+
 void GameWatchers::Start() {
+    std::unique_ptr<GameWatchers>& running = Running();
     if (!running || running->playerId != PLAYER_ID) {
         running = std::make_unique<GameWatchers>();
         running->playerId = PLAYER_ID;
