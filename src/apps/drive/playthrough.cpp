@@ -36,6 +36,7 @@ constexpr double TUTORIAL_FRAME_SECONDS = 0.1;
 constexpr double FRAME_SECONDS = 0.25;
 constexpr double IDLE_SECONDS = 2;
 constexpr double IDLE_FRAME_SECONDS = 0.5;
+constexpr std::int64_t SETTLING_PATIENCE_MS = 1000;
 constexpr int TAPS_A_LOOK = 3;
 
 // The way home is not tried again within this.
@@ -213,18 +214,27 @@ void Playthrough::Leave() {
     isLeaving = false;
 }
 
+// Buttons that have only just come into view take no taps yet, so a player lets them settle.
 Playthrough::Screen Playthrough::Look() {
     Screen screen;
-    for (const json& sight : stage.Current().Ask({{"do", "describe"}, {"covers", true}})) {
-        screen.sights.push_back({.path = WithoutClones(sight["path"]),
-                                 .text = sight["text"],
-                                 .x = sight["x"],
-                                 .y = sight["y"],
-                                 .isTappable = sight["tappable"],
-                                 .isDisabled = sight["disabled"],
-                                 .isCovered = sight["covered"],
-                                 .isObject = sight["object"]});
-    }
+    stage.RunUntil(
+        [&] {
+            screen.sights.clear();
+            bool settling = false;
+            for (const json& sight : stage.Current().Ask({{"do", "describe"}, {"covers", true}})) {
+                screen.sights.push_back({.path = WithoutClones(sight["path"]),
+                                         .text = sight["text"],
+                                         .x = sight["x"],
+                                         .y = sight["y"],
+                                         .isTappable = sight["tappable"],
+                                         .isDisabled = sight["disabled"],
+                                         .isCovered = sight["covered"],
+                                         .isObject = sight["object"]});
+                settling = settling || (sight["settling"] && !sight["covered"]);
+            }
+            return !settling;
+        },
+        SETTLING_PATIENCE_MS);
     return screen;
 }
 

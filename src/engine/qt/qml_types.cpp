@@ -6,6 +6,7 @@
 #include "engine/qt/figures/figure_types.h"
 #include "engine/qt/items/curtain.h"
 #include "engine/qt/items/halo_item.h"
+#include "engine/qt/items/press_gate.h"
 #include "engine/qt/items/rich_label.h"
 #include "engine/qt/items/scene_snapshot.h"
 #include "engine/qt/items/slab_item.h"
@@ -24,6 +25,7 @@ void RegisterQmlTypes(QQmlEngine& qml) {
     qmlRegisterType<HaloItem>("Engine", 1, 0, "HaloItem");
     qmlRegisterType<SceneSnapshot>("Engine", 1, 0, "SceneSnapshot");
     qmlRegisterType<Curtain>("Engine", 1, 0, "Curtain");
+    qmlRegisterType<PressGate>("Engine", 1, 0, "PressGate");
 }
 
 }  // namespace engine

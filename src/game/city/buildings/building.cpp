@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/scope_exit.h"
 #include "game/city/buildings/building_manager.h"
 #include "game/city/buildings/production.h"
 #include "game/city/map/city_buildings_script.h"
@@ -144,6 +145,14 @@ void Building::UpgradeTheBuilding() {
     visual->InstantiateUpgradeEffect(IsBought(), levels >= toMilestone);
     AudioController::PlaySound(IsBought() ? Sound::LevelUp : Sound::BuyBuilding);
 
+    // Paid, and the city brought up to date, however the news of the upgrade ends: an error there
+    // must not give the levels for free.
+    const ScopeExit pay([this, price] {
+        MoneyManager::instance->AddCash(-price);
+        MoneyManager::instance->RecalculateCPS();
+        BuildingManager::instance->SortBuildingsByPrice();
+        visual->Refresh();
+    });
     const bool isPurchase = !IsBought();
     level += levels;
     RealtimeSaveManager::SaveBuildingLevel(level, workplaceId);
@@ -155,11 +164,6 @@ void Building::UpgradeTheBuilding() {
     MissionManager::instance->MakeProgress(MissionType::TotalBuildingLevel, levels);
     OnLevelledUp.Raise(levels);
     CloudOnceService::instanceCloudOnce.BuildingsUpgraded(levels);
-
-    MoneyManager::instance->AddCash(-price);
-    MoneyManager::instance->RecalculateCPS();
-    BuildingManager::instance->SortBuildingsByPrice();
-    visual->Refresh();
 }
 
 void Building::SetGoon(Handle<GoonScript> toAssign, bool loading) {

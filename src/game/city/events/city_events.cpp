@@ -1,6 +1,5 @@
 #include "game/city/events/city_events.h"
 
-#include "engine/text/text_tools.h"
 #include "game/city/buildings/building.h"
 #include "game/city/events/event_popups.h"
 #include "game/city/events/random_event_system.h"
@@ -31,7 +30,7 @@ HustleNotification News(Topic topic, NotificationPolarity polarity, std::string_
     HustleNotification news;
     news.hustleNotificationType = topic;
     news.polarity = polarity;
-    news.name = fmt::format("{} {}", headline, ToUpper(place));
+    news.name = fmt::format("{} {}", headline, place);
     news.timestamp = TimeManager::instance->CurrentTimestamp();
     return news;
 }

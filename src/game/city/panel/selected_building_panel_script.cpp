@@ -163,7 +163,7 @@ void SelectedBuildingPanelScript::UpdateOutput() {
     const Building& building = *selectedBuilding;
     Find<Text>("cpcText").Set(Change(KMBHelper::Create(building.TotalCashPerClick(), true),
                                      KMBHelper::Create(building.GetNextProductivity(), true)));
-    Find<Text>("cooldownText").Set(KMBHelper::Create(building.buildingData.cooldown, false) + "s");
+    Find<Text>("cooldownText").Set(KMBHelper::Create(building.buildingData.cooldown, false));
 }
 
 void SelectedBuildingPanelScript::UpdateBonusText() {

@@ -1,6 +1,7 @@
 #include "game/cloud/offline/offline_cash_generation_manager.h"
 
 #include "engine/base/fresh_start.h"
+#include "engine/base/scope_exit.h"
 #include "game/city/buildings/building.h"
 #include "game/city/buildings/building_manager.h"
 #include "game/cloud/gateway/account.h"
@@ -133,8 +134,9 @@ void SpendDiamondsFor3X() {
     }
     ParticleSystemManager::instance->InstantiateParticles(
         ParticleEffect::Cash, panelScript->confirmButton, CASH_PARTICLES);
+    // Paid out however the news of the spent diamonds fares.
+    const ScopeExit payOut([] { PayExtra(2); });
     wallet.AddDiamonds(-DIAMONDS_PRICE);
-    PayExtra(2);
 }
 
 }  // namespace game::OfflineCashGenerationManager

@@ -137,7 +137,7 @@ void MissionButton::AddProgress(double progress) {
     auto& record = missionFirebasePart;
     const double reached =
         GoalIsALevel() ? TargetBuilding()->level : record.missionProgress + progress;
-    record.SetMissionProgress(std::min(reached, record.missionGoal));
+    record.SetMissionProgress(reached);
     RefreshMissionDisplay();
 }
 
@@ -171,9 +171,12 @@ Task<> MissionButton::OnClick() {
     }
 }
 
+// Progress is kept as it came, also past the goal; a mission done shows its goal reached.
 std::string MissionButton::ProgressText() const {
-    return fmt::format("{}/{}", KMBHelper::Create(missionFirebasePart.missionProgress, true),
-                       KMBHelper::Create(missionFirebasePart.missionGoal, true));
+    const auto& record = missionFirebasePart;
+    const double shown = record.IsFinished() ? record.missionGoal : record.missionProgress;
+    return fmt::format("{}/{}", KMBHelper::Create(shown, true),
+                       KMBHelper::Create(record.missionGoal, true));
 }
 
 Handle<Building> MissionButton::TargetBuilding() const {
