@@ -1,5 +1,6 @@
 #include "game/cloud/offline/offline_cash_generation_manager.h"
 
+#include "engine/base/fresh_start.h"
 #include "engine/base/scope_exit.h"
 #include "game/city/buildings/building.h"
 #include "game/city/buildings/building_manager.h"
@@ -18,6 +19,13 @@ namespace {
 
 // Seconds of activity by workplace id.
 std::map<int, int> buildingsThatActivatedWhileOffline;
+
+const engine::FreshStart freshStart([] {
+    buildingsThatActivatedWhileOffline.clear();
+    offlineEarnings = 0;
+    elapsedTime = 0;
+    panelScript = nullptr;
+});
 
 void CreditClock(TimeManager& clock, float timeAway) {
     const auto fights =

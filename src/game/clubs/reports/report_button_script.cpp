@@ -23,6 +23,11 @@ public:
 std::vector<bool> playerReasonsTicked;
 std::vector<bool> clubReasonsTicked;
 
+const FreshStart freshStart([] {
+    playerReasonsTicked.clear();
+    clubReasonsTicked.clear();
+});
+
 // Not a member, so that it goes on when the screen is closed first.
 Task<> Submit(DatabasePath path, std::string json, PopUp screen) {
     co_await RealtimeSaveManager::SaveRawJsonWithoutPlayerId(path, std::move(json));

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/fresh_start.h"
 #include "engine/base/scope_exit.h"
 #include "game/cloud/gateway/collection_saves.h"
 #include "game/core/telemetry/analytics_manager.h"
@@ -25,6 +26,11 @@ Stock& StockOf(CardKind kind) {
     static Stock items;
     return kind == CardKind::Goon ? goons : items;
 }
+
+const engine::FreshStart freshStart([] {
+    StockOf(CardKind::Goon) = {};
+    StockOf(CardKind::Item) = {};
+});
 
 // A converted save writes every rarity, the empty ones too, and is converted once.
 void LoadStock(CardKind kind, const services::Snapshot& saved) {
