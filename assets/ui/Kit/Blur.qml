@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
 
@@ -15,7 +16,8 @@ Item {
 
         anchors.fill: parent
         visible: false
-        textureSize: Qt.size(Math.ceil(width / shrink), Math.ceil(height / shrink))
+        textureSize.width: Math.ceil(width / shrink)
+        textureSize.height: Math.ceil(height / shrink)
         hideSource: true
     }
 
