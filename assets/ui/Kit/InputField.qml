@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Kit
 
@@ -85,7 +84,7 @@ Well {
         font.pixelSize: root.size
         cursorDelegate: Rectangle {
             width: 4
-            visible: input.activeFocus
+            visible: parent.activeFocus
             color: Theme.navy
         }
         onTextEdited: {
