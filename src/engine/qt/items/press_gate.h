@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <cstdint>
 
@@ -11,6 +12,7 @@ namespace engine {
 // lands on what the first one brought up.
 class PressGate : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     // In view and taking taps; the button binds it.
     Q_PROPERTY(bool live READ IsLive WRITE SetLive NOTIFY liveChanged)
 
