@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/enum_names.h"
 #include "game/city/buildings/building.h"
 #include "game/city/camera/camera_script.h"
 #include "game/city/map/map_position.h"
@@ -11,7 +12,19 @@
 namespace game {
 namespace {
 
-constexpr std::string_view BUSINESS_TYPE_NAMES[] = {"Legal", "SemiLegal", "Illegal"};
+constexpr std::string_view NameOf(BusinessType type) {
+    switch (type) {
+        case BusinessType::Legal:
+            return "Legal";
+        case BusinessType::SemiLegal:
+            return "SemiLegal";
+        case BusinessType::Illegal:
+            return "Illegal";
+    }
+    return {};
+}
+
+constexpr auto BUSINESS_TYPE_NAMES = NamesOf<BusinessType, NameOf>();
 
 constexpr struct {
     std::string_view key;
