@@ -15,6 +15,7 @@
 #include "game/city/events/prd_settings.h"
 #include "game/city/map/city_layout.h"
 #include "game/city/map/map_manager.h"
+#include "game/city/traffic/city_traffic.h"
 #include "game/clubs/shop/club_shop_offer.h"
 #include "game/core/art/color_manager.h"
 #include "game/core/art/sprite_manager.h"
@@ -89,7 +90,10 @@ void ReadTheLadder() {
     }
 }
 
-// What reads each file of assets/data, by its path under assets/.
+constexpr std::string_view CITIES = "data/city/cities/";
+
+// What reads each file of assets/data, by its path under assets/; a city's layout has one of its
+// own.
 const std::map<std::string, std::function<void()>, std::less<>>& Readers() {
     static const std::map<std::string, std::function<void()>, std::less<>> readers = {
         {"data/city/economy.json", ReadEveryBuilding},
@@ -99,6 +103,7 @@ const std::map<std::string, std::function<void()>, std::less<>>& Readers() {
              MapManager::TutorialCities();
          }},
         {"data/city/sprites.json", ReadEverySprite},
+        {"data/city/traffic.json", [] { TrafficArt::Get(); }},
         {"data/city/random_events.json", [] { PRDSettings::Get(); }},
         {"data/clubs/shop.json", [] { ClubShopOffer::LoadAll(); }},
         {"data/core/colors.json", [] { ColorManager::Colors(); }},
@@ -150,11 +155,10 @@ const std::map<std::string, std::function<void()>, std::less<>>& Readers() {
     return readers;
 }
 
-// Read by what builds a city in the scene (its layout and its traffic), by the services' stand-ins,
-// or by the interface's art. These are only loaded here; their keys are not checked.
+// Read by the services' stand-ins, or by the interface's art. These are only loaded here; their
+// keys are not checked.
 bool ReadElsewhere(std::string_view file) {
-    return file.starts_with("data/city/cities/") || file == "data/city/traffic.json" ||
-           file.starts_with("data/services/") || file == "data/text_sprites.json";
+    return file.starts_with("data/services/") || file == "data/text_sprites.json";
 }
 
 std::vector<std::string> DataFiles() {
@@ -176,12 +180,18 @@ TEST(DataFiles, EveryFileIsReadWholeByItsReaderWithoutAFault) {
             continue;
         }
         const auto reader = Readers().find(file);
-        if (reader == Readers().end()) {
+        const bool city = file.starts_with(CITIES);
+        if (reader == Readers().end() && !city) {
             faults.push_back(file + ": no reader is known for it");
             continue;
         }
         try {
-            reader->second();
+            if (city) {
+                const std::string name = fs::path(file).stem().string();
+                CityLayout::Read(LoadCityLayout(name));
+            } else {
+                reader->second();
+            }
         } catch (const std::exception& error) {
             faults.push_back(error.what());
         }
