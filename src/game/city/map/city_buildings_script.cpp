@@ -11,7 +11,6 @@
 #include "game/city/visuals/building_visual.h"
 
 namespace game {
-namespace {}  // namespace
 
 void CityBuildingsScript::Build(const DataNode& file, const Object& owner) {
     const CityLayout layout = CityLayout::Read(file);
