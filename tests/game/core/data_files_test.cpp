@@ -10,6 +10,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/data/data_node.h"
+#include "engine/text/markup.h"
 #include "game/city/buildings/building_data.h"
 #include "game/city/buildings/business_type.h"
 #include "game/city/events/prd_settings.h"
@@ -37,6 +38,8 @@
 #include "game/tutorial/narrative/narrative_manager.h"
 #include "game/tutorial/steps/tutorial_cast.h"
 #include "game/tutorial/steps/tutorial_lists.h"
+#include "services/achievements/local_achievements.h"
+#include "services/screens/house_advert.h"
 
 namespace game {
 namespace {
@@ -50,6 +53,7 @@ void ReadEveryBuilding() {
     }
 }
 
+// As the safes read their definitions.
 void ReadEverySafe() {
     const DataNode safes = DataNode::Load("data/shop/safes.json");
     for (const std::string& name : safes.Keys()) {
@@ -103,14 +107,14 @@ const std::map<std::string, std::function<void()>, std::less<>>& Readers() {
              MapManager::TutorialCities();
          }},
         {"data/city/sprites.json", ReadEverySprite},
-        {"data/city/traffic.json", [] { TrafficArt::Get(); }},
         {"data/city/random_events.json", [] { PRDSettings::Get(); }},
+        {"data/city/traffic.json", [] { TrafficArt::Get(); }},
         {"data/clubs/shop.json", [] { ClubShopOffer::LoadAll(); }},
         {"data/core/colors.json", [] { ColorManager::Colors(); }},
         {"data/core/content.json",
          [] { ContentHelper::GetContentTypeString(ContentType::Diamonds, 1); }},
-        {"data/core/sprites.json", [] { SpriteManager::Get(); }},
         {"data/core/particles.json", ReadEveryEffect},
+        {"data/core/sprites.json", [] { SpriteManager::Get(); }},
         {"data/fights/battle.json", [] { FightSettings::Get(); }},
         {"data/fights/cameras.json", ReadEveryFightMap},
         {"data/fights/fake_users.json", [] { FakeUserAccounts(); }},
@@ -133,9 +137,11 @@ const std::map<std::string, std::function<void()>, std::less<>>& Readers() {
              DailyMissionHelper::Pools(true);
          }},
         {"data/progression/missions.json", [] { MissionCatalogue::Load(); }},
+        {"data/services/achievements.json", [] { services::LocalAchievements::Definitions(); }},
+        {"data/services/adverts.json", [] { services::AdvertData::LoadAll(); }},
         {"data/shop/daily.json",
          [] {
-             // As the two managers read it.
+             // As the two managers read it, who keep their reading to themselves.
              const DataNode daily = DataNode::Load("data/shop/daily.json");
              daily["diamonds"].List([](const DataNode& diamonds) { return diamonds.Int(); });
              daily["safes"].List(ContentHelper::ReadContentType);
@@ -143,6 +149,7 @@ const std::map<std::string, std::function<void()>, std::less<>>& Readers() {
         {"data/shop/products.json", [] { PurchasableProducts(); }},
         {"data/shop/safes.json", ReadEverySafe},
         {"data/shop/scripted_prizes.json", [] { ScriptedPrizes::Get(); }},
+        {"data/text_sprites.json", [] { engine::TextSpriteOf(0); }},
         {"data/tutorial/city_steps.json", [] { TutorialLists::Load(); }},
         {"data/tutorial/main_steps.json", [] { TutorialLists::Load(); }},
         {"data/tutorial/story.json",
@@ -153,12 +160,6 @@ const std::map<std::string, std::function<void()>, std::less<>>& Readers() {
          }},
     };
     return readers;
-}
-
-// Read by the services' stand-ins, or by the interface's art. These are only loaded here; their
-// keys are not checked.
-bool ReadElsewhere(std::string_view file) {
-    return file.starts_with("data/services/") || file == "data/text_sprites.json";
 }
 
 std::vector<std::string> DataFiles() {
@@ -175,10 +176,6 @@ std::vector<std::string> DataFiles() {
 TEST(DataFiles, EveryFileIsReadWholeByItsReaderWithoutAFault) {
     std::vector<std::string> faults;
     for (const std::string& file : DataFiles()) {
-        if (ReadElsewhere(file)) {
-            EXPECT_NO_THROW(DataNode::Load(file)) << file;
-            continue;
-        }
         const auto reader = Readers().find(file);
         const bool city = file.starts_with(CITIES);
         if (reader == Readers().end() && !city) {
