@@ -4,6 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <set>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/assets/assets.h"
@@ -11,10 +15,78 @@
 
 namespace engine {
 
+namespace {
+
+// Every key path of a file that was loaded, and those that a reader asked for.
+struct FileKeys {
+    std::set<std::string> present;
+    std::unordered_set<std::string> read;
+};
+
+struct KeyRegister {
+    std::mutex lock;
+    std::map<std::string, FileKeys, std::less<>> files;
+};
+
+KeyRegister& Register() {
+    static KeyRegister keys;
+    return keys;
+}
+
+// Key paths as `operator[]` and `Items` spell them.
+void CollectKeys(const nlohmann::json& value, const std::string& path,
+                 std::set<std::string>& keys) {
+    if (value.is_object()) {
+        for (const auto& [key, child] : value.items()) {
+            const std::string childPath = path.empty() ? key : fmt::format("{}.{}", path, key);
+            keys.insert(childPath);
+            CollectKeys(child, childPath, keys);
+        }
+    } else if (value.is_array()) {
+        for (std::size_t index = 0; index < value.size(); ++index) {
+            CollectKeys(value[index], fmt::format("{}[{}]", path, index), keys);
+        }
+    }
+}
+
+// True when a key above this one is unread too, and so is reported in its place.
+bool UnderAnother(const std::string& path, const std::set<std::string>& unread) {
+    for (std::size_t end = path.size(); end-- > 1;) {
+        if ((path[end] == '.' || path[end] == '[') && unread.contains(path.substr(0, end))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 struct DataNode::Document {
     std::string fileName;
     nlohmann::json root;
 };
+
+std::vector<std::string> DataNode::UnreadKeys(std::string_view fileName) {
+    KeyRegister& keys = Register();
+    const std::scoped_lock held(keys.lock);
+    const auto file = keys.files.find(fileName);
+    if (file == keys.files.end()) {
+        return {};
+    }
+    std::set<std::string> unread;
+    for (const std::string& path : file->second.present) {
+        if (!file->second.read.contains(path)) {
+            unread.insert(path);
+        }
+    }
+    std::vector<std::string> report;
+    for (const std::string& path : unread) {
+        if (!UnderAnother(path, unread)) {
+            report.push_back(fmt::format("{}: {}", fileName, path));
+        }
+    }
+    return report;
+}
 
 DataNode::DataNode(std::shared_ptr<const Document> document, const nlohmann::json* value,
                    std::string key)
@@ -27,6 +99,11 @@ DataNode DataNode::Load(std::string_view path) {
 DataNode DataNode::Parse(std::string_view text, std::string fileName) {
     try {
         auto document = std::make_shared<Document>(Document{fileName, nlohmann::json::parse(text)});
+        std::set<std::string> present;
+        CollectKeys(document->root, "", present);
+        KeyRegister& keys = Register();
+        const std::scoped_lock held(keys.lock);
+        keys.files[fileName].present.merge(present);
         return DataNode(document, &document->root, "");
     } catch (const nlohmann::json::exception& error) {
         throw Error(fmt::format("{}: {}", fileName, error.what()));
@@ -42,7 +119,13 @@ DataNode DataNode::operator[](std::string_view key) const {
         Fail(fmt::format("\"{}\" is missing", key));
     }
     const std::string_view dot = keyPath.empty() ? "" : ".";
-    return DataNode(document, &(*value)[key], fmt::format("{}{}{}", keyPath, dot, key));
+    std::string path = fmt::format("{}{}{}", keyPath, dot, key);
+    {
+        KeyRegister& keys = Register();
+        const std::scoped_lock held(keys.lock);
+        keys.files[document->fileName].read.insert(path);
+    }
+    return DataNode(document, &(*value)[key], std::move(path));
 }
 
 std::vector<std::string> DataNode::Keys() const {

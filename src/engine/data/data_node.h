@@ -64,6 +64,12 @@ public:
         return list;
     }
 
+    // The keys of a file that no reader has asked for in this run, over every time the file was
+    // loaded, each as `file: key`, e.g. a misspelt optional key that left its default in place. A
+    // key that is left unread is named, not the keys beneath it. Asking whether a key is there
+    // (`Has`) does not read it.
+    static std::vector<std::string> UnreadKeys(std::string_view fileName);
+
     // For the reader's own rules: `node.Require(price > 0, "must be positive")`.
     void Require(bool holds, std::string_view complaint) const;
     [[noreturn]] void Fail(std::string_view complaint) const;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <utility>
+
+#include "engine/data/data_node.h"
 
 namespace engine {
 
@@ -189,6 +192,24 @@ std::string StripMarkup(std::string_view markup) {
         text += run.text;
     }
     return text;
+}
+
+std::string TextSpriteOf(int index) {
+    static const std::map<int, std::string> pictures = [] {
+        std::map<int, std::string> read;
+        const DataNode table = DataNode::Load("data/text_sprites.json");
+        for (const std::string& key : table.Keys()) {
+            int number = 0;
+            const auto end = key.data() + key.size();
+            const auto parsed = std::from_chars(key.data(), end, number);
+            table[key].Require(parsed.ec == std::errc() && parsed.ptr == end,
+                               "must be keyed by a number");
+            read[number] = table[key].Text();
+        }
+        return read;
+    }();
+    const auto found = pictures.find(index);
+    return found == pictures.end() ? std::string() : found->second;
 }
 
 }  // namespace engine

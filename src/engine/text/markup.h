@@ -25,6 +25,9 @@ struct TextRun {
 // heavy. A tag left open lasts to the end, and whatever is not a tag is ordinary text.
 std::vector<TextRun> ParseMarkup(std::string_view markup, float baseSize);
 
+// The picture of a <sprite=N> tag, from assets/data/text_sprites.json; empty for an unknown one.
+std::string TextSpriteOf(int index);
+
 // Makes text that a player typed safe to show: none of it will be read as a tag.
 std::string EscapeMarkup(std::string_view text);
 

@@ -22,14 +22,20 @@ LocalAchievements::LocalAchievements(Screens& screens, DeviceFiles& files,
                                      std::function<std::string()> deviceId)
     : screens(screens), files(files), deviceId(std::move(deviceId)) {
     const nlohmann::json unlocked = files.Read(UNLOCKED_FILE);
-    achievements = engine::DataNode::Load(DEFINITIONS).List([&](const engine::DataNode& node) {
+    achievements = Definitions();
+    for (Achievement& achievement : achievements) {
+        achievement.isUnlocked = unlocked.contains(achievement.id);
+    }
+}
+
+std::vector<Achievement> LocalAchievements::Definitions() {
+    return engine::DataNode::Load(DEFINITIONS).List([](const engine::DataNode& node) {
         return Achievement{
             .id = node["id"].Text(),
             .title = node["title"].Text(),
             .description = node["description"].Text(),
             .icon = node["icon"].Text(),
             .isHidden = node.Bool("hidden", false),
-            .isUnlocked = unlocked.contains(node["id"].Text()),
         };
     });
 }

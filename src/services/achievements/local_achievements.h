@@ -24,6 +24,9 @@ class LocalAchievements final : public AchievementService {
 public:
     LocalAchievements(Screens& screens, DeviceFiles& files, std::function<std::string()> deviceId);
 
+    // All there are, from data/services/achievements.json, none of them unlocked.
+    static std::vector<Achievement> Definitions();
+
     void Unlock(std::string_view id) override;
     bool IsUnlocked(std::string_view id) const override;
     void ShowOverview() override;

@@ -17,31 +17,46 @@ constexpr double SLIDE_SECONDS = 2;
 
 REGISTER_COMPONENT(HouseAdvert);
 
-engine::Task<bool> HouseAdvert::Play(const engine::DataNode& advert,
-                                     std::function<void()> onClicked) {
-    Self().Set("color", advert["color"].AsColor());
-    brand.Set(advert["brand"].Text());
-    smallPrint.Set(advert["smallPrint"].Text());
-    offerButton.SetText(advert["offer"].Text());
+std::vector<AdvertData> AdvertData::LoadAll() {
+    return engine::DataNode::Load("data/services/adverts.json")
+        .List([](const engine::DataNode& node) {
+            return AdvertData{
+                .color = node["color"].AsColor(),
+                .brand = node["brand"].Text(),
+                .smallPrint = node["smallPrint"].Text(),
+                .offer = node["offer"].Text(),
+                .reply = node["reply"].Text(),
+                .slides = node["slides"].List([](const engine::DataNode& slide) {
+                    return Slide{slide["picture"].Text(), slide["line"].Text()};
+                }),
+            };
+        });
+}
 
-    offerButton.OnClick(this, [this, reply = advert["reply"].Text(), onClicked] {
+engine::Task<bool> HouseAdvert::Play(const AdvertData& advert, std::function<void()> onClicked) {
+    Self().Set("color", advert.color);
+    brand.Set(advert.brand);
+    smallPrint.Set(advert.smallPrint);
+    offerButton.SetText(advert.offer);
+
+    offerButton.OnClick(this, [this, reply = advert.reply, onClicked] {
         offerButton.SetText(reply);
         offerButton.SetInteractable(false);
         onClicked();
     });
     rewardButton.OnClick(this, [this] { Close(); });
     closeButton.OnClick(this, [this] { Close(); });
-    Run(ShowSlides(advert["slides"].Items()));
+    Run(ShowSlides(advert.slides));
     return closed.GetTask();
 }
 
-engine::Task<> HouseAdvert::ShowSlides(std::vector<engine::DataNode> slides) {
+engine::Task<> HouseAdvert::ShowSlides(std::vector<AdvertData::Slide> slides) {
     const double length = SLIDE_SECONDS * static_cast<double>(slides.size());
     double elapsed = 0;
     double slideEnd = 0;
-    for (const engine::DataNode& slide : slides) {
-        picture.SetSprite(slide["picture"].Text());
-        line.Set(slide["line"].Text());
+    for (const AdvertData::Slide& slide : slides) {
+        picture.SetSprite(slide.picture);
+        line.Set(slide.line);
         Self().Call("bounce");
         for (slideEnd += SLIDE_SECONDS; elapsed < slideEnd;) {
             progress.SetValue(static_cast<float>(elapsed / length));

@@ -1,10 +1,30 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/data/data_node.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/widgets.h"
 
 namespace services {
+
+// One advert of data/services/adverts.json.
+struct AdvertData {
+    struct Slide {
+        std::string picture;
+        std::string line;
+    };
+
+    static std::vector<AdvertData> LoadAll();
+
+    engine::Color color;
+    std::string brand;
+    std::string smallPrint;
+    std::string offer;
+    std::string reply;  // On the offer's button once it is taken.
+    std::vector<Slide> slides;
+};
 
 // Plays the slides of one advert on real time. It can be closed at any moment.
 class HouseAdvert : public engine::Component {
@@ -12,10 +32,10 @@ public:
     using Component::Component;
 
     // Completes when it is closed: true if it had been watched to its end.
-    engine::Task<bool> Play(const engine::DataNode& advert, std::function<void()> onClicked);
+    engine::Task<bool> Play(const AdvertData& advert, std::function<void()> onClicked);
 
 private:
-    engine::Task<> ShowSlides(std::vector<engine::DataNode> slides);
+    engine::Task<> ShowSlides(std::vector<AdvertData::Slide> slides);
     void Close();
 
     engine::Text brand = Find<engine::Text>("brand");

@@ -22,7 +22,7 @@ engine::Object Open(std::string_view address) {
 }  // namespace
 
 engine::Task<bool> OverlayScreens::PlayAdvert(std::function<void()> onClicked) {
-    const auto adverts = engine::DataNode::Load("data/services/adverts.json").Items();
+    const std::vector<AdvertData> adverts = AdvertData::LoadAll();
     const auto screen = Open("HouseAdvert").RequireComponent<HouseAdvert>();
     co_return co_await screen->Play(adverts.at(advertsPlayed++ % adverts.size()), onClicked);
 }

@@ -30,5 +30,27 @@ TEST(DataFiles, AWrongEntryIsReportedWithItsFileAndKey) {
     EXPECT_EQ(goon.Int("level", 3), 3);
 }
 
+TEST(DataFiles, AKeyThatNobodyReadsIsReportedWithItsFileAndKey) {
+    constexpr std::string_view SHOP = R"({"price": 3, "prise": 4, "extra": {"deep": 1},
+                                          "rows": [{"a": 1, "b": {"c": 2}}, {"a": 2}]})";
+    const DataNode shop = DataNode::Parse(SHOP, "unread.json");
+    shop["price"].Int();
+    EXPECT_TRUE(shop.Has("prise"));
+    for (const DataNode& row : shop["rows"].Items()) {
+        row["a"].Int();
+    }
+    EXPECT_THAT(
+        DataNode::UnreadKeys("unread.json"),
+        testing::ElementsAre("unread.json: extra", "unread.json: prise", "unread.json: rows[0].b"));
+
+    // What another reader of the same file asks for counts too.
+    const DataNode again = DataNode::Parse(SHOP, "unread.json");
+    again["extra"]["deep"].Int();
+    again.Int("prise", 0);
+    EXPECT_THAT(DataNode::UnreadKeys("unread.json"),
+                testing::ElementsAre("unread.json: rows[0].b"));
+    EXPECT_THAT(DataNode::UnreadKeys("never-loaded.json"), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine

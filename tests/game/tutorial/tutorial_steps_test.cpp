@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "engine/base/errors.h"
 
 #include "game/tutorial/steps/tutorial_lists.h"
 
@@ -59,12 +63,73 @@ TEST(TutorialSteps, AClaimedMissionsStepsArePassedOver) {
     EXPECT_EQ(step.NextSubstep({.missionSublevel = 3}), nullptr);
 }
 
-TEST(TutorialSteps, FightsAndPopupsAreNotResumed) {
-    EXPECT_EQ(ResumedProgress(15, 4), 16);
-    EXPECT_EQ(ResumedProgress(17, 0), 16);
-    EXPECT_EQ(ResumedProgress(17, 5), 18);
-    EXPECT_EQ(ResumedProgress(21, 5), 20);
-    EXPECT_EQ(ResumedProgress(-3, 5), 0);
+// A main list of empty steps, named where `names` gives a name.
+std::string MainList(const std::vector<std::string_view>& names) {
+    std::string json = "[";
+    for (std::size_t step = 0; step < names.size(); ++step) {
+        const std::string name =
+            names[step].empty() ? "" : fmt::format(R"("name": "{}", )", names[step]);
+        json +=
+            fmt::format(R"({}{{"step": {}, {}"substeps": []}})", step == 0 ? "" : ",", step, name);
+    }
+    return json + "]";
+}
+
+TutorialLists ReadMainList(const std::vector<std::string_view>& names) {
+    return TutorialLists::Read(engine::DataNode::Parse(MainList(names), "main.json"),
+                               engine::DataNode::Load("data/tutorial/city_steps.json"));
+}
+
+TEST(TutorialSteps, TheCodeFindsItsStepsByTheirNames) {
+    const MainSteps steps =
+        ReadMainList({"", "fighting", "afterTheFight", "torchesWon", "training", "", "lastMission",
+                      "lastClaim", "firstSafe", "enemySpeaks", "inTheShop"})
+            .main;
+    EXPECT_EQ(steps.fighting, 1);
+    EXPECT_EQ(steps.inTheShop, 10);
+
+    // A fight or an open popup cannot be resumed.
+    EXPECT_EQ(ResumedProgress(steps, 1, 4), 2);
+    EXPECT_EQ(ResumedProgress(steps, 3, 0), 2);
+    EXPECT_EQ(ResumedProgress(steps, 3, 5), 4);
+    EXPECT_EQ(ResumedProgress(steps, 7, 5), 6);
+    EXPECT_EQ(ResumedProgress(steps, 5, 5), 5);
+    EXPECT_EQ(ResumedProgress(steps, -3, 5), 0);
+}
+
+// Saved games hold these numbers: a step that moves changes what they mean.
+TEST(TutorialSteps, TheNamedStepsStayWhereSavedGamesExpectThem) {
+    const TutorialLists lists = TutorialLists::Load();
+    const MainSteps& main = lists.main;
+    EXPECT_EQ(std::vector({main.firstSafe, main.enemySpeaks, main.inTheShop, main.fighting,
+                           main.afterTheFight, main.torchesWon, main.training, main.lastMission,
+                           main.lastClaim}),
+              std::vector({8, 11, 13, 15, 16, 17, 18, 20, 21}));
+    EXPECT_EQ(std::vector({lists.nameForm.asksName, lists.nameForm.waitsForName,
+                           lists.swiping.swipeUp, lists.swiping.swipeDown}),
+              std::vector({1, 2, 1, 3}));
+    EXPECT_EQ(ResumedProgress(main, 15, 4), 16);
+    EXPECT_EQ(ResumedProgress(main, 17, 5), 18);
+    EXPECT_EQ(ResumedProgress(main, 21, 5), 20);
+}
+
+TEST(TutorialSteps, AMissingOrRepeatedNameIsReportedWithItsPlace) {
+    const std::vector<std::string_view> all = {"firstSafe", "enemySpeaks",   "inTheShop",
+                                               "fighting",  "afterTheFight", "torchesWon",
+                                               "training",  "lastMission",   "lastClaim"};
+    std::vector<std::string_view> missing = all;
+    missing[3] = "";
+    std::vector<std::string_view> twice = all;
+    twice.push_back("training");
+    const std::pair<std::vector<std::string_view>, std::string> cases[] = {
+        {missing, R"(main.json: no step is named "fighting")"},
+        {twice, "main.json: [9].name: is the name of step 6 too"},
+    };
+    for (const auto& [names, message] : cases) {
+        EXPECT_THAT([&] { ReadMainList(names); },
+                    testing::ThrowsMessage<engine::Error>(testing::HasSubstr(message)));
+    }
+    EXPECT_NO_THROW(ReadMainList(all));
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ def cheering_fan(at, pick):
 
 def chimney_smoke(at):
     return {**placed(sprites.prop_name("smoke"), at), "motion": "rise",
-            "alwaysAnimate": True, "clipLength": 2.4, "loopCount": 1, "minTime": 0, "maxTime": 0}
+            "alwaysAnimate": True, "clipLength": 2.4, "loopCount": 1}
 
 
 def business_entry(workplace_id, business, cell, pick):

@@ -2,12 +2,11 @@
 
 #include <QCache>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 #include <QSvgRenderer>
 
 #include "engine/assets/assets.h"
+#include "engine/text/markup.h"
 
 namespace engine::Art {
 
@@ -38,10 +37,7 @@ bool Exists(const QString& file) {
 }
 
 QString TextSprite(int index) {
-    static const QJsonObject table =
-        QJsonDocument::fromJson(QByteArray::fromStdString(Assets::Read("data/text_sprites.json")))
-            .object();
-    return table.value(QString::number(index)).toString();
+    return QString::fromStdString(TextSpriteOf(index));
 }
 
 QSizeF NaturalSize(const QString& file) {

@@ -4,71 +4,60 @@
 
 #include "game/city/buildings/building.h"
 #include "game/city/camera/camera_script.h"
+#include "game/city/map/city_layout.h"
 #include "game/city/map/map_position.h"
+#include "game/city/post_office/post_office_building_script.h"
 #include "game/city/traffic/city_traffic.h"
 #include "game/city/visuals/building_visual.h"
 
 namespace game {
-namespace {
 
-constexpr std::string_view BUSINESS_TYPE_NAMES[] = {"Legal", "SemiLegal", "Illegal"};
-
-constexpr struct {
-    std::string_view key;
-    std::string_view address;
-} PUBLIC_BUILDINGS[] = {
-    {"police", "PoliceStationBuilding"},
-    {"postOffice", "PostOfficeBuilding"},
-    {"mechanic", "MechanicBuilding"},
-};
-
-Value::List Placements(const DataNode& sprites) {
-    return sprites.List(
-        [](const DataNode& node) { return Value(PlacedSprite::Read(node).Placement()); });
-}
-
-}  // namespace
-
-void CityBuildingsScript::Build(const DataNode& layout, const Object& owner) {
-    const Vec2 center = layout["cityCenter"].AsVec2();
-    cityName = layout["cityName"].Text();
-    cityIndex = layout["cityIndex"].Int();
-    cityCenter = CameraScript::instance->mainCamera.FromItem(center);
-    cityBounds = layout["cityBounds"].AsVec2() / WORLD_UNIT;
+void CityBuildingsScript::Build(const DataNode& file, const Object& owner) {
+    const CityLayout layout = CityLayout::Read(file);
+    cityName = layout.cityName;
+    cityIndex = layout.cityIndex;
+    cityCenter = CameraScript::instance->mainCamera.FromItem(layout.cityCenter);
+    cityBounds = layout.cityBounds / WORLD_UNIT;
 
     Self().SetName(cityName);
-    Self().SetPosition(center);
-    CameraScript::instance->Self().Set("asphalt", layout["asphalt"].AsColor());
-    Self().Set("ground", Placements(layout["ground"]));
-    Self().Set("scenery", Placements(layout["scenery"]));
+    Self().SetPosition(layout.cityCenter);
+    CameraScript::instance->Self().Set("asphalt", layout.asphalt);
+    Self().Set("ground", layout.ground);
+    Self().Set("scenery", layout.scenery);
 
-    for (const DataNode& business : layout["businesses"].Items()) {
+    for (const BusinessSite& business : layout.businesses) {
         AddBusiness(business, owner);
     }
-    for (const auto& [key, address] : PUBLIC_BUILDINGS) {
-        if (layout.Has(key)) {
-            publicBuildings.push_back(AddBuilding(address, layout[key]));
-        }
+    if (layout.police) {
+        publicBuildings.push_back(AddBuilding("PoliceStationBuilding", *layout.police));
     }
-    Self().RequireComponent<CityTraffic>()->Build(layout["traffic"], this);
+    if (layout.postOffice) {
+        const auto office = Object::Instantiate("PostOfficeBuilding", streets)
+                                .RequireComponent<PostOfficeBuildingScript>();
+        office->PlaceOffice(*layout.postOffice, *this);
+        publicBuildings.push_back(office);
+    }
+    if (layout.mechanic) {
+        publicBuildings.push_back(AddBuilding("MechanicBuilding", *layout.mechanic));
+    }
+    Self().RequireComponent<CityTraffic>()->Build(layout.lights, layout.roads, this);
 }
 
-void CityBuildingsScript::AddBusiness(const DataNode& business, const Object& owner) {
+void CityBuildingsScript::AddBusiness(const BusinessSite& business, const Object& owner) {
     const auto visual =
         Object::Instantiate("BusinessBuilding", streets).RequireComponent<BuildingVisual>();
-    const auto type = business["type"].OneOf<BusinessType>(BUSINESS_TYPE_NAMES);
-    const int id = business["id"].Int();
-    visual->building = Object::Create(fmt::format("Building {}", id), owner)
-                           .AddComponent<Building>(id, type, Handle(this), visual);
-    visual->Self().SetName(fmt::format("business{}", id));
-    visual->Place(business, *this);
+    visual->building =
+        Object::Create(fmt::format("Building {}", business.id), owner)
+            .AddComponent<Building>(business.id, business.type, Handle(this), visual);
+    visual->Self().SetName(fmt::format("business{}", business.id));
+    visual->PlaceBusiness(business, *this);
     buildings.push_back(visual->building);
 }
 
 Handle<MapBuilding> CityBuildingsScript::AddBuilding(std::string_view address,
-                                                     const DataNode& entry) {
+                                                     const BuildingSite& site) {
     const auto building = Object::Instantiate(address, streets).RequireComponent<MapBuilding>();
-    building->Place(entry, *this);
+    building->Place(site, *this);
     return building;
 }
 

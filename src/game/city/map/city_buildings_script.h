@@ -10,6 +10,8 @@ namespace game {
 
 class Building;
 class MapBuilding;
+struct BuildingSite;
+struct BusinessSite;
 
 // One city on the map: its streets, its buildings and the markers above them.
 class CityBuildingsScript : public Component {
@@ -38,8 +40,8 @@ public:
     const Object markers = Find("markers");
 
 private:
-    void AddBusiness(const DataNode& business, const Object& owner);
-    Handle<MapBuilding> AddBuilding(std::string_view address, const DataNode& entry);
+    void AddBusiness(const BusinessSite& business, const Object& owner);
+    Handle<MapBuilding> AddBuilding(std::string_view address, const BuildingSite& site);
 
     std::vector<Handle<MapBuilding>> publicBuildings;
 };

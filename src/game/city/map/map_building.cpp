@@ -18,9 +18,9 @@ const Camera2D& Camera() {
 
 }  // namespace
 
-void MapBuilding::Place(const DataNode& entry, CityBuildingsScript& inCity) {
+void MapBuilding::Place(const BuildingSite& inSite, CityBuildingsScript& inCity) {
     city = &inCity;
-    site = BuildingSite::Read(entry);
+    site = inSite;
     Self().Set("placement", site.Placement());
     namePlate = AddMarker("BuildingOnHoldInfoPanel", {site.namePlate.x * NAME_PLATE_INSET,
                                                       site.namePlate.y - NAME_PLATE_LIFT});

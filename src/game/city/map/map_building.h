@@ -16,7 +16,7 @@ public:
     using IClickable::IClickable;
 
     // Stands it on its site in a city. A derived class adds its own markers.
-    virtual void Place(const DataNode& entry, CityBuildingsScript& inCity);
+    virtual void Place(const BuildingSite& inSite, CityBuildingsScript& inCity);
 
     bool Covers(Vec2 screenPoint) const override;
     Rect WorldBounds() const;  // Of the tap area.

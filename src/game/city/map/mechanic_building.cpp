@@ -9,8 +9,8 @@ class MechanicBuilding : public MapBuilding {
 public:
     using MapBuilding::MapBuilding;
 
-    void Place(const DataNode& entry, CityBuildingsScript& city) override {
-        MapBuilding::Place(entry, city);
+    void Place(const BuildingSite& inSite, CityBuildingsScript& city) override {
+        MapBuilding::Place(inSite, city);
         const bool unlocked = PlayerProfileManager::instance->MechanicUnlocked();
         AddMarker("MechanicMarker", site.indicator).Set("locked", !unlocked);
     }

@@ -8,8 +8,8 @@ class PoliceStationBuilding : public MapBuilding {
 public:
     using MapBuilding::MapBuilding;
 
-    void Place(const DataNode& entry, CityBuildingsScript& city) override {
-        MapBuilding::Place(entry, city);
+    void Place(const BuildingSite& inSite, CityBuildingsScript& city) override {
+        MapBuilding::Place(inSite, city);
         const Object handcuffIcon = AddMarker("PoliceStationHandcuffIcon", site.indicator);
         PoliceManager::instance->onCountChanged.Add(this, [handcuffIcon](int count) {
             handcuffIcon.SetActive(count > 0);

@@ -6,12 +6,12 @@
 
 namespace game {
 
-void PostOfficeBuildingScript::Place(const DataNode& entry, CityBuildingsScript& city) {
-    MapBuilding::Place(entry, city);
-    const DataNode flag = entry["flag"];
-    Self().Set("pole", PlacedSprite::Read(entry["pole"]).Placement());
-    Self().Set("flag", PlacedSprite::Read(flag).Placement());
-    Self().Set("flagDrop", flag["loweredAt"].AsVec2().y - flag["at"].AsVec2().y);
+void PostOfficeBuildingScript::PlaceOffice(const PostOfficeSite& office,
+                                           CityBuildingsScript& city) {
+    MapBuilding::Place(office, city);
+    Self().Set("pole", office.pole.Placement());
+    Self().Set("flag", office.flag.Placement());
+    Self().Set("flagDrop", office.flagDrop);
     postOfficeOnIndicator = AddMarker("PostOfficeIndicator", site.indicator);
     LoadManager::WhenLoaded(
         this, [this] { DailyAdsManager::instance->SetPostOfficeBuildingScript(this); });

@@ -9,7 +9,7 @@ class PostOfficeBuildingScript : public MapBuilding {
 public:
     using MapBuilding::MapBuilding;
 
-    void Place(const DataNode& entry, CityBuildingsScript& city) override;
+    void PlaceOffice(const PostOfficeSite& office, CityBuildingsScript& city);
     void ClickUp() override;
 
     void PostOfficeBuildingOn(bool on);

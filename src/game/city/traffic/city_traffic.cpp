@@ -11,32 +11,66 @@ constexpr float MAX_VEHICLES = 10;  // On one road.
 constexpr float MIN_SPAWN_SECONDS = 4;
 constexpr float MAX_SPAWN_SECONDS = 7;
 
-constexpr std::string_view GROUP_NAMES[] = {"NESW", "NWSE", "Double"};
-constexpr std::string_view COLOR_NAMES[] = {"Green",     "Yellow", "Red",       "GreenRed",
-                                            "YellowRed", "RedRed", "RedYellow", "RedGreen"};
-
-const DataNode& TrafficData() {
-    static const DataNode data = DataNode::Load("data/city/traffic.json");
-    return data;
+constexpr std::string_view NameOf(TrafficLightColor color) {
+    switch (color) {
+        case TrafficLightColor::Green:
+            return "Green";
+        case TrafficLightColor::Yellow:
+            return "Yellow";
+        case TrafficLightColor::Red:
+            return "Red";
+        case TrafficLightColor::GreenRed:
+            return "GreenRed";
+        case TrafficLightColor::YellowRed:
+            return "YellowRed";
+        case TrafficLightColor::RedRed:
+            return "RedRed";
+        case TrafficLightColor::RedYellow:
+            return "RedYellow";
+        case TrafficLightColor::RedGreen:
+            return "RedGreen";
+    }
+    return {};
 }
 
 }  // namespace
 
-void CityTraffic::Build(const DataNode& traffic, Handle<CityBuildingsScript> inCity) {
+const TrafficArt& TrafficArt::Get() {
+    static const TrafficArt art = [] {
+        const DataNode data = DataNode::Load("data/city/traffic.json");
+        TrafficArt read{.minSpeed = data["minSpeed"].Float(), .maxSpeed = data["maxSpeed"].Float()};
+        const DataNode lights = data["lightSprites"];
+        for (const std::string& direction : lights.Keys()) {
+            for (const std::string& color : lights[direction].Keys()) {
+                read.lightSprites[direction][color] = lights[direction][color].Text();
+            }
+        }
+        const DataNode vehicles = data["vehicles"];
+        for (const std::string& direction : vehicles.Keys()) {
+            read.vehicles[direction] =
+                vehicles[direction].List([](const DataNode& model) { return model.Text(); });
+        }
+        return read;
+    }();
+    return art;
+}
+
+void CityTraffic::Build(const std::vector<TrafficLightSite>& inLights,
+                        const std::vector<RoadLayout>& inRoads,
+                        Handle<CityBuildingsScript> inCity) {
     city = inCity;
-    for (const DataNode& light : traffic["lights"].Items()) {
-        lights.push_back({light["group"].OneOf<TrafficLightGroup>(GROUP_NAMES),
-                          light["direction"].Text(), light["at"].AsVec2(),
+    for (const TrafficLightSite& light : inLights) {
+        lights.push_back({light.group, light.direction, light.at,
                           Object::Instantiate("MapSprite", city->streets)});
         UpdateLight(lights.back());
     }
-    for (const DataNode& entry : traffic["roads"].Items()) {
-        VehicleInstantiator& road = roads.emplace_back(
-            VehicleInstantiator{entry["direction"].Text(), entry["start"].AsVec2()});
-        for (const DataNode& target : entry["targets"].Items()) {
-            road.targets.push_back({target["at"].AsVec2()});
-            road.lightOfTarget.push_back(target.Int("light", -1));
+    for (const RoadLayout& entry : inRoads) {
+        VehicleInstantiator& road =
+            roads.emplace_back(VehicleInstantiator{entry.direction, entry.start});
+        for (const Vec2 target : entry.targets) {
+            road.targets.push_back({target});
         }
+        road.lightOfTarget = entry.lightOfTarget;
     }
 }
 
@@ -56,8 +90,8 @@ void CityTraffic::OnFrame() {
 void CityTraffic::UpdateLight(TrafficLight& light) const {
     const TrafficLightColor color = TrafficLightAt(light.group, Time::Now());
     if (color != std::exchange(light.color, color)) {
-        const DataNode sprites = TrafficData()["lightSprites"][light.direction];
-        const PlacedSprite lamp{sprites[COLOR_NAMES[static_cast<int>(color)]].Text(), light.at};
+        const auto& sprites = TrafficArt::Get().lightSprites.at(light.direction);
+        const PlacedSprite lamp{sprites.at(std::string(NameOf(color))), light.at};
         light.picture.Set("placement", lamp.Placement());
     }
 }
@@ -72,10 +106,10 @@ void CityTraffic::Spawn(VehicleInstantiator& road) const {
     if (city->BuildingPercentage() * MAX_VEHICLES <= static_cast<float>(road.vehicleQueue.size())) {
         return;
     }
-    const auto models = TrafficData()["vehicles"][road.direction].Items();
+    const TrafficArt& art = TrafficArt::Get();
+    const std::vector<std::string>& models = art.vehicles.at(road.direction);
     const auto vehicle = Object::Instantiate("Vehicle", city->streets).RequireComponent<Vehicle>();
-    vehicle->Init({random.Pick(models).Text(), road.start}, TrafficData()["minSpeed"].Float(),
-                  TrafficData()["maxSpeed"].Float());
+    vehicle->Init({random.Pick(models), road.start}, art.minSpeed, art.maxSpeed);
     road.vehicleQueue.push_back(vehicle);
 }
 

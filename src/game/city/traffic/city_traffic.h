@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,21 @@ namespace game {
 
 class CityBuildingsScript;
 class Vehicle;
+struct RoadLayout;
+struct TrafficLightSite;
+
+// What every city's traffic looks like, from data/city/traffic.json.
+struct TrafficArt {
+    static const TrafficArt& Get();
+
+    // By the direction that a light faces, and then by its colour's name.
+    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>
+        lightSprites;
+    // The models that may drive a road, by its direction.
+    std::map<std::string, std::vector<std::string>, std::less<>> vehicles;
+    float minSpeed = 0;
+    float maxSpeed = 0;
+};
 
 // A city's traffic lights and vehicles. The more of the city is bought, the busier its roads; they
 // stand still while another city is in view.
@@ -20,7 +37,8 @@ class CityTraffic : public Component {
 public:
     using Component::Component;
 
-    void Build(const DataNode& traffic, Handle<CityBuildingsScript> inCity);
+    void Build(const std::vector<TrafficLightSite>& inLights,
+               const std::vector<RoadLayout>& inRoads, Handle<CityBuildingsScript> inCity);
 
 private:
     struct TrafficLight {

@@ -25,18 +25,6 @@ constexpr int MAX_CASH_PARTICLES = 20;
 // businesses a write to their bubble every frame.
 constexpr float COOLDOWN_RING_STEP = 1.0f / 360;
 
-Value ReadPart(const DataNode& part) {
-    const bool always = part["alwaysAnimate"].Bool();
-    return Value::Record{
-        {"placement", PlacedSprite::Read(part).Placement()},
-        {"motion", part["motion"].Text()},
-        {"clipLength", part["clipLength"].Float()},
-        {"loopCount", part.Int("loopCount", 1)},
-        {"minTime", always ? 0 : part["minTime"].Float()},
-        {"maxTime", always ? 0 : part["maxTime"].Float()},
-    };
-}
-
 void StadiumFightClicked() {
     AudioController::PlaySound(Sound::DefaultClick);
     CreatePanel::OnlyInfoPopup(InfoPopupType::StadiumFightPopup);
@@ -44,12 +32,12 @@ void StadiumFightClicked() {
 
 }  // namespace
 
-void BuildingVisual::Place(const DataNode& entry, CityBuildingsScript& city) {
+void BuildingVisual::PlaceBusiness(const BusinessSite& business, CityBuildingsScript& city) {
     Self().Set("icon", building->Icon());
-    MapBuilding::Place(entry, city);
-    Self().Set("parts", entry["parts"].List(ReadPart));
-    goonContainer.SetPosition(entry["goonSpot"].AsVec2() - Self().Position());
-    goonFacesWest = entry["goonDirection"].Text() == "SouthWest";
+    MapBuilding::Place(business, city);
+    Self().Set("parts", business.parts);
+    goonContainer.SetPosition(business.goonSpot - Self().Position());
+    goonFacesWest = business.goonFacesWest;
 
     indicators = AddMarker("BuildingIndicators", site.indicator);
     indicators.SetName(fmt::format("indicators{}", building->workplaceId));

@@ -13,7 +13,7 @@ class BuildingVisual : public MapBuilding {
 public:
     using MapBuilding::MapBuilding;
 
-    void Place(const DataNode& entry, CityBuildingsScript& city) override;
+    void PlaceBusiness(const BusinessSite& business, CityBuildingsScript& city);
 
     // Selects the building, unless a stadium fight or a shut-down has taken it over.
     void Click();

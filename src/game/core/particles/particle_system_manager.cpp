@@ -1,28 +1,39 @@
 #include "game/core/particles/particle_system_manager.h"
 
+#include "engine/base/enum_names.h"
 #include "engine/data/data_node.h"
 #include "game/core/scene/game_manager.h"
 
 namespace game {
 namespace {
 
-constexpr std::size_t EFFECT_COUNT = static_cast<std::size_t>(ParticleEffect::LegendaryCard) + 1;
-
-const DataNode& ParticlesData(ParticleEffect effect) {
-    static const auto effects = DataNode::Load("data/core/particles.json").Items(EFFECT_COUNT);
-    return effects.at(static_cast<std::size_t>(effect));
-}
+constexpr std::size_t EFFECT_COUNT = CountOfNamed<ParticleEffect, NameOf>();
 
 }  // namespace
 
+const ParticleSystemManager::Spray& ParticleSystemManager::SprayOf(ParticleEffect effect) {
+    static const auto sprays = [] {
+        std::vector<Spray> all;
+        for (const DataNode& node :
+             DataNode::Load("data/core/particles.json").Items(EFFECT_COUNT)) {
+            // The rows stand in the enum's order, and say so.
+            const std::string_view expected = NameOf(static_cast<ParticleEffect>(all.size()));
+            node["effect"].Require(node["effect"].Text() == expected,
+                                   fmt::format("expected {} in this place", expected));
+            all.push_back({node["attractor"].Text(), node["sprite"].Text()});
+        }
+        return all;
+    }();
+    return sprays.at(static_cast<std::size_t>(effect));
+}
+
 void ParticleSystemManager::InstantiateParticles(ParticleEffect effect, const Object& origin,
                                                  int amount) {
-    const DataNode& data = ParticlesData(effect);
+    const Spray& spray = SprayOf(effect);
     const bool redirected = effect == ParticleEffect::ClubContribution && contributionAttractor;
-    const Object attractor = redirected
-                                 ? contributionAttractor
-                                 : GameManager::instance->SafeArea().Find(data["attractor"].Text());
-    InstantiateParticles(attractor, data["sprite"].Text(), origin, amount);
+    const Object attractor = redirected ? contributionAttractor
+                                        : GameManager::instance->SafeArea().Find(spray.attractor);
+    InstantiateParticles(attractor, spray.sprite, origin, amount);
 }
 
 void ParticleSystemManager::InstantiateParticles(const Object& attractor, std::string_view sprite,

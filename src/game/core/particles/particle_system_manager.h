@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/particles/particle_effect.h"
 #include "game/prelude.h"
 
@@ -11,6 +13,14 @@ public:
     static constexpr int MAX_PARTICLES = 20;
 
     static inline Handle<ParticleSystemManager> instance;
+
+    // What an effect sprays and where to, from data/core/particles.json: the attractor is a path
+    // under the safe area.
+    struct Spray {
+        std::string attractor;
+        std::string sprite;
+    };
+    static const Spray& SprayOf(ParticleEffect effect);
 
     using Component::Component;
 

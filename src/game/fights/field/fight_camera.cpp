@@ -18,7 +18,9 @@ float SlowFastSlow(float t) {
     return t < 0.5f ? 4 * t * t * t : 1 - std::pow(2 - 2 * t, 3.f) / 2;
 }
 
-std::vector<FightCameraPosition> ReadViews(std::string_view map) {
+}  // namespace
+
+std::vector<FightCameraPosition> FightCamera::ReadViews(std::string_view map) {
     static const DataNode data = DataNode::Load("data/fights/cameras.json");
     const DataNode names = data["maps"][map];
     names.Require(names.Items().size() > FIRST_FIGHT_VIEW, "needs at least two views");
@@ -28,8 +30,6 @@ std::vector<FightCameraPosition> ReadViews(std::string_view map) {
                                    view["rotation"].AsVec3()};
     });
 }
-
-}  // namespace
 
 void FightCamera::OnCreated() {
     Screen::onResized.Add(this, [this] { moved = true; });

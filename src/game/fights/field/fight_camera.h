@@ -24,6 +24,9 @@ public:
 
     using Component::Component;
 
+    // The views of a map, from data/fights/cameras.json.
+    static std::vector<FightCameraPosition> ReadViews(std::string_view map);
+
     void ResetPosition(std::string_view map);
 
     // Glides to the view that the player chose last, and on to the next one.

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "engine/base/enum_names.h"
 #include "services/services.h"
 
 namespace game {
@@ -11,7 +12,28 @@ namespace {
 
 constexpr int BUILDING_BANDS[] = {50, 100, 500, 1000, 2000, 5000};
 constexpr int SAFE_BANDS[] = {10, 50, 100, 500, 1000};
-constexpr std::string_view SAFE_NAMES[] = {"Bronze", "Silver", "Gold", "Diamond"};
+// The safes that have achievements of their own, as the achievements spell them.
+constexpr std::string_view AchievementNameOf(SafeTier tier) {
+    switch (tier) {
+        case SafeTier::Bronze:
+            return "Bronze";
+        case SafeTier::Silver:
+            return "Silver";
+        case SafeTier::Gold:
+            return "Gold";
+        case SafeTier::Diamond:
+            return "Diamond";
+        case SafeTier::LesserItem:
+        case SafeTier::GreaterItem:
+        case SafeTier::Consumable:
+        case SafeTier::GreaterConsumable:
+        case SafeTier::LesserConsumable:
+        case SafeTier::LesserGoon:
+        case SafeTier::GreaterGoon:
+            return {};
+    }
+    return {};
+}
 constexpr int SAFES_AT_ONCE = 10;
 
 constexpr double MILLION = 1'000'000;
@@ -47,16 +69,19 @@ void CloudOnceService::BuildingsUpgraded(int amount) {
 }
 
 void CloudOnceService::SafesOpen(int amount, SafeTier type) {
+    static_assert(engine::CountOfNamed<SafeTier, AchievementNameOf>() ==
+                  std::tuple_size_v<decltype(safesOpen)>);
+    const std::string_view name = AchievementNameOf(type);
     const auto tier = static_cast<std::size_t>(type);
-    if (tier >= safesOpen.size()) {
+    if (name.empty() || tier >= safesOpen.size()) {
         return;
     }
     safesOpen[tier] += amount;
     if (amount == SAFES_AT_ONCE) {
-        unlock(fmt::format("UseButtonOpen10x{}Safes", SAFE_NAMES[tier]));
+        unlock(fmt::format("UseButtonOpen10x{}Safes", name));
     }
     if (const int band = BandOf(safesOpen[tier], SAFE_BANDS); band > 0) {
-        unlock(fmt::format("Open{}{}SafesInTotal", band, SAFE_NAMES[tier]));
+        unlock(fmt::format("Open{}{}SafesInTotal", band, name));
     }
 }
 

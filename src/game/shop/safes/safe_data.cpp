@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/enum_names.h"
 #include "engine/base/errors.h"
 #include "engine/data/data_node.h"
 #include "engine/math/numbers.h"
@@ -12,7 +13,23 @@ namespace {
 using engine::ToInt;
 using Prizes = std::vector<Prize>;
 
-constexpr std::string_view RARITY_NAMES[] = {"Bronze", "Silver", "Gold", "Diamond", "All"};
+constexpr std::string_view NameOf(SafeRarity rarity) {
+    switch (rarity) {
+        case SafeRarity::Bronze:
+            return "Bronze";
+        case SafeRarity::Silver:
+            return "Silver";
+        case SafeRarity::Gold:
+            return "Gold";
+        case SafeRarity::Diamond:
+            return "Diamond";
+        case SafeRarity::All:
+            return "All";
+    }
+    return {};
+}
+
+constexpr auto RARITY_NAMES = engine::NamesOf<SafeRarity, NameOf>();
 constexpr int QUARTERS = 4;
 
 Prizes InWindow(Prizes catalogue, const SafeData& safe) {

@@ -1,5 +1,6 @@
 #include "game/shop/safes/safe_script.h"
 
+#include "engine/base/enum_names.h"
 #include "engine/base/scope_exit.h"
 #include "game/cloud/gateway/shop_saves.h"
 #include "game/clubs/missions/club_mission_manager.h"
@@ -27,16 +28,39 @@ REGISTER_COMPONENT(ConsumableSafeScript);
 
 namespace {
 
-// By SafeTier.
-constexpr std::string_view TIER_NAMES[] = {
-    "Bronze",           "Silver",      "Gold",       "Diamond",
-    "LesserItem",       "GreaterItem", "Consumable", "GreaterConsumable",
-    "LesserConsumable",
-};
+// As the safes' data and the analytics spell them.
+constexpr std::string_view NameOf(SafeTier tier) {
+    switch (tier) {
+        case SafeTier::Bronze:
+            return "Bronze";
+        case SafeTier::Silver:
+            return "Silver";
+        case SafeTier::Gold:
+            return "Gold";
+        case SafeTier::Diamond:
+            return "Diamond";
+        case SafeTier::LesserItem:
+            return "LesserItem";
+        case SafeTier::GreaterItem:
+            return "GreaterItem";
+        case SafeTier::Consumable:
+            return "Consumable";
+        case SafeTier::GreaterConsumable:
+            return "GreaterConsumable";
+        case SafeTier::LesserConsumable:
+            return "LesserConsumable";
+        case SafeTier::LesserGoon:
+            return "LesserGoon";
+        case SafeTier::GreaterGoon:
+            return "GreaterGoon";
+    }
+    return {};
+}
+
+constexpr auto TIER_NAMES = NamesOf<SafeTier, NameOf>();
 
 void SendOpened(std::string_view event, SafeTier tier) {
-    AnalyticsManager::SendGoogleAnalytics(event,
-                                          {{"safeType", TIER_NAMES[static_cast<int>(tier)]}});
+    AnalyticsManager::SendGoogleAnalytics(event, {{"safeType", NameOf(tier)}});
 }
 
 PlayerProgress CurrentProgress() {

@@ -32,8 +32,8 @@ bool IsAtStartOf(int missionLevel) {
 }
 
 // The claims after which a step of the main list may be left to sleep.
-bool WakesMainStep(int sublevel, int progress) {
-    return sublevel == 3 || sublevel == 6 || (sublevel == 4 && progress == MainStep::FIRST_SAFE);
+bool WakesMainStep(const MainSteps& steps, int sublevel, int progress) {
+    return sublevel == 3 || sublevel == 6 || (sublevel == 4 && progress == steps.firstSafe);
 }
 
 }  // namespace
@@ -109,13 +109,13 @@ void TutorialManager::StartMainList() {
 
     // A won fight ends the wait for it, wherever on the ladder it was.
     MissionButton::OnMissionCompleted.Add(this, [this](int) {
-        if (tutorialProgress == MainStep::FIGHTING) {
+        if (tutorialProgress == lists.main.fighting) {
             DisplayCurrentTutorialStep(true);
         }
         contextChanged = true;
     });
 
-    if (tutorialProgress == MainStep::IN_THE_SHOP) {
+    if (tutorialProgress == lists.main.inTheShop) {
         ReferenceManager::instance->ShopButton().Click();
     }
     DisplayCurrentTutorialStep(true);
@@ -129,9 +129,9 @@ bool TutorialManager::LoadData() {
         return true;
     }
     if (sameVersion) {
-        tutorialProgress =
-            ResumedProgress(LoadManager::instance->tutorialSnapshot.Child("progress").Int(),
-                            PVEFightManager::instance->PveSublevel());
+        tutorialProgress = ResumedProgress(
+            lists.main, LoadManager::instance->tutorialSnapshot.Child("progress").Int(),
+            PVEFightManager::instance->PveSublevel());
     }
     return sameVersion;
 }
@@ -147,23 +147,23 @@ void TutorialManager::OnMissionProgress() {
     if (Profile().PlayerMissionLevel() == TutorialLevel::NAME_FORM &&
         sublevel == SUBLEVEL_OF_TORCH_LESSON) {
         EnterCityList();
-    } else if (mainListRuns && WakesMainStep(sublevel, tutorialProgress)) {
+    } else if (mainListRuns && WakesMainStep(lists.main, sublevel, tutorialProgress)) {
         DisplayCurrentTutorialStep(true);
     }
 }
 
 void TutorialManager::OnPveProgress() {
     const auto& pve = *PVEFightManager::instance;
-    if (mainListRuns && tutorialProgress == MainStep::FIGHTING && pve.PveLevel() == 0 &&
+    if (mainListRuns && tutorialProgress == lists.main.fighting && pve.PveLevel() == 0 &&
         pve.PveSublevel() == PVE_SUBLEVEL_AFTER_FIGHT_LESSON) {
         DisplayCurrentTutorialStep(true);
     }
 }
 
 void TutorialManager::OnCityChanged() {
-    const bool swipeUp = tutorialProgress == CityStep::SWIPE_UP;
+    const bool swipeUp = tutorialProgress == lists.swiping.swipeUp;
     if (IsAtStartOf(TutorialLevel::SWIPING) &&
-        (swipeUp || tutorialProgress == CityStep::SWIPE_DOWN)) {
+        (swipeUp || tutorialProgress == lists.swiping.swipeDown)) {
         DisplayNextTutorialStep();
         AnalyticsManager::SendGoogleAnalytics("swipeTutorialEnd",
                                               {{"swipeUp", swipeUp ? "True" : "False"}});

@@ -47,9 +47,9 @@ void TutorialManager::DisplayCurrentTutorialStep(bool onMissionProgress) {
     TutorialSteps& steps =
         lists.ActiveAt(profile.PlayerMissionLevel(), profile.PlayerMissionSublevel());
 
-    const bool asksName =
-        &steps == &lists.firstCityTutorialSteps &&
-        (tutorialProgress == CityStep::ASKS_NAME || tutorialProgress == CityStep::WAITS_FOR_NAME);
+    const bool asksName = &steps == &lists.firstCityTutorialSteps &&
+                          (tutorialProgress == lists.nameForm.asksName ||
+                           tutorialProgress == lists.nameForm.waitsForName);
     if (!asksName) {
         std::exchange(usernamePopup, {}).Release();
     } else if (!usernamePopup) {
@@ -96,9 +96,9 @@ void TutorialManager::FinishList() {
 }
 
 void TutorialManager::TeachSwipe() {
-    const bool swipeUp = tutorialProgress == CityStep::SWIPE_UP;
+    const bool swipeUp = tutorialProgress == lists.swiping.swipeUp;
     if (PlayerProfileManager::instance->PlayerMissionLevel() == TutorialLevel::SWIPING &&
-        (swipeUp || tutorialProgress == CityStep::SWIPE_DOWN)) {
+        (swipeUp || tutorialProgress == lists.swiping.swipeDown)) {
         tutorialHighlight->AnimateSwipingHand(swipeUp);
         AnalyticsManager::SendGoogleAnalytics("swipeTutorialStart",
                                               {{"swipeUp", swipeUp ? "True" : "False"}});

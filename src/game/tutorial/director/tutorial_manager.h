@@ -19,7 +19,7 @@ public:
     int TutorialProgress() const { return tutorialProgress; }
     void SetTutorialProgress(int progress);
 
-    bool EnemySpeaks() const { return tutorialProgress == MainStep::ENEMY_SPEAKS; }
+    bool EnemySpeaks() const { return tutorialProgress == lists.main.enemySpeaks; }
 
     // The opening scene is over, and the steps may begin.
     void NarrativeDone();

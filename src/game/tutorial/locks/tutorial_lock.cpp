@@ -69,15 +69,21 @@ bool TutorialLock::Locked() const {
            TutorialManager::instance->TutorialProgress() < unlockStep;
 }
 
+std::vector<BuildingTutorialLock::Placed> BuildingTutorialLock::ReadAll() {
+    return DataNode::Load("data/tutorial/story.json")["buildingLocks"].List(
+        [](const DataNode& entry) {
+            return Placed{entry["building"].Int(), entry["unlockStep"].Int(), entry};
+        });
+}
+
 void BuildingTutorialLock::PlaceAll() {
-    for (const DataNode& entry :
-         DataNode::Load("data/tutorial/story.json")["buildingLocks"].Items()) {
-        const Handle<Building> building = Building::FindByBuildingID(entry["building"].Int());
-        entry.Require(static_cast<bool>(building), "is not a building of the tutorial");
+    for (const Placed& placed : ReadAll()) {
+        const Handle<Building> building = Building::FindByBuildingID(placed.building);
+        placed.entry.Require(static_cast<bool>(building), "is not a building of the tutorial");
         const auto lock = Object::Instantiate("BuildingLock", building->visual->Self())
                               .RequireComponent<BuildingTutorialLock>();
         lock->building = building->visual;
-        lock->unlockStep = entry["unlockStep"].Int();
+        lock->unlockStep = placed.unlockStep;
         lock->Apply();
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/data/data_node.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -33,7 +36,14 @@ class BuildingTutorialLock : public TutorialLock {
 public:
     using TutorialLock::TutorialLock;
 
-    // On the buildings that the tutorial's data names.
+    // The buildings that the tutorial's data names, and the step that opens each.
+    struct Placed {
+        int building = 0;
+        int unlockStep = 0;
+        DataNode entry;  // For a fault's file and key.
+    };
+    static std::vector<Placed> ReadAll();
+
     static void PlaceAll();
 
 private:

@@ -16,29 +16,38 @@ inline constexpr int CLUBS = 8;
 inline constexpr int MECHANIC = 9;
 }  // namespace TutorialLevel
 
-// The places in the lists that the code knows of. The data has to keep them where they are.
-namespace MainStep {
-inline constexpr int FIRST_SAFE = 8;
-inline constexpr int ENEMY_SPEAKS = 11;
-inline constexpr int IN_THE_SHOP = 13;
-inline constexpr int FIGHTING = 15;
-inline constexpr int AFTER_THE_FIGHT = 16;
-inline constexpr int TORCHES_WON = 17;
-inline constexpr int TRAINING = 18;
-inline constexpr int LAST_MISSION = 20;
-inline constexpr int LAST_CLAIM = 21;
-}  // namespace MainStep
+// The steps that the code knows of, found by the names that the data gives them, so that a step
+// put in between moves them without a change here. The saved progress is still the index in the
+// list, so such a step changes what a saved number means: keep the numbers where they are.
+struct MainSteps {
+    int firstSafe = 0;
+    int enemySpeaks = 0;
+    int inTheShop = 0;
+    int fighting = 0;
+    int afterTheFight = 0;
+    int torchesWon = 0;
+    int training = 0;
+    int lastMission = 0;
+    int lastClaim = 0;
+};
 
-namespace CityStep {
-inline constexpr int ASKS_NAME = 1;
-inline constexpr int WAITS_FOR_NAME = 2;
-inline constexpr int SWIPE_UP = 1;
-inline constexpr int SWIPE_DOWN = 3;
-}  // namespace CityStep
+// Of the first city's list.
+struct NameFormSteps {
+    int asksName = 0;
+    int waitsForName = 0;
+};
+
+// Of the second city's list.
+struct SwipingSteps {
+    int swipeUp = 0;
+    int swipeDown = 0;
+};
 
 // Every list of steps, from assets/data/tutorial/.
 struct TutorialLists {
     static TutorialLists Load();
+    // `cityLists` holds a list for each city by its name (`firstCity`, ...).
+    static TutorialLists Read(const engine::DataNode& mainList, const engine::DataNode& cityLists);
 
     TutorialSteps& ActiveAt(int missionLevel, int missionSublevel);
 
@@ -46,9 +55,13 @@ struct TutorialLists {
     TutorialSteps firstCityTutorialSteps;
     TutorialSteps firstCity2TutorialSteps;
     std::vector<TutorialSteps> laterCities;  // From the second to the seventh.
+
+    MainSteps main;
+    NameFormSteps nameForm;
+    SwipingSteps swiping;
 };
 
 // Where the main list goes on after a restart: a fight or an open popup cannot be resumed.
-int ResumedProgress(int savedProgress, int pveSublevel);
+int ResumedProgress(const MainSteps& steps, int savedProgress, int pveSublevel);
 
 }  // namespace game
