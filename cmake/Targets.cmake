@@ -25,7 +25,7 @@ function(torchtown_tests folder)
     add_executable(${target} ${sources})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_options(${target} PRIVATE -O0)
-    target_link_libraries(${target} PRIVATE GTest::gmock GTest::gtest_main fmt::fmt ${ARGN})
+    target_link_libraries(${target} PRIVATE test-main fmt::fmt ${ARGN})
     torchtown_precompile(${target} <gmock/gmock.h> <gtest/gtest.h>)
     gtest_discover_tests(${target}
         TEST_PREFIX ${folder}.

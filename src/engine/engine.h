@@ -4,6 +4,7 @@
 // headers.
 
 #include "engine/base/event.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/handle.h"
 #include "engine/base/log.h"
 #include "engine/math/numbers.h"

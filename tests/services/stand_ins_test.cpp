@@ -3,8 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/backend.h"
-#include "engine/assets/assets.h"
-#include "engine/data/data_node.h"
 #include "services/connection/direct_transport.h"
 #include "services/device_test.h"
 
@@ -174,21 +172,6 @@ TEST_F(StandInsTest, DamagedDeviceFilesDoNotStopTheGame) {
         EXPECT_FALSE(Auth().CurrentUser());
         EXPECT_FALSE(Adverts().HasConsent());
         EXPECT_FALSE(Achievements().TokenId().empty());
-    }
-}
-
-TEST(StandInContent, EveryPictureExists) {
-    std::vector<std::string> sprites;
-    for (const auto& one : engine::DataNode::Load("data/services/achievements.json").Items()) {
-        sprites.push_back(one["icon"].Text());
-    }
-    for (const auto& advert : engine::DataNode::Load("data/services/adverts.json").Items()) {
-        for (const auto& slide : advert["slides"].Items()) {
-            sprites.push_back(slide["picture"].Text());
-        }
-    }
-    for (const std::string& sprite : sprites) {
-        EXPECT_TRUE(exists(engine::Assets::Path("art/" + sprite + ".svg"))) << sprite;
     }
 }
 

@@ -17,6 +17,7 @@ protected:
     }
 
     void TapAt(engine::Vec2 point, double heldSeconds = 0.04) {
+        WaitForButtonAt(point);
         window.Press(point);
         Run(heldSeconds);
         window.Release(point);

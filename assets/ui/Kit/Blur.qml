@@ -15,7 +15,8 @@ Item {
 
         anchors.fill: parent
         visible: false
-        textureSize: Qt.size(Math.ceil(width / shrink), Math.ceil(height / shrink))
+        textureSize.width: Math.ceil(width / shrink)
+        textureSize.height: Math.ceil(height / shrink)
         hideSource: true
     }
 
@@ -27,6 +28,8 @@ Item {
         anchors.fill: parent
         active: root.visible && root.width > 0 && root.GraphicsInfo.api !== GraphicsInfo.Software
         opacity: root.amount
+        // The loaded part reads this file's ids, which the linter cannot follow there.
+        // qmllint disable unqualified
         sourceComponent: Item {
             SceneSnapshot {
                 id: snapshot
@@ -44,6 +47,7 @@ Item {
             Resampled { id: softened; sourceItem: sixteenth; shrink: 11 }
             Resampled { sourceItem: softened; shrink: 6; visible: true }
         }
+        // qmllint enable unqualified
     }
 
     Rectangle {

@@ -6,7 +6,7 @@ Item {
     id: root
 
     property int count: 36
-    property real time: 0
+    property real time
     readonly property var colors: [Theme.gold, Theme.lime, Theme.white, Theme.red, Theme.blue, "#ff7ac8"]
 
     implicitWidth: Theme.screenWidth

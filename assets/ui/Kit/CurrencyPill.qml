@@ -46,6 +46,8 @@ Item {
 
         anchors.right: parent.right
         active: root.plusName !== ""
+        // The loaded part reads this file's ids, which the linter cannot follow there.
+        // qmllint disable unqualified
         sourceComponent: IconButton {
             objectName: root.plusName
             width: root.height - 6
@@ -53,5 +55,6 @@ Item {
             color: Theme.green
             icon: "icons/plus"
         }
+        // qmllint enable unqualified
     }
 }

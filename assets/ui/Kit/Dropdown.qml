@@ -32,6 +32,8 @@ GameButton {
     Loader {
         y: root.height + 4
         active: root.open
+        // The loaded part reads this file's ids, which the linter cannot follow there.
+        // qmllint disable unqualified
         sourceComponent: Tile {
             width: root.width
             height: Math.min(root.options.length, 6.5) * root.rowHeight + 22
@@ -79,5 +81,6 @@ GameButton {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -84,7 +84,7 @@ Well {
         font.pixelSize: root.size
         cursorDelegate: Rectangle {
             width: 4
-            visible: input.activeFocus
+            visible: parent.activeFocus
             color: Theme.navy
         }
         onTextEdited: {

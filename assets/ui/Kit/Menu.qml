@@ -79,9 +79,12 @@ Item {
             anchors.rightMargin: Theme.margin
             anchors.verticalCenter: heading.verticalCenter
             active: root.closeName !== ""
+            // The loaded part reads this file's ids, which the linter cannot follow there.
+            // qmllint disable unqualified
             sourceComponent: CloseButton {
                 objectName: root.closeName
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -122,11 +122,14 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -76
             active: root.festive
+            // The loaded part reads this file's ids, which the linter cannot follow there.
+            // qmllint disable unqualified
             sourceComponent: Ribbon {
                 width: frame.ribbonWidth
                 text: root.title
                 textName: root.titleName
             }
+            // qmllint enable unqualified
         }
 
         // Over a ribbon it stands in the notch right of the band and above the tail, whose band
@@ -136,9 +139,12 @@ Item {
                             : frame.width - width - 20
             y: root.festive ? -150 : 20
             active: root.closeName !== ""
+            // The loaded part reads this file's ids, which the linter cannot follow there.
+            // qmllint disable unqualified
             sourceComponent: CloseButton {
                 objectName: root.closeName
             }
+            // qmllint enable unqualified
         }
 
         NumberAnimation on scale {

@@ -5,7 +5,7 @@ import Kit
 Item {
     id: root
 
-    property real time: 0
+    property real time
 
     implicitWidth: 120
     implicitHeight: width * 1.5

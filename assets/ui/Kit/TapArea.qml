@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 
 // A button without a look, and the base of all that have one.
 Item {
@@ -11,7 +12,7 @@ Item {
     // Theme.touchSize, so that a thumb hits it also just beside it.
     property real reach: 0
     property real squash: 0
-    readonly property bool held: area.pressed && interactable
+    readonly property bool held: area.pressed && area.isDown && interactable
 
     signal clicked
     signal down
@@ -23,11 +24,20 @@ Item {
         squash: root.bounces ? root.squash : 0
     }
 
+    // A press taken too soon after the button came into view, or began to take taps, is
+    // swallowed: it was meant for what was there before.
+    PressGate {
+        id: gate
+
+        live: root.visible && root.interactable
+    }
+
     MouseArea {
         id: area
 
         // A press that began is always ended, even if it disabled the button.
         property bool isDown: false
+        property bool taken: false
 
         function lift() {
             if (isDown) {
@@ -42,14 +52,15 @@ Item {
         anchors.topMargin: -Math.max(0, root.reach - root.height) / 2
         anchors.bottomMargin: anchors.topMargin
         onPressed: {
-            isDown = root.interactable;
+            taken = gate.admits();
+            isDown = taken;
             if (isDown)
                 root.down();
         }
         onReleased: lift()
         onCanceled: lift()
         onClicked: {
-            if (root.interactable)
+            if (taken && root.interactable)
                 root.clicked();
         }
     }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 #include "engine/math/numbers.h"
 #include "engine/math/random.h"
@@ -87,6 +88,9 @@ DrivenGame::Json DrivenGame::Answer(const Json& request) {
     }
     if (what == "memory") {
         return Memory();
+    }
+    if (what == "effects") {
+        return engine::Mixer::Shared().EffectsStarted();
     }
 
     if (what == "launch") {
@@ -180,6 +184,10 @@ DrivenGame::Json DrivenGame::Locate(const std::string& target, bool scroll) cons
     if (free == matches.end()) {
         return {{"problem", "is covered by " + reader.CoverOf(matches.front())}};
     }
+    // A player waits for it to come to rest.
+    if (free->isSettling) {
+        return {{"problem", "is not taking taps yet"}};
+    }
     return {{"x", free->center.x}, {"y", free->center.y}, {"disabled", free->isDisabled}};
 }
 
@@ -193,6 +201,7 @@ DrivenGame::Json DrivenGame::Describe(bool withCovers) const {
                         {"object", sight.isObject},
                         {"tappable", sight.isTappable},
                         {"disabled", sight.isDisabled},
+                        {"settling", sight.isSettling},
                         {"covered", !sight.coveredBy.empty()}});
     }
     return list;

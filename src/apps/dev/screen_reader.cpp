@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <algorithm>
 
+#include "engine/qt/items/press_gate.h"
 #include "engine/qt/items/rich_label.h"
 #include "engine/qt/scene/item_tree.h"
 #include "engine/qt/scene/qt_view.h"
@@ -44,6 +45,16 @@ std::string Plain(std::string_view path) {
     return "/" + engine::ReplaceAll(std::string(path), "(Clone)", "") + "/";
 }
 
+// Whether the nearest button round it, if any, takes no press yet.
+bool IsInSettlingButton(const QQuickItem& item) {
+    for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+        if (at->property("interactable").isValid()) {
+            return engine::PressGate::IsSettling(*at);
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ScreenReader::ShowsPassingThings() const {
@@ -64,6 +75,7 @@ std::vector<Sight> ScreenReader::Sights(bool scrolledAway, bool withCovers) cons
         if (sight.text.empty() && !sight.isObject) {
             continue;
         }
+        sight.isSettling = IsInSettlingButton(*item);
         const QPointF center = item->mapToItem(&canvas, item->boundingRect().center());
         if (IsInView(*item, center, scrolledAway)) {
             sight.path = PathOf(item);
@@ -150,7 +162,7 @@ std::string ScreenReader::Covers::Of(const Sight& sight) const {
 std::vector<Sight> ScreenReader::Pressable(std::vector<Sight> sights) const {
     const engine::PointerTargets targets(canvas);
     std::erase_if(sights, [&targets](const Sight& sight) {
-        if (!sight.isTappable || sight.isDisabled) {
+        if (!sight.isTappable || sight.isDisabled || sight.isSettling) {
             return true;
         }
         const QQuickItem* taker = targets.At({sight.center.x, sight.center.y});

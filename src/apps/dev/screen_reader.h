@@ -19,7 +19,8 @@ struct Sight {
     bool isObject = false;
     bool isTappable = false;
     bool isDisabled = false;
-    std::string coveredBy;  // The path of what would take a tap meant for it, when asked.
+    bool isSettling = false;  // In a button that has come into view too lately to take a press.
+    std::string coveredBy;    // The path of what would take a tap meant for it, when asked.
 };
 
 // Reads the screen as a player would.

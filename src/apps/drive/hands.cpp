@@ -41,6 +41,16 @@ void Hands::Tap(const std::string& target) {
     Hold(target, TAP_MS);
 }
 
+void Hands::DoubleTap(const std::string& target) {
+    const Vec2 point = Reach(target);
+    for (int tap = 0; tap < 2; ++tap) {
+        Touch("press", point);
+        stage.Run(TAP_MS);
+        Touch("release", point);
+        stage.Run(TAP_MS);
+    }
+}
+
 void Hands::Hold(const std::string& target, std::int64_t milliseconds) {
     const Vec2 point = Reach(target);
     Touch("press", point);

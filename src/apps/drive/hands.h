@@ -15,6 +15,8 @@ public:
     explicit Hands(Stage& stage) : stage(stage) {}
 
     void Tap(const std::string& target);
+    // Two taps on the same point, the second before the screen has settled from the first.
+    void DoubleTap(const std::string& target);
     void Hold(const std::string& target, std::int64_t milliseconds);
     void Drag(const std::string& target, engine::Vec2 by, std::int64_t milliseconds);
     void TurnWheel(const std::string& target, int notches);

@@ -36,6 +36,7 @@ constexpr double TUTORIAL_FRAME_SECONDS = 0.1;
 constexpr double FRAME_SECONDS = 0.25;
 constexpr double IDLE_SECONDS = 2;
 constexpr double IDLE_FRAME_SECONDS = 0.5;
+constexpr std::int64_t SETTLING_PATIENCE_MS = 1000;
 constexpr int TAPS_A_LOOK = 3;
 
 // The way home is not tried again within this.
@@ -213,18 +214,27 @@ void Playthrough::Leave() {
     isLeaving = false;
 }
 
+// Buttons that have only just come into view take no taps yet, so a player lets them settle.
 Playthrough::Screen Playthrough::Look() {
     Screen screen;
-    for (const json& sight : stage.Current().Ask({{"do", "describe"}, {"covers", true}})) {
-        screen.sights.push_back({.path = WithoutClones(sight["path"]),
-                                 .text = sight["text"],
-                                 .x = sight["x"],
-                                 .y = sight["y"],
-                                 .isTappable = sight["tappable"],
-                                 .isDisabled = sight["disabled"],
-                                 .isCovered = sight["covered"],
-                                 .isObject = sight["object"]});
-    }
+    stage.RunUntil(
+        [&] {
+            screen.sights.clear();
+            bool settling = false;
+            for (const json& sight : stage.Current().Ask({{"do", "describe"}, {"covers", true}})) {
+                screen.sights.push_back({.path = WithoutClones(sight["path"]),
+                                         .text = sight["text"],
+                                         .x = sight["x"],
+                                         .y = sight["y"],
+                                         .isTappable = sight["tappable"],
+                                         .isDisabled = sight["disabled"],
+                                         .isCovered = sight["covered"],
+                                         .isObject = sight["object"]});
+                settling = settling || (sight["settling"] && !sight["covered"]);
+            }
+            return !settling;
+        },
+        SETTLING_PATIENCE_MS);
     return screen;
 }
 
@@ -547,7 +557,13 @@ bool Playthrough::UseHighlight(const Screen& screen) {
 
 // Whatever the screen that a mission led to asks for.
 bool Playthrough::ActWhereWeAre(const Screen& screen) {
-    // A building's panel: its price, as long as it is affordable and the panel was asked for.
+    return BuyOnPanel(screen) || StaffBusiness(screen) || TakeStadium(screen) ||
+           ClimbLadder(screen) || FightRival(screen) || CollectTorches(screen) ||
+           WorkOnGoon(screen) || OpenSafes(screen);
+}
+
+// A building's panel: its price, as long as it is affordable and the panel was asked for.
+bool Playthrough::BuyOnPanel(const Screen& screen) {
     for (const char* button : {"SelectedBuildingPanel/buyBuildingButton",
                                "SelectedBuildingPanel/upgradeBuildingButton"}) {
         if (const Sight* sight = screen.Find(button); sight && panelTaps-- > 0) {
@@ -555,8 +571,12 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
             return true;
         }
     }
-    // A business with nobody running it earns only while somebody watches: the picker's first
-    // goon that is looking for work gets the job.
+    return false;
+}
+
+// A business with nobody running it earns only while somebody watches: the picker's first goon
+// that is looking for work gets the job.
+bool Playthrough::StaffBusiness(const Screen& screen) {
     if (screen.FindText("ASSIGN A GOON")) {
         for (const Sight& sight : screen.sights) {
             if (!sight.isCovered && sight.text == "ASSIGN" &&
@@ -578,49 +598,68 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
         Tap(*assign);
         return true;
     }
-    // Rivals hold the stadium until they are beaten.
+    return false;
+}
+
+// Rivals hold the stadium until they are beaten.
+bool Playthrough::TakeStadium(const Screen& screen) {
     for (const Sight* marker : screen.Under("/indicators")) {
         if (marker->text == "FIGHT!" && triedThisVisit["stadium"]++ < TRIES_A_VISIT) {
             Tap(*marker);
             return true;
         }
     }
-    if (const Sight* fight = screen.Find("pveFightButton");
-        fight && screen.FindText("FIGHT!", "pveFightButton")) {
-        // After a few defeats the team wants training first.
-        if (triedThisVisit["lost"] < TRIES_A_VISIT &&
-            triedThisVisit["pve"]++ < LADDER_FIGHTS_A_VISIT) {
-            Tap(*fight);
-            return true;
-        }
+    return false;
+}
+
+// The next fight up the ladder; after a few defeats the team wants training first.
+bool Playthrough::ClimbLadder(const Screen& screen) {
+    const Sight* fight = screen.Find("pveFightButton");
+    if (fight && screen.FindText("FIGHT!", "pveFightButton") &&
+        triedThisVisit["lost"] < TRIES_A_VISIT && triedThisVisit["pve"]++ < LADDER_FIGHTS_A_VISIT) {
+        Tap(*fight);
+        return true;
     }
-    // Rivals out on the streets: the one with the weakest goons, while the charges last.
-    if (screen.Has("fightPanel/matchmakingMenu")) {
-        const Sight* weakest = nullptr;
-        double least = INFINITY;
-        for (const Sight* power : screen.Under("opponents/OpponentRow/goonPowerText")) {
-            for (const Sight* attack : screen.Under("opponents/OpponentRow/attackButton")) {
-                const double amount = ReadAmount(power->text).value_or(INFINITY);
-                if (attack->isTappable && !attack->isDisabled &&
-                    std::abs(attack->y - power->y) < OPPONENT_ROW_REACH && amount < least) {
-                    weakest = attack;
-                    least = amount;
-                }
+    return false;
+}
+
+// Rivals out on the streets: the one with the weakest goons, while the charges last.
+bool Playthrough::FightRival(const Screen& screen) {
+    if (!screen.Has("fightPanel/matchmakingMenu")) {
+        return false;
+    }
+    const Sight* weakest = nullptr;
+    double least = INFINITY;
+    for (const Sight* power : screen.Under("opponents/OpponentRow/goonPowerText")) {
+        for (const Sight* attack : screen.Under("opponents/OpponentRow/attackButton")) {
+            const double amount = ReadAmount(power->text).value_or(INFINITY);
+            if (attack->isTappable && !attack->isDisabled &&
+                std::abs(attack->y - power->y) < OPPONENT_ROW_REACH && amount < least) {
+                weakest = attack;
+                least = amount;
             }
         }
-        if (weakest && triedThisVisit["lost"] < TRIES_A_VISIT &&
-            triedThisVisit["rivals"]++ < RIVAL_FIGHTS_A_VISIT) {
-            Tap(*weakest);
-            return true;
-        }
     }
+    if (weakest && triedThisVisit["lost"] < TRIES_A_VISIT &&
+        triedThisVisit["rivals"]++ < RIVAL_FIGHTS_A_VISIT) {
+        Tap(*weakest);
+        return true;
+    }
+    return false;
+}
+
+bool Playthrough::CollectTorches(const Screen& screen) {
     if (const Sight* collect = screen.Find("earnTorchesButton");
         collect && triedThisVisit["torches"]++ < TORCH_COLLECTIONS_A_VISIT) {
         Tap(*collect);
         return true;
     }
-    // A goon's screen: a star when it wants one and the cards are there, free gear in its empty
-    // slots, then its levels while the torches last.
+    return false;
+}
+
+// A goon's screen: a star when it wants one and the cards are there, free gear in its empty
+// slots, then its levels while the torches last.
+bool Playthrough::WorkOnGoon(const Screen& screen) {
     if (const Sight* star = screen.Find("GoonScreen/starUpButton");
         star && HasCardsForStar(screen, "GoonScreen") && triedThisVisit["star"]++ < 1) {
         Hold(*star);
@@ -641,7 +680,11 @@ bool Playthrough::ActWhereWeAre(const Screen& screen) {
         Tap(*back);
         return true;
     }
-    // The hideout: the free safe of the day, then any safe held.
+    return false;
+}
+
+// The hideout: the free safe of the day, then any safe held.
+bool Playthrough::OpenSafes(const Screen& screen) {
     if (const Sight* free = screen.Find("DailySafes/freeButton");
         free && screen.FindText("CLAIM", "freeButton")) {
         Tap(*free);

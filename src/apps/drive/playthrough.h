@@ -107,7 +107,15 @@ private:
     bool ClaimMission(const Screen& screen);
     bool WorkOnMission(const Screen& screen);
     bool UseHighlight(const Screen& screen);
-    bool ActWhereWeAre(const Screen& screen);
+    bool ActWhereWeAre(const Screen& screen);  // The first of the eight below that acts.
+    bool BuyOnPanel(const Screen& screen);
+    bool StaffBusiness(const Screen& screen);
+    bool TakeStadium(const Screen& screen);
+    bool ClimbLadder(const Screen& screen);
+    bool FightRival(const Screen& screen);
+    bool CollectTorches(const Screen& screen);
+    bool WorkOnGoon(const Screen& screen);
+    bool OpenSafes(const Screen& screen);
     bool Collect(const Screen& screen);
     bool SpendCash(const Screen& screen);
     bool BuySafes(const Screen& screen);

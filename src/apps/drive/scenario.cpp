@@ -210,6 +210,7 @@ void Scenario::AddDatabaseCommands() {
 
 void Scenario::AddTouchCommands() {
     commands["tap"] = [this](Arguments& line) { hands.Tap(line.Word()); };
+    commands["double-tap"] = [this](Arguments& line) { hands.DoubleTap(line.Word()); };
     commands["scroll-to"] = [this](Arguments& line) { hands.ScrollTo(line.Word()); };
     commands["hold"] = [this](Arguments& line) {
         const std::string target = line.Word();
@@ -251,6 +252,17 @@ void Scenario::AddLookCommands() {
     commands["disabled"] = [this](Arguments& line) { hands.SeeDisabled(line.Word(), true); };
     commands["legible"] = [this](Arguments& line) {
         hands.SeeLegible(line.AtEnd() ? LEAST_TEXT_SIZE : line.Number());
+    };
+    commands["quiet"] = [this](Arguments& line) {
+        const std::string command = line.Word();
+        const auto effects = [this] {
+            return stage.Current().Ask({{"do", "effects"}}).get<std::uint64_t>();
+        };
+        const std::uint64_t before = effects();
+        PlayLine(command);
+        if (effects() != before) {
+            Fail("\"{}\" made a sound", command);
+        }
     };
     commands["screen"] = [this](Arguments&) {
         hands.PrintScreen(std::cout);

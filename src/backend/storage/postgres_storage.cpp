@@ -4,6 +4,7 @@
 #include "backend/storage/change_notices.h"
 #include "backend/storage/commits_apart.h"
 #include "backend/storage/postgres_connection.h"
+#include "backend/storage/storage_apart.h"
 #include "backend/tree/query.h"
 
 #include <spdlog/spdlog.h>
@@ -49,7 +50,7 @@ constexpr const char* SCAN =
 
 // A server's store commits apart: it hands the writes of a turn to a thread and a session of their
 // own and goes on with the next turn, reading through them on the session that it reads with.
-class PostgresStorage final : public Storage {
+class PostgresStorage final : public StorageApart {
 public:
     PostgresStorage(const std::string& url, bool durable, bool commitsApart)
         : connection(url), durable(durable) {
@@ -82,14 +83,6 @@ public:
         apart->Begin();
     }
 
-    void Write(std::shared_ptr<const Changes> changes) override {
-        if (apart) {
-            apart->Write(std::move(changes));
-        } else {
-            Storage::Write(std::move(changes));
-        }
-    }
-
     void Commit(std::span<const std::string> changed) override {
         if (apart) {
             apart->Commit(changed, waitsForCommit);
@@ -108,21 +101,12 @@ public:
 
     void WaitForDisk(bool wait) override { waitsForCommit = wait; }
 
-    std::uint64_t CommitsMade() const override { return apart ? apart->Handed() : 0; }
-
     std::uint64_t CommitsOnDisk(std::chrono::nanoseconds wait) override {
         if (!apart) {
             return 0;
         }
         apart->Finish(wait);
         return apart->Made();
-    }
-
-    void Scan(const CodeRange& range, std::int64_t limit, const Visit& visit) override {
-        ScanEach({&range, 1}, limit,
-                 [&visit](std::size_t, std::string_view code, std::string_view text) {
-                     visit(code, text);
-                 });
     }
 
     // In one trip. A range that what is being committed may hide leaves in is read whole.
@@ -148,47 +132,6 @@ public:
                                        visit(i, code, text);
                                    });
         }
-    }
-
-    std::optional<std::string> FirstCode(const CodeRange& range) override {
-        const auto stored = [this](const CodeRange& in) {
-            return One(Reading(),
-                       "SELECT code FROM leaves WHERE code >= $1 AND code < $2 ORDER BY code "
-                       "LIMIT 1",
-                       {in.from, in.to});
-        };
-        const InFlight* inFlight = Committing();
-        return inFlight ? inFlight->FirstCode(range, stored) : stored(range);
-    }
-
-    std::optional<std::string> LastCode(const CodeRange& range) override {
-        const auto stored = [this](const CodeRange& in) {
-            return One(Reading(),
-                       "SELECT code FROM leaves WHERE code >= $1 AND code < $2 ORDER BY code "
-                       "DESC LIMIT 1",
-                       {in.from, in.to});
-        };
-        const InFlight* inFlight = Committing();
-        return inFlight ? inFlight->LastCode(range, stored) : stored(range);
-    }
-
-    // An index holds what has been committed, so what is being committed is waited for.
-    std::vector<std::string> Ranked(std::string_view index, const Query& query) override {
-        if (Committing()) {
-            apart->Settle();
-        }
-        constexpr const char* ASCENDING =
-            "SELECT code FROM leaves WHERE list = sha256($1) AND rank BETWEEN $2 AND $3 "
-            "ORDER BY rank, code LIMIT $4";
-        constexpr const char* DESCENDING =
-            "SELECT code FROM leaves WHERE list = sha256($1) AND rank BETWEEN $2 AND $3 "
-            "ORDER BY rank DESC, code DESC LIMIT $4";
-        std::vector<std::string> codes;
-        Reading().Run(query.fromEnd ? DESCENDING : ASCENDING,
-                      {index, PostgresDouble(query.startAt), PostgresDouble(query.endAt),
-                       PostgresInteger(query.limit)},
-                      [&](std::string_view code, std::string_view) { codes.emplace_back(code); });
-        return codes;
     }
 
     std::vector<bool> Update(std::span<const LeafRow> leaves) override {
@@ -228,21 +171,6 @@ public:
             "SELECT found.ctid FROM unnest($1::bytea[], $2::bytea[]) r (low, high), LATERAL ("
             "SELECT ctid FROM leaves WHERE code >= r.low AND code < r.high OFFSET 0) found))",
             {starts.Encoded(), ends.Encoded()});
-    }
-
-    void ReadRecords(std::span<const std::string> keys, std::int64_t now,
-                     const Visit& visit) override {
-        const auto stored = [this](std::span<const std::string> some, std::int64_t at,
-                                   const Visit& each) {
-            Reading().Run(
-                "SELECT key, value FROM records WHERE key = ANY ($1::bytea[]) AND expires > $2",
-                {ListOf(Bytes, some), PostgresInteger(at)}, each);
-        };
-        if (const InFlight* inFlight = Committing()) {
-            inFlight->ReadRecords(keys, now, visit, stored);
-        } else {
-            stored(keys, now, visit);
-        }
     }
 
     void WriteRecords(std::span<const RecordRow> records) override {
@@ -328,6 +256,47 @@ public:
     }
 
 private:
+    CommitsApart* Apart() const override { return apart.get(); }
+
+    void ScanStored(const CodeRange& range, std::int64_t limit, const Visit& visit) override {
+        Reading().Run(SCAN, {range.from, range.to, PostgresInteger(limit)}, visit);
+    }
+
+    std::optional<std::string> FirstStored(const CodeRange& range) override {
+        return One(Reading(),
+                   "SELECT code FROM leaves WHERE code >= $1 AND code < $2 ORDER BY code LIMIT 1",
+                   {range.from, range.to});
+    }
+
+    std::optional<std::string> LastStored(const CodeRange& range) override {
+        return One(Reading(),
+                   "SELECT code FROM leaves WHERE code >= $1 AND code < $2 ORDER BY code DESC "
+                   "LIMIT 1",
+                   {range.from, range.to});
+    }
+
+    std::vector<std::string> RankedStored(std::string_view index, const Query& query) override {
+        constexpr const char* ASCENDING =
+            "SELECT code FROM leaves WHERE list = sha256($1) AND rank BETWEEN $2 AND $3 "
+            "ORDER BY rank, code LIMIT $4";
+        constexpr const char* DESCENDING =
+            "SELECT code FROM leaves WHERE list = sha256($1) AND rank BETWEEN $2 AND $3 "
+            "ORDER BY rank DESC, code DESC LIMIT $4";
+        std::vector<std::string> codes;
+        Reading().Run(query.fromEnd ? DESCENDING : ASCENDING,
+                      {index, PostgresDouble(query.startAt), PostgresDouble(query.endAt),
+                       PostgresInteger(query.limit)},
+                      [&](std::string_view code, std::string_view) { codes.emplace_back(code); });
+        return codes;
+    }
+
+    void ReadStoredRecords(std::span<const std::string> keys, std::int64_t now,
+                           const Visit& visit) override {
+        Reading().Run(
+            "SELECT key, value FROM records WHERE key = ANY ($1::bytea[]) AND expires > $2",
+            {ListOf(Bytes, keys), PostgresInteger(now)}, visit);
+    }
+
     // Nothing here waits for the server: the transaction begins on the way to its first read or
     // write, and the writes that have no answer go on the way to the commit.
     void BeginHere(bool takesTurn = true) {
@@ -400,7 +369,6 @@ private:
     }
 
     PostgresConnection& Reading() { return reader ? *reader : connection; }
-    const InFlight* Committing() const { return apart ? apart->Reading() : nullptr; }
 
     void UpgradeSchema() {
         BeginHere();

@@ -4,6 +4,7 @@
 #include "backend/storage/commits_apart.h"
 #include "backend/storage/sqlite_connection.h"
 #include "backend/storage/sqlite_journal.h"
+#include "backend/storage/storage_apart.h"
 #include "backend/storage/writer_lock.h"
 #include "backend/tree/query.h"
 
@@ -34,7 +35,7 @@ constexpr const char* LOST = "The disk failed to keep what was committed.";
 // transaction's writes hands them to a thread of its own and goes on with the next, which reads
 // through them until they are committed. Between processes, a lock of its own keeps other writers
 // out from the first read of a transaction until its commit.
-class SqliteStorage final : public Storage {
+class SqliteStorage final : public StorageApart {
 public:
     SqliteStorage(const std::string& file, bool durable, bool checkpointApart, DiskWait diskWait)
         : connection(file) {
@@ -96,14 +97,6 @@ public:
         apart->Begin();
     }
 
-    void Write(std::shared_ptr<const Changes> changes) override {
-        if (apart) {
-            apart->Write(std::move(changes));
-        } else {
-            Storage::Write(std::move(changes));
-        }
-    }
-
     void Commit(std::span<const std::string> changed) override {
         if (!apart) {
             Change("COMMIT", {});
@@ -117,8 +110,6 @@ public:
     }
 
     void WaitForDisk(bool wait) override { waitsForDisk = wait; }
-
-    std::uint64_t CommitsMade() const override { return apart ? apart->Handed() : 0; }
 
     std::uint64_t CommitsOnDisk(std::chrono::nanoseconds wait) override {
         if (!apart) {
@@ -160,59 +151,6 @@ public:
         }
     }
 
-    void Scan(const CodeRange& range, std::int64_t limit, const Visit& visit) override {
-        const auto stored = [this](const CodeRange& in, std::int64_t most, const Visit& each) {
-            Reading().Run(
-                "SELECT code, value FROM leaves WHERE code >= ? AND code < ? "
-                "ORDER BY code LIMIT ?",
-                {in.from, in.to, most}, each);
-        };
-        if (const InFlight* inFlight = Committing()) {
-            inFlight->Scan(range, limit, visit, stored);
-        } else {
-            stored(range, limit, visit);
-        }
-    }
-
-    std::optional<std::string> FirstCode(const CodeRange& range) override {
-        const auto stored = [this](const CodeRange& in) {
-            return One(Reading(),
-                       "SELECT code FROM leaves WHERE code >= ? AND code < ? ORDER BY code LIMIT 1",
-                       {in.from, in.to});
-        };
-        const InFlight* inFlight = Committing();
-        return inFlight ? inFlight->FirstCode(range, stored) : stored(range);
-    }
-
-    std::optional<std::string> LastCode(const CodeRange& range) override {
-        const auto stored = [this](const CodeRange& in) {
-            return One(Reading(),
-                       "SELECT code FROM leaves WHERE code >= ? AND code < ? "
-                       "ORDER BY code DESC LIMIT 1",
-                       {in.from, in.to});
-        };
-        const InFlight* inFlight = Committing();
-        return inFlight ? inFlight->LastCode(range, stored) : stored(range);
-    }
-
-    // An index holds what has been committed, so what is being committed is waited for.
-    std::vector<std::string> Ranked(std::string_view index, const Query& query) override {
-        if (Committing()) {
-            apart->Settle();
-        }
-        constexpr const char* ASCENDING =
-            "SELECT code FROM leaves INDEXED BY ranks WHERE list = ? AND rank BETWEEN ? AND ? "
-            "ORDER BY rank, code LIMIT ?";
-        constexpr const char* DESCENDING =
-            "SELECT code FROM leaves INDEXED BY ranks WHERE list = ? AND rank BETWEEN ? AND ? "
-            "ORDER BY rank DESC, code DESC LIMIT ?";
-        std::vector<std::string> codes;
-        Reading().Run(query.fromEnd ? DESCENDING : ASCENDING,
-                      {index, query.startAt, query.endAt, query.limit},
-                      [&](std::string_view code, std::string_view) { codes.emplace_back(code); });
-        return codes;
-    }
-
     std::vector<bool> Update(std::span<const LeafRow> leaves) override {
         std::vector<bool> existed;
         for (const LeafRow& leaf : leaves) {
@@ -231,22 +169,6 @@ public:
     void Erase(std::span<const CodeRange> ranges) override {
         for (const CodeRange& range : ranges) {
             Change("DELETE FROM leaves WHERE code >= ? AND code < ?", {range.from, range.to});
-        }
-    }
-
-    void ReadRecords(std::span<const std::string> keys, std::int64_t now,
-                     const Visit& visit) override {
-        const auto stored = [this](std::span<const std::string> some, std::int64_t at,
-                                   const Visit& each) {
-            for (const std::string& key : some) {
-                Reading().Run("SELECT key, value FROM records WHERE key = ? AND expires > ?",
-                              {key, at}, each);
-            }
-        };
-        if (const InFlight* inFlight = Committing()) {
-            inFlight->ReadRecords(keys, now, visit, stored);
-        } else {
-            stored(keys, now, visit);
         }
     }
 
@@ -294,7 +216,48 @@ private:
     // What the thread that commits reads with: while it commits apart, the other connection is the
     // writing thread's.
     SqliteConnection& Reading() { return reader ? *reader : connection; }
-    const InFlight* Committing() const { return apart ? apart->Reading() : nullptr; }
+    CommitsApart* Apart() const override { return apart.get(); }
+
+    void ScanStored(const CodeRange& range, std::int64_t limit, const Visit& visit) override {
+        Reading().Run(
+            "SELECT code, value FROM leaves WHERE code >= ? AND code < ? ORDER BY code LIMIT ?",
+            {range.from, range.to, limit}, visit);
+    }
+
+    std::optional<std::string> FirstStored(const CodeRange& range) override {
+        return One(Reading(),
+                   "SELECT code FROM leaves WHERE code >= ? AND code < ? ORDER BY code LIMIT 1",
+                   {range.from, range.to});
+    }
+
+    std::optional<std::string> LastStored(const CodeRange& range) override {
+        return One(
+            Reading(),
+            "SELECT code FROM leaves WHERE code >= ? AND code < ? ORDER BY code DESC LIMIT 1",
+            {range.from, range.to});
+    }
+
+    std::vector<std::string> RankedStored(std::string_view index, const Query& query) override {
+        constexpr const char* ASCENDING =
+            "SELECT code FROM leaves INDEXED BY ranks WHERE list = ? AND rank BETWEEN ? AND ? "
+            "ORDER BY rank, code LIMIT ?";
+        constexpr const char* DESCENDING =
+            "SELECT code FROM leaves INDEXED BY ranks WHERE list = ? AND rank BETWEEN ? AND ? "
+            "ORDER BY rank DESC, code DESC LIMIT ?";
+        std::vector<std::string> codes;
+        Reading().Run(query.fromEnd ? DESCENDING : ASCENDING,
+                      {index, query.startAt, query.endAt, query.limit},
+                      [&](std::string_view code, std::string_view) { codes.emplace_back(code); });
+        return codes;
+    }
+
+    void ReadStoredRecords(std::span<const std::string> keys, std::int64_t now,
+                           const Visit& visit) override {
+        for (const std::string& key : keys) {
+            Reading().Run("SELECT key, value FROM records WHERE key = ? AND expires > ?",
+                          {key, now}, visit);
+        }
+    }
 
     // On a full disk SQLite abandons the transaction itself; what follows must not commit alone.
     void Change(const char* sql, Arguments arguments) {

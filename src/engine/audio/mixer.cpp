@@ -56,6 +56,7 @@ void Mixer::PlayEffect(std::string_view sound, float volume) {
         effects.erase(effects.begin());
     }
     effects.push_back({.samples = &samples, .volume = volume});
+    ++effectsStarted;
 }
 
 void Mixer::SetMusic(std::string_view sound) {

@@ -29,6 +29,9 @@ public:
 
     const std::string& Music() const { return musicName; }
 
+    // How many effects have been started since the process began.
+    std::uint64_t EffectsStarted() const { return effectsStarted; }
+
     // For the sound device: the next stretch of 16-bit mono samples.
     void Mix(std::span<std::int16_t> output);
 
@@ -48,6 +51,7 @@ private:
     Voice music;
     std::string musicName;
     bool musicPlaying = false;
+    std::uint64_t effectsStarted = 0;
 };
 
 }  // namespace engine

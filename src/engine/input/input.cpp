@@ -3,6 +3,7 @@
 #include <deque>
 #include <utility>
 
+#include "engine/base/fresh_start.h"
 #include "engine/platform/host.h"
 
 namespace engine::Input {
@@ -21,6 +22,14 @@ float pinch = 0;
 float reportedPinch = 0;
 Vec3 acceleration;
 Vec3 strongestReported;
+
+const FreshStart freshStart([] {
+    reports.clear();
+    pointer = {};
+    wasHeld = false;
+    pinch = reportedPinch = 0;
+    acceleration = strongestReported = {};
+});
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/fresh_start.h"
+
 namespace engine {
 
 Random& Random::Shared() {
@@ -13,6 +15,15 @@ Random& Random::Cosmetic() {
     static Random source(2);
     return source;
 }
+
+namespace {
+
+const FreshStart freshStart([] {
+    Random::Shared() = Random(1);
+    Random::Cosmetic() = Random(2);
+});
+
+}  // namespace
 
 void Random::SeedAll(std::uint64_t seed) {
     Shared() = Random(seed);

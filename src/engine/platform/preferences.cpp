@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 
 namespace engine::Preferences {
@@ -13,6 +14,12 @@ using nlohmann::json;
 
 std::filesystem::path storeFile;
 json values = json::object();
+
+// Forgets the file too, so that nothing is written where an earlier world kept its preferences.
+const FreshStart freshStart([] {
+    storeFile.clear();
+    values = json::object();
+});
 
 // Written beside the file and renamed over it, so that a crash leaves the old or the new one.
 void Save() {

@@ -6,6 +6,8 @@
 #include "engine/qt/figures/figure_types.h"
 #include "engine/qt/items/curtain.h"
 #include "engine/qt/items/halo_item.h"
+#include "engine/qt/items/picture_item.h"
+#include "engine/qt/items/press_gate.h"
 #include "engine/qt/items/rich_label.h"
 #include "engine/qt/items/scene_snapshot.h"
 #include "engine/qt/items/slab_item.h"
@@ -17,13 +19,10 @@ namespace engine {
 void RegisterQmlTypes(QQmlEngine& qml) {
     qml.addImportPath(QString::fromStdString(Assets::Path("ui").string()));
     RegisterFigureTypes(qml);
-    qmlRegisterUncreatableType<ScriptAttachment>("Engine", 1, 0, "Script", "Use Script.name");
-    qmlRegisterType<RichLabel>("Engine", 1, 0, "RichLabel");
-    qmlRegisterType<SlabItem>("Engine", 1, 0, "SlabItem");
-    qmlRegisterType<SpriteItem>("Engine", 1, 0, "SpriteItem");
-    qmlRegisterType<HaloItem>("Engine", 1, 0, "HaloItem");
-    qmlRegisterType<SceneSnapshot>("Engine", 1, 0, "SceneSnapshot");
-    qmlRegisterType<Curtain>("Engine", 1, 0, "Curtain");
+    // Each type's name and whether a template may make one are given beside its class, where the
+    // build also reads them to describe the module to the templates' linter.
+    qmlRegisterTypesAndRevisions<ScriptAttachment, PictureItem, RichLabel, SlabItem, SpriteItem,
+                                 HaloItem, SceneSnapshot, Curtain, PressGate>("Engine", 1);
 }
 
 }  // namespace engine

@@ -8,8 +8,10 @@ namespace engine {
 // separated by blanks.
 class ScriptAttachment : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Script)
+    QML_UNCREATABLE("Use Script.name")
+    QML_ATTACHED(engine::ScriptAttachment)
     Q_PROPERTY(QString name MEMBER name)
-    QML_ATTACHED(ScriptAttachment)
 
 public:
     using QObject::QObject;

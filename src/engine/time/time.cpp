@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/fresh_start.h"
+
 namespace engine::Time {
 namespace {
 
@@ -13,6 +15,14 @@ float realDelta = 0;
 float timeScale = 1;
 std::int64_t frame = 0;
 std::int64_t deviceTimestampAtStart = 0;
+
+const FreshStart freshStart([] {
+    gameTime = realTime = 0;
+    gameDelta = realDelta = 0;
+    timeScale = 1;
+    frame = 0;
+    deviceTimestampAtStart = 0;
+});
 
 std::int64_t RealMilliseconds() {
     return std::llround(realTime * 1000);

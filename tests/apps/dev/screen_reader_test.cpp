@@ -8,7 +8,9 @@
 namespace apps {
 namespace {
 
+using testing::_;
 using testing::Contains;
+using testing::Each;
 using testing::IsEmpty;
 using testing::Pair;
 
@@ -38,9 +40,11 @@ protected:
 };
 
 TEST_F(Reader, NothingIsCoveredOnAnOpenMap) {
-    for (const auto& [sight, cover] : Covers()) {
-        EXPECT_THAT(cover, IsEmpty()) << sight;
+    const auto covers = Covers();
+    for (const char* sight : {"ReaderScene/map/marker", "66M", "COLLECT"}) {
+        EXPECT_THAT(covers, Contains(Pair(sight, IsEmpty())));
     }
+    EXPECT_THAT(covers, Each(Pair(_, IsEmpty())));
 }
 
 // A marker is no button and has no text of its own, but a tap at its place presses the menu's

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "engine/qt/items/press_gate.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text_tools.h"
 #include "engine/widgets/clip_player.h"
@@ -35,7 +36,7 @@ protected:
         holder = Scenes::Find("Canvas/Holder");
         holder.SetActive(true);
         popup = Object::Instantiate("TestPopup", holder).RequireComponent<TestPopup>();
-        Run();
+        Run(PressGate::SETTLING_SECONDS + FRAME);
     }
 
     Object holder;

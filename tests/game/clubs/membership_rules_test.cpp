@@ -39,12 +39,27 @@ TEST(ClubJoining, RefusalsComeInOrderAndAnInvitationLiftsOnlyRatingAndAvailabili
     }
 }
 
-TEST(ClubJoining, TheWaitEndsAfterExactlyADayAndStaysAtZero) {
-    constexpr std::int64_t JOINED = 1'767'614'400'000;
+TEST(ClubJoining, TheWaitIsADayLessTheTimeBeforeTheStartRoundedAndTheTimeSince) {
+    constexpr std::int64_t START = 1'767'614'400'000;
     constexpr std::int64_t DAY = 86'400'000;
-    EXPECT_EQ(JoinWaitLeft(JOINED, JOINED + DAY - 1000), 1000);
-    EXPECT_EQ(JoinWaitLeft(JOINED, JOINED + DAY), 0);
-    EXPECT_EQ(JoinWaitLeft(0, JOINED), 0);
+    const struct {
+        std::int64_t joinedBeforeStart;  // Milliseconds.
+        float secondsSinceStart;
+        float left;
+    } cases[] = {
+        {30'000'500, 12.0f, 56'388},  // 56,399.5 rounds to the even 56,400.
+        {30'001'500, 12.0f, 56'386},  // 56,398.5 rounds to the even 56,398.
+        {30'000'400, 0.5f, 56'399.5f},
+        {DAY - 1000, 0.5f, 0.5f},
+        {DAY - 1000, 2, 0},
+        {DAY, 0, 0},
+        {START, 0, 0},  // Never joined.
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(JoinWaitLeft(START - test.joinedBeforeStart, START, test.secondsSinceStart),
+                  test.left)
+            << &test - cases;
+    }
 }
 
 TEST(ClubMembers, WhoMayKickPromoteAndDemoteWhom) {

@@ -97,8 +97,20 @@ TEST_F(DeviceServices, EachSavePushesTheRemindersForwardAndDropsThoseSwitchedOff
 
 TEST_F(DeviceServices, AnalyticsNeverFailsItsCallerAndSpellsOutFlags) {
     EXPECT_NO_THROW(AnalyticsManager::SendGoogleAnalytics("tooEarly", {{"amount", 3}}));
-    EXPECT_EQ(std::get<std::string>(Parameter("watchedAd", true).value), "True");
-    EXPECT_EQ(std::get<std::string>(Parameter("rarity", "Epic").value), "Epic");
+    Analytics().SetCollectionEnabled(true);
+    AnalyticsManager::SendGoogleAnalytics(
+        "adWatched", {{"watchedAd", true}, {"skipped", false}, {"rarity", "Epic"}, {"amount", 3}});
+    hub->WaitForFiles();
+
+    std::ifstream file(folder / "analytics.jsonl");
+    std::vector<nlohmann::json> events;
+    for (std::string line; std::getline(file, line);) {
+        events.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["event"], "adWatched");
+    EXPECT_EQ(events[0]["parameters"].dump(),
+              R"({"amount":3,"rarity":"Epic","skipped":"False","watchedAd":"True"})");
 }
 
 }  // namespace

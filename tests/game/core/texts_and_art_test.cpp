@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <regex>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -74,15 +75,36 @@ TEST(Content, OnlyAnAmountOfOneIsSingular) {
               "EPIC ITEM CARDS");
 }
 
-TEST(Content, BothKindsOfConsumableSafeAreTheLesserOne) {
+// Every tier is given as safes of its own, and safes are put back in their own tier, but for the
+// two old names of the lesser consumable safe: the tier `Consumable` and the type
+// `ConsumableSafes`, which go to the lesser one both ways.
+TEST(Content, EverySafeTierAndTypeGoesBothWaysButTheOldConsumableOnesAreTheLesser) {
     using namespace ContentHelper;
+    std::set<ContentType> given;
+    for (int number = 0; number <= static_cast<int>(SafeTier::GreaterGoon); ++number) {
+        const auto tier = static_cast<SafeTier>(number);
+        const ContentType type = SafeTierToContentType(tier);
+        EXPECT_EQ(ContentTypeToSafeTier(type),
+                  tier == SafeTier::Consumable ? SafeTier::LesserConsumable : tier)
+            << number;
+        given.insert(type);
+    }
+    EXPECT_EQ(given.size(), 10u);
     EXPECT_EQ(SafeTierToContentType(SafeTier::Consumable), ContentType::LesserConsumableSafes);
-    EXPECT_EQ(SafeTierToContentType(SafeTier::LesserConsumable),
-              ContentType::LesserConsumableSafes);
-    EXPECT_EQ(ContentTypeToSafeTier(ContentType::ConsumableSafes), SafeTier::LesserConsumable);
-    EXPECT_EQ(ContentTypeToSafeTier(ContentType::LesserConsumableSafes),
-              SafeTier::LesserConsumable);
-    EXPECT_EQ(ContentTypeToSafeTier(ContentType::Diamonds), SafeTier::Bronze);
+
+    for (int number = 0; number <= static_cast<int>(ContentType::LegendaryItemCards); ++number) {
+        const auto type = static_cast<ContentType>(number);
+        const bool isASafe =
+            type >= ContentType::BronzeSafes && type <= ContentType::GreaterConsumableSafes;
+        const SafeTier tier = ContentTypeToSafeTier(type);
+        if (!isASafe) {
+            EXPECT_EQ(tier, SafeTier::Bronze) << number;
+        } else if (type == ContentType::ConsumableSafes) {
+            EXPECT_EQ(tier, SafeTier::LesserConsumable);
+        } else {
+            EXPECT_EQ(SafeTierToContentType(tier), type) << number;
+        }
+    }
 }
 
 TEST(SharedArt, IsCompleteAndNamesOnlyPicturesThatExist) {

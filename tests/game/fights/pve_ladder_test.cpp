@@ -4,19 +4,46 @@
 
 #include <set>
 
+#include "engine/data/data_node.h"
 #include "game/fights/battle/battle.h"
 #include "game/goons/definitions/goon_data.h"
 #include "game/goons/definitions/item_data.h"
+#include "game/goons/model/goon_script.h"
+#include "game/goons/model/item_script.h"
 
 namespace game {
 namespace {
 
-float PowerOf(const NPCGoon& npc) {
-    float power = npc.goon->PowerOf(npc.goon->GetCombatStatsForLevel(npc.goonLevel, 0));
-    for (const auto& [item, level] : npc.items) {
-        power += item ? item->PowerOf(item->GetCombatStatsForLevel(level)) : 0;
+using engine::DataNode;
+
+// The power of the computer's goon as a fight shows it: made, equipped and levelled as the fight
+// makes its opponents.
+int PowerOf(const NPCGoon& npc) {
+    const Handle<GoonScript> goon = npc.goon->InstantiateSingleGoon();
+    std::vector<Handle<GoonItem>> made{goon.Get()};
+    for (const NPCGoon::Gear& gear : npc.items) {
+        if (gear.item) {
+            const Handle<ItemScript> item = gear.item->InstantiateSingleItem();
+            goon->EquipItem(item);
+            item->SetLevelAndStats(gear.level);
+            made.emplace_back(item.Get());
+        }
+    }
+    goon->SetLevelAndStats(npc.goonLevel);
+    const int power = goon->Power();
+    for (const Handle<GoonItem>& one : made) {
+        one->Release();
     }
     return power;
+}
+
+// As the file has it, read apart from the ladder's reader: the goons and their gear by id.
+std::vector<DataNode> AuthoredTeam(int level, int sublevel) {
+    return DataNode::Load("data/fights/pve_ladder.json").Items()[level].Items()[sublevel].Items();
+}
+
+int IdIn(const DataNode& npc, std::string_view key) {
+    return npc.Has(key) ? npc[key].Items(2)[0].Int() : 0;
 }
 
 std::vector<int> GoonIds(const DefenseTeam& team) {
@@ -70,12 +97,38 @@ TEST(PveLadder, AnyOneNewGoonWinsTheTutorialsFightsWithoutLuck) {
     }
 }
 
+TEST(PveLadder, TeamsAreTheAuthoredGoonsWithTheirGearInItsSlots) {
+    for (const auto& [level, sublevel] : {std::pair{2, 0}, {30, 0}, {60, 9}}) {
+        const std::vector<DataNode> authored = AuthoredTeam(level, sublevel);
+        const DefenseTeam team = PveLadder::Team(level, sublevel);
+        ASSERT_EQ(team.defenseTeam.size(), 5u);
+        for (std::size_t slot = 0; slot < team.defenseTeam.size(); ++slot) {
+            SCOPED_TRACE(testing::Message() << level << "/" << sublevel << " slot " << slot);
+            const DefenderGoonFirebasePart& defender = team.defenseTeam[slot];
+            if (slot >= authored.size()) {
+                EXPECT_EQ(defender, DefenderGoonFirebasePart{});
+                continue;
+            }
+            EXPECT_EQ(defender.goonId, IdIn(authored[slot], "goon"));
+            EXPECT_EQ(defender.headItemId, IdIn(authored[slot], "head"));
+            EXPECT_EQ(defender.chestItemId, IdIn(authored[slot], "chest"));
+            EXPECT_EQ(defender.legItemId, IdIn(authored[slot], "legs"));
+            EXPECT_EQ(defender.weaponItemId, IdIn(authored[slot], "weapon"));
+        }
+    }
+    EXPECT_NE(PveLadder::Team(30, 0).defenseTeam[0].weaponItemId, 0);
+}
+
 TEST(PveLadder, TheStadiumIsALevelBehindAndFillsItsEmptySlots) {
     for (const auto& [level, stadium] : {std::pair{0, 0}, {2, 2}, {3, 2}, {99, 98}, {150, 98}}) {
         EXPECT_EQ(PveLadder::StadiumLevel(level), stadium);
     }
-    const std::vector<int> ids = GoonIds(PveLadder::Team(2, 0));
-    EXPECT_EQ(ids, (std::vector{ids[0], ids[1], ids[2], 0, 0}));
+    const std::vector<DataNode> authored = AuthoredTeam(2, 0);
+    ASSERT_EQ(authored.size(), 3u);
+    std::vector<int> ids;
+    for (const DataNode& npc : authored) {
+        ids.push_back(IdIn(npc, "goon"));
+    }
     EXPECT_EQ(GoonIds(PveLadder::StadiumTeam(2, 0)), (std::vector{ids[0], ids[1], ids[2], 3, 4}));
 }
 

@@ -24,7 +24,6 @@ protected:
         schemer.type = GoonType::Schemer;
         bat.type = ItemType::Weapon;
     }
-    ~Goons() override { AddressablesManager::ResetValues(); }
 
     static void Restore(std::string_view goons, std::string_view items = "{}") {
         AddressablesManager::LoadAndInstantiateGoons({"goons", nlohmann::json::parse(goons)});

@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -26,6 +29,43 @@ std::vector<Definition> Catalogue(int size) {
 
 float Sum(const SafeData::RarityChances& chances) {
     return std::accumulate(chances.begin(), chances.end(), 0.0f);
+}
+
+// The chi-squared that chance alone passes once in ten thousand times, for `freedom` degrees of
+// freedom (by Wilson and Hilferty's approximation, which is close from a few degrees up).
+double ChiSquaredBound(int freedom) {
+    constexpr double Z = 3.719;  // The normal deviate passed once in ten thousand times.
+    const double k = freedom;
+    return k * std::pow(1 - 2 / (9 * k) + Z * std::sqrt(2 / (9 * k)), 3);
+}
+
+// Holds how often each prize came out against its weight in the table, by Pearson's chi-squared.
+// Prizes expected fewer than five times are pooled with their neighbours, for which the bound
+// holds.
+void ExpectShares(const PrizeTable<Prize>& table, std::map<const Data*, int> counts, int draws) {
+    std::vector<std::pair<double, int>> bins;  // Expected and seen.
+    double expected = 0;
+    int seen = 0;
+    for (const auto& [prize, weight] : table.entries) {
+        expected += draws * weight / 100.0;
+        seen += counts[&prize.Definition()];
+        counts.erase(&prize.Definition());
+        if (expected >= 5) {
+            bins.emplace_back(std::exchange(expected, 0), std::exchange(seen, 0));
+        }
+    }
+    ASSERT_FALSE(bins.empty());
+    bins.back().first += expected;
+    bins.back().second += seen;
+    EXPECT_THAT(counts, testing::IsEmpty()) << "prizes that the table does not hold";
+
+    double chiSquared = 0;
+    for (const auto& [expectedInBin, seenInBin] : bins) {
+        chiSquared += std::pow(seenInBin - expectedInBin, 2) / expectedInBin;
+    }
+    const int freedom = std::ssize(bins) - 1;
+    ASSERT_GE(freedom, 5);
+    EXPECT_LT(chiSquared, ChiSquaredBound(freedom)) << freedom << " degrees of freedom";
 }
 
 TEST(SafeTables, WindowsTakeQuartersOfTheCatalogueByWorth) {
@@ -137,6 +177,34 @@ TEST(SafeOpening, EverySafeGivesAPrizeAndOnlyTheMainOneIsSureOfTorches) {
 
     single.singleSafeMaxTorchPrize = items[0].TorchValue() + 5;
     EXPECT_EQ(DrawOpening(single, tenth, 1, {}, random).front().torches, 5);
+}
+
+// The main prize of ten comes from the tenth safe's table and the other nine from the single
+// safe's, each as often as its weight says. The seed is fixed, so the result is the same each
+// run; with another seed, a sound draw would fail once in ten thousand times.
+TEST(SafeOpening, PrizesComeOutAsOftenAsTheirTablesSay) {
+    const DataNode gold = DataNode::Load("data/shop/safes.json")["GoldSafe"];
+    SafeData single = SafeData::Read(gold["singleSafeData"]);
+    SafeData tenth = SafeData::Read(gold["tenthSafeData"]);
+    for (SafeData* table : {&single, &tenth}) {
+        table->PopulateSafePrizes(AddressablesManager::LoadedGoonData(),
+                                  AddressablesManager::LoadedItemData());
+    }
+    constexpr int OPENINGS = 5000;
+    constexpr int SAFES = 10;
+    Random random(20261229);
+    std::map<const Data*, int> mains;
+    std::map<const Data*, int> others;
+    for (int opening = 0; opening < OPENINGS; ++opening) {
+        const auto drawn = DrawOpening(single, tenth, SAFES, {}, random);
+        ASSERT_EQ(drawn.size(), SAFES);
+        ++mains[&drawn[0].prize.Definition()];
+        for (int safe = 1; safe < SAFES; ++safe) {
+            ++others[&drawn[safe].prize.Definition()];
+        }
+    }
+    ExpectShares(tenth.safePrizes, mains, OPENINGS);
+    ExpectShares(single.safePrizes, others, OPENINGS * (SAFES - 1));
 }
 
 TEST(SafeOpening, RepeatsAreCountedAndTheOthersAreSortedBestFirst) {

@@ -22,6 +22,8 @@ Item {
     Loader {
         anchors.centerIn: parent
         active: root.opacity > 0
+        // The loaded part reads this file's ids, which the linter cannot follow there.
+        // qmllint disable unqualified
         sourceComponent: Slab {
             width: title.width + 96
             height: 62
@@ -57,5 +59,6 @@ Item {
                 text: root.level
             }
         }
+        // qmllint enable unqualified
     }
 }

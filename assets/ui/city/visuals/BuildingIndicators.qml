@@ -17,7 +17,7 @@ Item {
     property bool nextToBuy: false
     property real shutdownProgress: 0
     property string opponent
-    property real bob: 0
+    property real bob
 
     function puff(count: int) {
         cashPuff.burst(count);

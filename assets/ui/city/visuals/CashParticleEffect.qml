@@ -6,7 +6,7 @@ import Kit
 Item {
     id: root
 
-    property real age: 0
+    property real age
 
     function burst(count: int) {
         notes.model = count;

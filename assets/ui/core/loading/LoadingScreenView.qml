@@ -18,7 +18,7 @@ Item {
 
     MatchNight {
         anchors.fill: parent
-        onTheRoad: root.crossover
+        travelling: root.crossover
     }
 
     Sprite {

@@ -6,7 +6,7 @@ import Kit
 Rectangle {
     id: root
 
-    property bool onTheRoad: false
+    property bool travelling: false
 
     // The blocks round the stadium, from the back, by the centre of each.
     readonly property var blocks: [
@@ -20,12 +20,12 @@ Rectangle {
         { x: -320, y: 640, ground: "lawn", sprite: "lots/kickabout" },
         { x: 320, y: 640, ground: "paved", sprite: "lots/car-park" }
     ]
-    readonly property string county: onTheRoad ? "royal-ruckus" : "scuffleshire"
+    readonly property string county: travelling ? "royal-ruckus" : "scuffleshire"
 
     gradient: Gradient {
-        GradientStop { position: 0; color: root.onTheRoad ? Theme.navy : Theme.night }
-        GradientStop { position: 0.3; color: root.onTheRoad ? Theme.blue : Theme.shaded(Theme.purple, 0.3) }
-        GradientStop { position: 0.55; color: root.onTheRoad ? Theme.cream : Theme.orange }
+        GradientStop { position: 0; color: root.travelling ? Theme.navy : Theme.night }
+        GradientStop { position: 0.3; color: root.travelling ? Theme.blue : Theme.shaded(Theme.purple, 0.3) }
+        GradientStop { position: 0.55; color: root.travelling ? Theme.cream : Theme.orange }
     }
 
     Rays {
@@ -34,8 +34,8 @@ Rectangle {
         anchors.verticalCenterOffset: -160
         width: 1000
         scale: 2.6
-        tint: root.onTheRoad ? Theme.lilac : Theme.white
-        opacity: root.onTheRoad ? 0.3 : 0.5
+        tint: root.travelling ? Theme.lilac : Theme.white
+        opacity: root.travelling ? 0.3 : 0.5
     }
 
     Item {
@@ -87,7 +87,7 @@ Rectangle {
             y: -470
             width: 1100
             height: 760
-            sprite: root.onTheRoad ? "town/stadiums/crown-arena" : "town/stadiums/torch-park"
+            sprite: root.travelling ? "town/stadiums/crown-arena" : "town/stadiums/torch-park"
         }
 
         Repeater {

@@ -6,7 +6,7 @@ import Kit
 Item {
     id: fire
 
-    property real time: 0
+    property real time
     readonly property int count: Math.floor(width / 56)
 
     NumberAnimation on time {

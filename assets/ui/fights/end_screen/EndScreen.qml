@@ -103,11 +103,18 @@ Item {
             spacing: 70
 
             Amount { objectName: "torchesReward"; icon: "icons/torch"; size: 60; color: Theme.lime }
+            // As tall as the well's floor allows, with the count on the safe's own ribbon.
             Sprite {
                 objectName: "safesReward"
-                width: 170
+                width: 112
 
-                Label { anchors.horizontalCenter: parent.horizontalCenter; y: 132; size: 30; text: "x1" }
+                Label {
+                    objectName: "safesCount"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: Math.round(parent.height * 0.78)
+                    size: Theme.captionSize - 2
+                    text: "x1"
+                }
             }
             Label { objectName: "mmrReward"; size: 60 }
             Amount { objectName: "clubRatingReward"; icon: "icons/clubs"; size: 60; color: Theme.lime }

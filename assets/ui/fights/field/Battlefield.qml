@@ -17,10 +17,14 @@ Item {
         scale: Qt.vector3d(0.625, 0.4, 0.625)
     }
 
+    // Reads this file's ids, which the linter cannot follow into an inline component here: binding
+    // the file's components would let it, but the game makes `slotIndicator` in a context of its own.
+    // qmllint disable unqualified
     component Place: FightMap {
         cheering: stage.visible
         showsSide: view.eulerRotation.y < -1 || stage.width > Theme.screenWidth
     }
+    // qmllint enable unqualified
 
     Script.name: "Battlefield RandomMapChooser"
     anchors.fill: parent

@@ -18,9 +18,12 @@ Slab {
     Loader {
         anchors.centerIn: parent
         active: root.glowing
+        // The loaded part reads this file's ids, which the linter cannot follow there.
+        // qmllint disable unqualified
         sourceComponent: Rays {
             width: root.width * 1.3
         }
+        // qmllint enable unqualified
     }
 
     Sprite {

@@ -5,7 +5,7 @@ import Kit
 Slab {
     id: banner
 
-    property real shown: 0
+    property real shown
     readonly property bool passing: true
 
     signal finished

@@ -12,7 +12,7 @@ TapArea {
     property alias progressText: bar.text
     property bool complete: false
     property bool milestone: false
-    property real throb: 0
+    property real throb
 
     function arrive() {
         arrival.restart();

@@ -5,7 +5,7 @@ Item {
     id: root
 
     property bool repeat: true
-    property real sweep: 0
+    property real sweep
 
     anchors.fill: parent
     anchors.margins: 10

@@ -8,7 +8,7 @@ Item {
 
     property int count: 6
     property real diamondSize: 72
-    property real time: 0
+    property real time
 
     NumberAnimation on time {
         running: root.visible

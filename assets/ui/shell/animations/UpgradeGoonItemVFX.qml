@@ -7,7 +7,7 @@ Item {
     id: root
 
     readonly property int sparkles: 18
-    property real time: 0
+    property real time
 
     function play() {
         climb.restart();

@@ -10,7 +10,7 @@ Item {
     property string sprite
     property string text
     property color tone: Theme.gold
-    property real hop: 0
+    property real hop
 
     height: 140
     z: next ? 1 : 0

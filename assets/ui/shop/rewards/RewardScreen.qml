@@ -17,7 +17,7 @@ Item {
     property alias buttonText: button.text
 
     // Runs from 0 to 1 as the screen appears.
-    property real entrance: 0
+    property real entrance
 
     // An overshooting 0 to 1 over one stretch of the entrance.
     function pop(from: real, to: real): real {

@@ -26,7 +26,7 @@ RewardScreen {
             id: prize
 
             readonly property real out: root.pop(0.15, 0.75)
-            property real drift: 0
+            property real drift
 
             x: -470 + 520 * out
             y: -310 + 12 * Math.sin(drift)

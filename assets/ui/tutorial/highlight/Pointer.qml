@@ -13,7 +13,7 @@ Item {
     // From the target towards the hand, each -1, 0 or 1.
     readonly property point away: Qt.point(from.endsWith("Right") ? 1 : from.endsWith("Left") ? -1 : 0,
                                            from.startsWith("Below") ? 1 : from.startsWith("Above") ? -1 : 0)
-    property real beat: 0
+    property real beat
     readonly property real room: 12
     readonly property real radius: Math.min(44, height / 3)
 

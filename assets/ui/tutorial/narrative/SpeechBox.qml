@@ -8,7 +8,7 @@ Item {
     property alias speakerName: name.text
     property alias textName: words.objectName
     property color color: Theme.navy
-    property bool onRight: true
+    property bool atRight: true
 
     width: 1010
     height: 330
@@ -36,7 +36,7 @@ Item {
     Badge {
         id: name
 
-        x: root.onRight ? parent.width - width - 200 : 200
+        x: root.atRight ? parent.width - width - 200 : 200
         y: -30
         height: 76
         size: 46

@@ -127,7 +127,7 @@ Rectangle {
             width: 1010
 
             SpeechBox { objectName: "managerSpeechBox"; textName: "managerStoryText" }
-            SpeechBox { objectName: "enemySpeechBox"; textName: "enemyStoryText"; color: Theme.red; onRight: false }
+            SpeechBox { objectName: "enemySpeechBox"; textName: "enemyStoryText"; color: Theme.red; atRight: false }
             SideEmblem { objectName: "managerEmblem"; x: parent.width - width - 10; y: -110; icon: "icons/torch" }
             SideEmblem { objectName: "enemyEmblem"; x: 10; y: -110; color: Theme.red; icon: "icons/illegal"; from: -400 }
 

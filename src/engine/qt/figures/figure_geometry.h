@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QtQuick3D/QQuick3DTextureData>
 
 #include "engine/qt/figures/prop_geometry.h"
@@ -7,8 +8,9 @@
 namespace engine {
 
 // A skinned mesh and the animator that poses its joints, on the game's clock.
-class FigureGeometry : public PropGeometry {
+class FigureGeometry : public engine::PropGeometry {
     Q_OBJECT
+    QML_ELEMENT
     // Each joint's matrix in the figure's space, times its inverse bind pose: a row of four texels
     // (the matrix's columns) for each bone, which the figure's vertex shader reads.
     Q_PROPERTY(QQuick3DTextureData* bones READ Bones CONSTANT)

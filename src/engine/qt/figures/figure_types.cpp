@@ -10,10 +10,7 @@
 namespace engine {
 
 void RegisterFigureTypes(QQmlEngine& qml) {
-    qmlRegisterType<FigureGeometry>("Engine", 1, 0, "FigureGeometry");
-    qmlRegisterType<GameClock>("Engine", 1, 0, "GameClock");
-    qmlRegisterType<PropGeometry>("Engine", 1, 0, "PropGeometry");
-    qmlRegisterType<StageHand>("Engine", 1, 0, "StageHand");
+    qmlRegisterTypesAndRevisions<FigureGeometry, GameClock, PropGeometry, StageHand>("Engine", 1);
     qml.addImageProvider("figure", new FigureImages);
 }
 

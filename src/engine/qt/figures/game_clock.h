@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 
 #include "engine/time/time.h"
@@ -9,6 +10,7 @@ namespace engine {
 // Lets a template read the game's time, which stands still at a time scale of 0.
 class GameClock : public QObject {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     Q_INVOKABLE double now() const { return Time::Now(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QtQuick3D/QQuick3DGeometry>
 
 #include "engine/figures/mesh_builder.h"
@@ -9,6 +10,7 @@ namespace engine {
 // The mesh of a look. It is built when a stage first draws its node, and not before.
 class PropGeometry : public QQuick3DGeometry {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QQuick3DObject* node MEMBER node)
     Q_PROPERTY(QString look READ LookText WRITE SetLookText NOTIFY lookChanged)
     Q_PROPERTY(float detail MEMBER detail NOTIFY qualityChanged)

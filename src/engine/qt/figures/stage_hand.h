@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QQuickItem>
 
 namespace engine {
@@ -7,6 +8,7 @@ namespace engine {
 // Sits in a 3D view and gets its figures and props ready just before a frame is drawn.
 class StageHand : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     // False under the software renderer, which runs where there is no display and has no 3D.
     Q_PROPERTY(bool canDraw MEMBER canDraw NOTIFY canDrawChanged)
     // False where the processor stands in for a graphics card.

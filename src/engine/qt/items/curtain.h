@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QQuickItem>
 
 namespace engine {
@@ -10,6 +11,7 @@ namespace engine {
 // once the waiting is over rather than while the player waits.
 class Curtain : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool lifted READ IsLifted WRITE SetLifted NOTIFY liftedChanged)
 
 public:

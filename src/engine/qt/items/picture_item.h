@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QQuickItem>
 #include <vector>
@@ -22,6 +23,7 @@ struct Picture {
 // node. Items that look the same share a texture, and nothing is painted until it is really drawn.
 class PictureItem : public QQuickItem {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     explicit PictureItem(QQuickItem* parent = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 #include "engine/qt/items/picture_item.h"
@@ -9,8 +10,9 @@ namespace engine {
 
 // Marked-up lettering with an optional outline. A text that does not fit the width or height it
 // was given shrinks, down to `minSize`, and is then cut short with an ellipsis.
-class RichLabel : public PictureItem {
+class RichLabel : public engine::PictureItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString text MEMBER text NOTIFY textChanged)
     Q_PROPERTY(QString plainText READ PlainText NOTIFY textChanged)
     Q_PROPERTY(QColor color MEMBER color NOTIFY colorChanged)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QQuickItem>
 #include <functional>
@@ -12,6 +13,7 @@ namespace engine {
 // each of them apart, each of which sets up and fills a renderer of its own.
 class SceneSnapshot : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QQuickItem* front MEMBER front NOTIFY frontChanged)
     Q_PROPERTY(int shrink MEMBER shrink NOTIFY shrinkChanged)
 

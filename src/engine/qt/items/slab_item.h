@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 
 #include "engine/qt/items/picture_item.h"
@@ -8,8 +9,9 @@ namespace engine {
 
 // The raised surface under every control: shadow, outline, dark lip, lit rim, face and gloss, in
 // one node. Only its two ends are painted, so its width costs nothing and can be animated.
-class SlabItem : public PictureItem {
+class SlabItem : public engine::PictureItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QColor color MEMBER color NOTIFY colorChanged)
     Q_PROPERTY(QColor ink MEMBER ink NOTIFY finishChanged)
     Q_PROPERTY(qreal radius MEMBER radius NOTIFY radiusChanged)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <memory>
 
@@ -11,8 +12,9 @@ namespace engine {
 
 // A picture from assets/art, a file or an image provider, which can be tinted, greyed and shown in
 // part.
-class SpriteItem : public PictureItem {
+class SpriteItem : public engine::PictureItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString sprite MEMBER sprite NOTIFY spriteChanged)
     Q_PROPERTY(QColor tint MEMBER tint NOTIFY tintChanged)
     Q_PROPERTY(qreal saturation MEMBER saturation NOTIFY saturationChanged)

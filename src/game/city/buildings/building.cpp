@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/scope_exit.h"
 #include "game/city/buildings/building_manager.h"
 #include "game/city/buildings/production.h"
 #include "game/city/map/city_buildings_script.h"
@@ -39,6 +40,17 @@ void Building::Init() {
     RecalculateProductivityAndUpgradePrice();
     buyOutPrice = singleUpgradePrice * eventUpgradeCostMultiplier;
     visual->Refresh();
+}
+
+void Building::Restore(int savedLevel, double savedCash, Handle<GoonScript> goon,
+                       float savedTimer) {
+    level = savedLevel;
+    SetUncollectedCash(savedCash);
+    if (goon) {
+        SetGoon(goon, true);
+    }
+    timer = savedTimer;
+    RecalculateProductivityAndUpgradePrice();
 }
 
 int Building::NumberInCity() const {
@@ -106,6 +118,11 @@ double Building::GetNextProductivity() const {
     return Curves::GetProductivity(buildingData, level + numberOfLevelsToUpgrade) * CashModifier();
 }
 
+void Building::SetUpgradeMultiplier(UpgradeMultiplier step) {
+    upgradeMultiplier = step;
+    RecalculateProductivityAndUpgradePrice();
+}
+
 void Building::RecalculateProductivityAndUpgradePrice() {
     const Curves::PriceCurve prices = Prices();
     const Curves::UpgradeStep step =
@@ -144,6 +161,14 @@ void Building::UpgradeTheBuilding() {
     visual->InstantiateUpgradeEffect(IsBought(), levels >= toMilestone);
     AudioController::PlaySound(IsBought() ? Sound::LevelUp : Sound::BuyBuilding);
 
+    // Paid, and the city brought up to date, however the news of the upgrade ends: an error there
+    // must not give the levels for free.
+    const ScopeExit pay([this, price] {
+        MoneyManager::instance->AddCash(-price);
+        MoneyManager::instance->RecalculateCPS();
+        BuildingManager::instance->SortBuildingsByPrice();
+        visual->Refresh();
+    });
     const bool isPurchase = !IsBought();
     level += levels;
     RealtimeSaveManager::SaveBuildingLevel(level, workplaceId);
@@ -155,11 +180,6 @@ void Building::UpgradeTheBuilding() {
     MissionManager::instance->MakeProgress(MissionType::TotalBuildingLevel, levels);
     OnLevelledUp.Raise(levels);
     CloudOnceService::instanceCloudOnce.BuildingsUpgraded(levels);
-
-    MoneyManager::instance->AddCash(-price);
-    MoneyManager::instance->RecalculateCPS();
-    BuildingManager::instance->SortBuildingsByPrice();
-    visual->Refresh();
 }
 
 void Building::SetGoon(Handle<GoonScript> toAssign, bool loading) {
@@ -212,6 +232,22 @@ void Building::SetShutdown(bool shutdown) {
 void Building::SetStadiumTaken(bool taken) {
     stadiumTaken = taken;
     visual->Refresh();
+}
+
+void Building::SetEventIncomeModifier(float modifier) {
+    eventIncomeModifier = modifier;
+    EventChanged();
+}
+
+void Building::SetEventUpgradeCostMultiplier(double multiplier) {
+    eventUpgradeCostMultiplier = multiplier;
+    EventChanged();
+}
+
+void Building::EventChanged() {
+    MoneyManager::instance->RecalculateCPS();
+    RecalculateProductivityAndUpgradePrice();
+    SelectedBuildingPanelScript::instance->UpdateAllUI();
 }
 
 }  // namespace game

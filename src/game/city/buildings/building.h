@@ -40,11 +40,20 @@ public:
     void OnCollect();
     double OnCollectCityManager();  // Empties the pool and returns what it held.
 
+    // What the load read, in the order that keeps it: the goon's arrival restarts the cycle.
+    // Saves nothing, as all of it is what was saved.
+    void Restore(int savedLevel, double savedCash, Handle<GoonScript> goon, float savedTimer);
+
     // Buying and upgrading.
+    int Level() const { return level; }
     bool IsBought() const { return level > 0; }
     Curves::PriceCurve Prices() const;
     double CurrentUpgradePrice() const;  // Of the chosen step, with an event's discount.
     double GetNextProductivity() const;  // Cash a cycle after the chosen step.
+    void SetUpgradeMultiplier(UpgradeMultiplier step);  // Also re-prices.
+    int NumberOfLevelsToUpgrade() const { return numberOfLevelsToUpgrade; }
+    double SingleUpgradePrice() const { return singleUpgradePrice; }
+    double BuyOutPrice() const { return buyOutPrice; }  // Orders the bought buildings.
     void RecalculateProductivityAndUpgradePrice();
     bool CheckIfYouCanUpgradeOnce(bool cheapEnough);  // Also shows or hides the arrow.
     bool CheckIfYouCanUpgradeCurrentMultiplier() const;
@@ -63,8 +72,24 @@ public:
     bool StadiumTaken() const { return stadiumTaken; }
     void SetStadiumTaken(bool taken);
 
+    // The factors of a running event, 1 without one. Each also re-prices the building and shows
+    // what it changed: the cash per second and the building's panel.
+    float EventIncomeModifier() const { return eventIncomeModifier; }
+    void SetEventIncomeModifier(float modifier);
+    double EventUpgradeCostMultiplier() const { return eventUpgradeCostMultiplier; }
+    void SetEventUpgradeCostMultiplier(double multiplier);
+
+    // Time spent away, into the running cycle; the next frame finishes what it completed.
+    void AdvanceTimer(float seconds) { timer += seconds; }
+
     const BuildingData buildingData;
     const Handle<BuildingVisual> visual;
+
+private:
+    void OnFrame() override;
+    bool CanAfford(double price, bool cheapEnough) const;
+    void GoonChanged();
+    void EventChanged();
 
     int level = 0;
     float timer = 0;  // Seconds into the production cycle.
@@ -72,15 +97,10 @@ public:
     UpgradeMultiplier upgradeMultiplier = UpgradeMultiplier::x1;
     int numberOfLevelsToUpgrade = 1;
     double singleUpgradePrice = 0;
-    double buyOutPrice = 0;  // The price of a level when the game was loaded; orders the buildings.
+    double buyOutPrice = 0;  // The price of a level when the game was loaded.
 
     float eventIncomeModifier = 1;
     double eventUpgradeCostMultiplier = 1;
-
-private:
-    void OnFrame() override;
-    bool CanAfford(double price, bool cheapEnough) const;
-    void GoonChanged();
 
     double uncollectedCash = 0;
     double currentUpgradePrice = 0;

@@ -28,14 +28,12 @@ constexpr int LAST_SKIPPED_PVE_SUBLEVEL = 2;
 constexpr int TUTORIAL_PVE_SUBLEVEL = 4;
 
 void Restore(Building& building, const services::Snapshot& saved) {
-    building.level = saved.Child("level").Int();
-    building.SetUncollectedCash(saved.Child("uncollectedCash").Double());
-    const auto goon = GoonScript::FindByObjectName(saved.Child("assignedGoon").Text());
-    if (goon && !goon->IsEmployed()) {
-        building.SetGoon(goon, true);
+    auto goon = GoonScript::FindByObjectName(saved.Child("assignedGoon").Text());
+    if (goon && goon->IsEmployed()) {
+        goon = nullptr;
     }
-    building.timer = saved.Child("timer").Float();
-    building.RecalculateProductivityAndUpgradePrice();
+    building.Restore(saved.Child("level").Int(), saved.Child("uncollectedCash").Double(), goon,
+                     saved.Child("timer").Float());
 }
 
 }  // namespace
@@ -138,7 +136,7 @@ BuildingManager::Buildings BuildingManager::BoughtBuildingsInCity(int citySlot) 
 int BuildingManager::CurrentTotalBuildingLevel() const {
     int total = 0;
     for (const auto& building : boughtBuildingsSortedByPrice) {
-        total += building->level;
+        total += building->Level();
     }
     return total;
 }
@@ -159,8 +157,8 @@ void BuildingManager::BoughtABuilding(Building& building) {
 }
 
 void BuildingManager::SortBuildingsByPrice() {
-    std::ranges::sort(boughtBuildingsSortedByPrice, std::less(), &Building::buyOutPrice);
-    std::ranges::sort(allBuildingsSortedByPrice, std::greater(), &Building::singleUpgradePrice);
+    std::ranges::sort(boughtBuildingsSortedByPrice, std::less(), &Building::BuyOutPrice);
+    std::ranges::sort(allBuildingsSortedByPrice, std::greater(), &Building::SingleUpgradePrice);
     CheckIfYouCanUpgradeForAllBuildings();
 }
 

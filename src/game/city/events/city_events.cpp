@@ -1,6 +1,5 @@
 #include "game/city/events/city_events.h"
 
-#include "engine/text/text_tools.h"
 #include "game/city/buildings/building.h"
 #include "game/city/events/event_popups.h"
 #include "game/city/events/random_event_system.h"
@@ -31,7 +30,7 @@ HustleNotification News(Topic topic, NotificationPolarity polarity, std::string_
     HustleNotification news;
     news.hustleNotificationType = topic;
     news.polarity = polarity;
-    news.name = fmt::format("{} {}", headline, ToUpper(place));
+    news.name = fmt::format("{} {}", headline, place);
     news.timestamp = TimeManager::instance->CurrentTimestamp();
     return news;
 }
@@ -71,9 +70,6 @@ private:
     void Switch(bool on) {
         SetBoost(on);
         RandomEventSystem::instance->SetCandidatesOnHold(*owner, on);
-        MoneyManager::instance->RecalculateCPS();
-        owner->RecalculateProductivityAndUpgradePrice();
-        SelectedBuildingPanelScript::instance->UpdateAllUI();
     }
 
     const Handle<GoonScript> worker = owner->assignedGoon;
@@ -85,7 +81,9 @@ public:
         : BoostEvent(origin, EventRules::BoomingSeconds(origin.building->workplaceId)) {}
 
 private:
-    void SetBoost(bool on) override { owner->eventIncomeModifier = on ? BOOM_INCOME_MODIFIER : 1; }
+    void SetBoost(bool on) override {
+        owner->SetEventIncomeModifier(on ? BOOM_INCOME_MODIFIER : 1);
+    }
 
     Task<PopUp> OpenEnterPanel() override { return CreatePanel::BusinessBooming("+ 100 %", owner); }
     void OpenExitPanel() const override { CreatePanel::BusinesBackToNormal(owner); }
@@ -103,11 +101,11 @@ private:
 class IBuidlingUpgradesCheaperEvent : public BoostEvent {
 public:
     explicit IBuidlingUpgradesCheaperEvent(const Origin& origin)
-        : BoostEvent(origin, EventRules::CheaperUpgradesSeconds(origin.building->level)) {}
+        : BoostEvent(origin, EventRules::CheaperUpgradesSeconds(origin.building->Level())) {}
 
 private:
     void SetBoost(bool on) override {
-        owner->eventUpgradeCostMultiplier = on ? CHEAPER_UPGRADES_MULTIPLIER : 1;
+        owner->SetEventUpgradeCostMultiplier(on ? CHEAPER_UPGRADES_MULTIPLIER : 1);
     }
 
     Task<PopUp> OpenEnterPanel() override { return CreatePanel::UpgradesCheaper("+ 20 %", owner); }

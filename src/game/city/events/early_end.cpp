@@ -1,5 +1,6 @@
 #include "game/city/events/early_end.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/wallet/money_manager.h"
 #include "game/shell/popups/shortage_popups.h"
@@ -14,8 +15,9 @@ bool WithConsumable(ConsumableType type, const Action& end) {
         return false;
     }
     AudioController::PlaySound(Sound::DefaultClick);
+    // Ended however the news of the spent charge fares.
+    const ScopeExit ended(end);
     MoneyManager::instance->AddConsumable(type, -1);
-    end();
     return true;
 }
 

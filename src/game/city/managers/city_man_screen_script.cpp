@@ -34,7 +34,9 @@ GoonScript::List Candidates() {
 void CityManListHolderScript::SetAllStats(Handle<GoonScript> goon) {
     ShowGoon(goon);
     if (goon) {
-        Self().Set("bonus", "+ " + KMBHelper::Create(Bonus(goon), false) + "%");
+        // The city's own manager, above the list, has his bonus written closer than a candidate's.
+        const std::string plus = Property<bool>("current") ? "+" : "+ ";
+        Self().Set("bonus", plus + KMBHelper::Create(Bonus(goon), false) + "%");
     } else {
         Self().Set("name", Strings::ManagerName());
     }

@@ -109,8 +109,7 @@ void SelectedBuildingPanelScript::UpdateAllUI() {
         return;
     }
     Building& building = *selectedBuilding;
-    building.upgradeMultiplier = upgradeMultiplier;
-    building.RecalculateProductivityAndUpgradePrice();
+    building.SetUpgradeMultiplier(upgradeMultiplier);
 
     const Object panel = Self();
     panel.Set("name", ToUpper(building.ScreenName()));
@@ -121,8 +120,8 @@ void SelectedBuildingPanelScript::UpdateAllUI() {
     panel.Set("bought", building.IsBought());
     panel.Set("step", upgradeMultiplier);
     panel.Set("price", KMBHelper::Create(building.CurrentUpgradePrice(), false));
-    panel.Set("booming", building.eventIncomeModifier > 1);
-    panel.Set("discounted", building.eventUpgradeCostMultiplier < 1);
+    panel.Set("booming", building.EventIncomeModifier() > 1);
+    panel.Set("discounted", building.EventUpgradeCostMultiplier() < 1);
     buyButton.SetActive(!building.IsBought());
     upgradeButton.SetActive(building.IsBought());
     Find("nextBuildingArrows").SetActive(PlayerProfileManager::instance->TutorialFinished());
@@ -145,8 +144,8 @@ void SelectedBuildingPanelScript::UpdateUpgradeUI() {
 }
 
 void SelectedBuildingPanelScript::UpdateLevelSlider() {
-    const int level = selectedBuilding->level;
-    const int after = level + selectedBuilding->numberOfLevelsToUpgrade;
+    const int level = selectedBuilding->Level();
+    const int after = level + selectedBuilding->NumberOfLevelsToUpgrade();
     Find<Text>("levelText")
         .Set(Change(fmt::format("{} {}", Strings::Level(), level), std::to_string(after)));
 
@@ -163,14 +162,15 @@ void SelectedBuildingPanelScript::UpdateOutput() {
     const Building& building = *selectedBuilding;
     Find<Text>("cpcText").Set(Change(KMBHelper::Create(building.TotalCashPerClick(), true),
                                      KMBHelper::Create(building.GetNextProductivity(), true)));
-    Find<Text>("cooldownText").Set(KMBHelper::Create(building.buildingData.cooldown, false) + "s");
+    Find<Text>("cooldownText").Set(KMBHelper::Create(building.buildingData.cooldown, false));
 }
 
 void SelectedBuildingPanelScript::UpdateBonusText() {
     const Building& building = *selectedBuilding;
     const Curves::Milestones milestones = building.buildingData.levelMultipliersList;
-    const float now = Curves::GetBuildingMultipliersByCurrentLevel(milestones, building.level);
-    const float next = Curves::GetNextBuildingMultipliersByCurrentLevel(milestones, building.level);
+    const float now = Curves::GetBuildingMultipliersByCurrentLevel(milestones, building.Level());
+    const float next =
+        Curves::GetNextBuildingMultipliersByCurrentLevel(milestones, building.Level());
     Find<Text>("bonusText")
         .Set(fmt::format("{} <sprite=15> {}", Percent(now * building.CashModifier()),
                          Percent(next * building.CashModifier())));

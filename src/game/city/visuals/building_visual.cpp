@@ -80,12 +80,12 @@ void BuildingVisual::Refresh() {
     const bool open = bought && !building->IsShutdown();
     Self().Set("open", open);
     Self().Set("contested", building->StadiumTaken());
-    namePlate.Set("level", fmt::format("{} {}", Strings::Lvl(), building->level));
+    namePlate.Set("level", fmt::format("{} {}", Strings::Lvl(), building->Level()));
 
     indicators.Set("bought", bought);
     indicators.Set("trading", open && !building->StadiumTaken());
     indicators.Set("number", building->NumberInCity());
-    indicators.Set("price", KMBHelper::Create(building->singleUpgradePrice, false));
+    indicators.Set("price", KMBHelper::Create(building->SingleUpgradePrice(), false));
     collectButton->SetActive(open && !building->StadiumTaken());
     indicators.Find("shutdownIndicator").SetActive(building->IsShutdown());
     indicators.Find("fightIndicator").SetActive(building->StadiumTaken());
@@ -147,7 +147,7 @@ void BuildingVisual::SetSelected(bool selected) {
 }
 
 void BuildingVisual::InstantiateMoneyParticles() {
-    indicators.Call("puff", {std::clamp(building->level / 2, 1, MAX_CASH_PARTICLES)});
+    indicators.Call("puff", {std::clamp(building->Level() / 2, 1, MAX_CASH_PARTICLES)});
 }
 
 void BuildingVisual::InstantiateUpgradeEffect(bool isBought, bool reachedMultiplier) {

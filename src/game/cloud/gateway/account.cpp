@@ -1,5 +1,6 @@
 #include "game/cloud/gateway/account.h"
 
+#include "engine/base/fresh_start.h"
 #include "engine/base/scope_exit.h"
 #include "engine/scene/app.h"
 #include "game/cloud/gateway/realtime_save_manager.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int FIRST_LEVEL_AFTER_TUTORIAL = 3;
 
 bool deletingAccount = false;
+
+const engine::FreshStart freshStart([] { deletingAccount = false; });
 
 // A node, and what a reset leaves in its place.
 struct Replacement {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/fresh_start.h"
 #include "game/cloud/gateway/database_path.h"
 
 // The roots of the database: `(clubsPath / clubId).Read()`, `(clubChatsPath / id).Ref().OnValue()`.
@@ -9,6 +10,7 @@ namespace game::RealtimeSaveManager {
 
 // The signed-in player's account id, set by the login scene.
 inline std::string PLAYER_ID;
+inline const engine::FreshStart playerIdStartsOver{[] { PLAYER_ID.clear(); }};
 
 inline const DatabasePath maintenancePath{"isUndergoingMaintenance"};
 inline const DatabasePath minimumVersionPath{"versions/minimumAndroidVersion"};

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/fresh_start.h"
+
 namespace game::WriteFence {
 namespace {
 
 std::vector<DatabasePath> fencedNodes;
+
+const engine::FreshStart freshStart([] { fencedNodes.clear(); });
 
 }  // namespace
 

@@ -94,6 +94,7 @@ private:
     void InvokeGameLoaded();
 
     static inline bool hadJoinDiscordDailyMission = false;
+    static inline const FreshStart freshStart{[] { hadJoinDiscordDailyMission = false; }};
 
     Task<services::Snapshot> maintenanceRead;
     Task<services::Snapshot> versionRead;

@@ -1,5 +1,7 @@
 #include "game/cloud/offline/offline_cash_generation_manager.h"
 
+#include "engine/base/fresh_start.h"
+#include "engine/base/scope_exit.h"
 #include "game/city/buildings/building.h"
 #include "game/city/buildings/building_manager.h"
 #include "game/cloud/gateway/account.h"
@@ -17,6 +19,13 @@ namespace {
 
 // Seconds of activity by workplace id.
 std::map<int, int> buildingsThatActivatedWhileOffline;
+
+const engine::FreshStart freshStart([] {
+    buildingsThatActivatedWhileOffline.clear();
+    offlineEarnings = 0;
+    elapsedTime = 0;
+    panelScript = nullptr;
+});
 
 void CreditClock(TimeManager& clock, float timeAway) {
     const auto fights =
@@ -48,7 +57,7 @@ std::optional<int> TimeOfActivity(const Building& building) {
 // Without a goon a building only finishes the cycle that it was in.
 void CreditBuilding(Building& building) {
     if (!building.assignedGoon) {
-        building.timer += elapsedTime + (building.UncollectedCash() <= 0 ? 1.0f : 0.0f);
+        building.AdvanceTimer(elapsedTime + (building.UncollectedCash() <= 0 ? 1.0f : 0.0f));
         return;
     }
     const double earnings =
@@ -125,8 +134,9 @@ void SpendDiamondsFor3X() {
     }
     ParticleSystemManager::instance->InstantiateParticles(
         ParticleEffect::Cash, panelScript->confirmButton, CASH_PARTICLES);
+    // Paid out however the news of the spent diamonds fares.
+    const ScopeExit payOut([] { PayExtra(2); });
     wallet.AddDiamonds(-DIAMONDS_PRICE);
-    PayExtra(2);
 }
 
 }  // namespace game::OfflineCashGenerationManager

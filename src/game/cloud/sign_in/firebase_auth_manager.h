@@ -11,6 +11,7 @@ class FirebaseAuthManager : public Component {
 public:
     // Set by a load that failed, so that the choices are offered instead of the same load again.
     static inline bool returnedFromLoadFailure = false;
+    static inline const FreshStart freshStart{[] { returnedFromLoadFailure = false; }};
 
     using Component::Component;
 

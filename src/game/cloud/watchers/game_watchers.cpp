@@ -1,5 +1,6 @@
 #include "game/cloud/watchers/game_watchers.h"
 
+#include "engine/base/fresh_start.h"
 #include "engine/base/scope_exit.h"
 #include "engine/scene/scenes.h"
 #include "game/cloud/gateway/paths.h"
@@ -78,8 +79,20 @@ ClubIdChecker::ClubIdChecker() {
     });
 }
 
-void GameWatchers::Start() {
+namespace {
+
+// Made at the first start and kept until the player changes, also across reloads.
+std::unique_ptr<GameWatchers>& Running() {
     static std::unique_ptr<GameWatchers> running;
+    return running;
+}
+
+const engine::FreshStart freshStart([] { Running().reset(); });
+
+}  // namespace
+
+void GameWatchers::Start() {
+    std::unique_ptr<GameWatchers>& running = Running();
     if (!running || running->playerId != PLAYER_ID) {
         running = std::make_unique<GameWatchers>();
         running->playerId = PLAYER_ID;

@@ -16,6 +16,7 @@ public:
     static constexpr std::string_view PP_VERSION = "PpVersion";
 
     static inline std::unique_ptr<TosAndPpVersionChecker> instance;
+    static inline const FreshStart freshStart{[] { instance.reset(); }};
 
     // Hides `loadingPanel` once the versions are known, or have failed to come.
     explicit TosAndPpVersionChecker(Object loadingPanel);

@@ -28,6 +28,7 @@ private:
     // They outlast the scene, so that a reload does not lift a cooldown.
     static inline ClubMessageTimer clubTimer;
     static inline ClubMessageTimer globalTimer;
+    static inline const FreshStart freshStart{[] { clubTimer = globalTimer = {}; }};
 
     bool globalChatIsOpen = false;
 

@@ -1,5 +1,6 @@
 #include "game/clubs/editing/create_club_script.h"
 
+#include "engine/base/scope_exit.h"
 #include "engine/text/text_tools.h"
 #include "game/cloud/gateway/primitives.h"
 #include "game/cloud/gateway/realtime_save_manager.h"
@@ -146,9 +147,12 @@ Task<> CreateClubScript::CreateClub(ClubFirebasePart newClub) {
     newClub.countryCode = PlayerProfileManager::instance->Country();
     co_await SaveClub(newClub, newClub);
 
-    SaveClubMember(newClub.clubId, PLAYER_ID, ClubMemberRole::Leader);
-    JoinClubButtonScript::JoinTheClub(newClub.clubId, ClubMemberRole::Leader);
-    Conclude(newClub);
+    {
+        // The club stands now: it is paid for however the joining ends.
+        const ScopeExit conclude([this, newClub] { Conclude(newClub); });
+        SaveClubMember(newClub.clubId, PLAYER_ID, ClubMemberRole::Leader);
+        JoinClubButtonScript::JoinTheClub(newClub.clubId, ClubMemberRole::Leader);
+    }
     Fill(BlankClub());
 }
 

@@ -14,9 +14,10 @@
 namespace game {
 namespace {
 
-std::int64_t WaitLeft() {
+float WaitLeft() {
     const TimeManager& clock = *TimeManager::instance;
-    return JoinWaitLeft(clock.ClubJoinTimestamp(), clock.CurrentTimestamp());
+    return JoinWaitLeft(clock.ClubJoinTimestamp(), clock.StartTimestamp(),
+                        static_cast<float>(clock.SecondsSinceStart()));
 }
 
 InfoPopupType PopupOf(JoinVerdict refusal) {
@@ -43,7 +44,8 @@ private:
     void OnStart() override {
         Repeat(0, 1, [this] {
             text.Set(Strings::YouveAlreadyJoinedAClubTodayTryAgainIn() +
-                     TimeManager::ConvertLongTimestampToHHMMSSString(WaitLeft()));
+                     TimeManager::ConvertLongTimestampToHHMMSSString(
+                         ToInt64(WaitLeft() * TimeManager::MILLISECONDS_IN_A_SECOND)));
         });
     }
 

@@ -5,8 +5,12 @@
 
 namespace game {
 
-std::int64_t JoinWaitLeft(std::int64_t lastJoin, std::int64_t now) {
-    return std::max<std::int64_t>(0, lastJoin + TimeManager::MILLISECONDS_IN_A_DAY - now);
+float JoinWaitLeft(std::int64_t lastJoin, std::int64_t start, float secondsSinceStart) {
+    constexpr auto SECONDS_IN_A_DAY = static_cast<float>(TimeManager::MILLISECONDS_IN_A_DAY /
+                                                         TimeManager::MILLISECONDS_IN_A_SECOND);
+    const float secondsBeforeStart = static_cast<float>(start - lastJoin) / 1000.0f;
+    const auto leftAtStart = static_cast<float>(Round(SECONDS_IN_A_DAY - secondsBeforeStart));
+    return std::max(0.0f, leftAtStart - secondsSinceStart);
 }
 
 JoinVerdict JudgeJoin(const Applicant& applicant, const ClubFirebasePart& club, int memberCount) {

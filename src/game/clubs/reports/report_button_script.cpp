@@ -19,6 +19,15 @@ public:
     void UpdateUI() override { DrawRecord(ToText(clubFirebasePart.clubRating)); }
 };
 
+// A report screen is left as the player left it, sent or not, when it is opened again.
+std::vector<bool> playerReasonsTicked;
+std::vector<bool> clubReasonsTicked;
+
+const FreshStart freshStart([] {
+    playerReasonsTicked.clear();
+    clubReasonsTicked.clear();
+});
+
 // Not a member, so that it goes on when the screen is closed first.
 Task<> Submit(DatabasePath path, std::string json, PopUp screen) {
     co_await RealtimeSaveManager::SaveRawJsonWithoutPlayerId(path, std::move(json));
@@ -34,9 +43,15 @@ REGISTER_COMPONENT(ReportButtonScript);
 REGISTER_COMPONENT(ClubInfoReportScript);
 
 void ReportButtonScript::Setup(DatabasePath reportsOnTarget,
-                               std::initializer_list<Strings::Entry> reasons) {
+                               std::initializer_list<Strings::Entry> reasons,
+                               std::vector<bool>& ticked) {
     for (std::size_t index = 0; index < reasons.size(); ++index) {
         checkBoxes.at(index).Set("text", reasons.begin()[index]());
+    }
+    ticked.resize(checkBoxes.size());
+    for (std::size_t index = 0; index < checkBoxes.size(); ++index) {
+        checkBoxes[index].SetOn(ticked[index]);
+        checkBoxes[index].OnToggled(this, [&ticked, index](bool on) { ticked[index] = on; });
     }
     const DatabasePath path = reportsOnTarget / RealtimeSaveManager::PLAYER_ID;
     submitButton.OnClick(this, [this, path] { Report(path); });
@@ -60,7 +75,8 @@ Task<> CreatePanel::PlayerReport(User user, ClubFirebasePart club) {
     popup->Self().RequireComponent<ReportButtonScript>()->Setup(
         RealtimeSaveManager::playerReportsPath / user.firebaseId,
         {Strings::OffensiveName, Strings::InappropriateGoonNames, Strings::GoonAbnormalities,
-         Strings::BattleAbnormalities});
+         Strings::BattleAbnormalities},
+        playerReasonsTicked);
     popup->Self().GetComponentInChildren<PlayerInfoScript>()->SetUser(user, club);
 }
 
@@ -68,7 +84,7 @@ Task<> CreatePanel::ClubReport(ClubFirebasePart club) {
     const PopUp popup = co_await OnlyInfoPopup(InfoPopupType::ClubReport);
     popup->Self().RequireComponent<ReportButtonScript>()->Setup(
         RealtimeSaveManager::clubReportsPath / club.clubId,
-        {Strings::OffensiveName, Strings::OffensiveMessageOrNote});
+        {Strings::OffensiveName, Strings::OffensiveMessageOrNote}, clubReasonsTicked);
     popup->Self().GetComponentInChildren<ClubScript>()->SetClubFirebasePart(club);
 }
 

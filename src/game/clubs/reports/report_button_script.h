@@ -12,8 +12,10 @@ class ReportButtonScript : public Component {
 public:
     using Component::Component;
 
-    // `reasons` label the boxes, in the order in which they are stored.
-    void Setup(DatabasePath reportsOnTarget, std::initializer_list<Strings::Entry> reasons);
+    // `reasons` label the boxes, in the order in which they are stored. The boxes start as
+    // `ticked` holds them, and it follows what the player ticks.
+    void Setup(DatabasePath reportsOnTarget, std::initializer_list<Strings::Entry> reasons,
+               std::vector<bool>& ticked);
 
 private:
     void Report(const DatabasePath& path);

@@ -1,5 +1,6 @@
 #include "game/clubs/shop/club_shop_content_view.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/cloud/gateway/club_saves.h"
 #include "game/core/content/content_helper.h"
 #include "game/core/profile/player_profile_manager.h"
@@ -54,12 +55,15 @@ void ClubShopContentView::Buy() {
     if (!CheckPoints()) {
         return;
     }
+    // Handed over however the news of the spent points fares.
+    const ScopeExit handOver([this] {
+        if (offer.forEveryone) {
+            SendGift();
+        } else {
+            offer.content.GiveReward();
+        }
+    });
     MoneyManager::instance->AddContributionPoints(-offer.price);
-    if (offer.forEveryone) {
-        SendGift();
-    } else {
-        offer.content.GiveReward();
-    }
 }
 
 Task<> ClubShopContentView::SendGift() {

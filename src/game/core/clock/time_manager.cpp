@@ -43,8 +43,11 @@ void TimeManager::LoadStartTimestamp(std::int64_t timestamp) {
 }
 
 std::int64_t TimeManager::CurrentTimestamp() const {
-    const double seconds = Time::RealNow() - LoadManager::instance->startRealTime;
-    return state.startTimestamp + ToInt64(seconds * MILLISECONDS_IN_A_SECOND);
+    return state.startTimestamp + ToInt64(SecondsSinceStart() * MILLISECONDS_IN_A_SECOND);
+}
+
+double TimeManager::SecondsSinceStart() const {
+    return Time::RealNow() - LoadManager::instance->startRealTime;
 }
 
 float TimeManager::ElapsedTime() const {
@@ -133,8 +136,14 @@ std::string TimeManager::RankListsUpdateTimer() const {
     return ConvertLongTimestampToHHMMSSString(nextUpdate - CurrentTimestamp());
 }
 
+// The first turn falls while the loading screen holds game time still, when nothing may tick: the
+// first tick that counts is then a second after the screen has gone.
 void TimeManager::OnStart() {
-    Repeat(0, 1, [this] { UpdateEverySecond(); });
+    Repeat(0, 1, [this] {
+        if (Time::Scale() > 0) {
+            UpdateEverySecond();
+        }
+    });
 }
 
 void TimeManager::UpdateEverySecond() {

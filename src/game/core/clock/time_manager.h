@@ -31,6 +31,7 @@ public:
 
     // The time. The start is when this load took the server's time, the quit the last save before.
     std::int64_t CurrentTimestamp() const;
+    double SecondsSinceStart() const;  // Real time, which the clock adds to the start.
     std::int64_t StartTimestamp() const { return state.startTimestamp; }
     std::int64_t QuitTimestamp() const { return state.quitTimestamp; }
     float ElapsedTime() const;  // Milliseconds away.

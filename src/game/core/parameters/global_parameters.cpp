@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "services/services.h"
 
@@ -22,6 +23,12 @@ constexpr std::pair<SafeTier, std::string_view> PRICE_KEYS[] = {
 };
 
 services::Listener listener;
+
+const engine::FreshStart freshStart([] {
+    listener.Remove();
+    GlobalParameters::RandomEventSystem.reset();
+    GlobalParameters::Shop.reset();
+});
 
 // Every field of something that is no record would read as 0, and so make the safes free.
 void RequireRecord(const services::Snapshot& child) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/fresh_start.h"
 #include "engine/base/log.h"
 #include "game/cloud/gateway/paths.h"
 #include "game/core/utilities/game_version.h"
@@ -20,6 +21,11 @@ struct ReportKind {
 
 ReportKind orange{.color = 0xF08000};
 ReportKind purple{.color = 0x800080};
+
+const engine::FreshStart freshStart([] {
+    orange.alreadySent = false;
+    purple.alreadySent = false;
+});
 
 void Send(ReportKind& kind, std::string_view title, std::string_view description) {
     if (std::exchange(kind.alreadySent, true)) {

@@ -4,12 +4,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/fresh_start.h"
+
 namespace game::Strings {
 namespace {
 
 using StringsData = std::map<std::string, std::string, std::less<>>;
 
 StringsData stringsData;
+
+const engine::FreshStart freshStart([] { stringsData.clear(); });
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/core/utilities/game_version.h"
 
+#include "engine/base/fresh_start.h"
 #include "services/services.h"
 
 namespace game::GameVersion {
@@ -8,6 +9,8 @@ namespace {
 const std::string DEVELOPMENT_BUILD_NUMBER = "1000";
 
 bool isDevelopmentBuild = false;
+
+const engine::FreshStart freshStart([] { isDevelopmentBuild = false; });
 
 }  // namespace
 

@@ -8,13 +8,13 @@
 namespace game {
 namespace {
 
-// From six figures on, the amounts are shortened, so that both fit under the card at the least size
-// that text has; the goon's own screen shows them in full.
+// From six figures on, the amounts are shortened and set close, so that both fit under the card at
+// the least size that text has; the goon's own screen shows them in full.
 constexpr int SHORTENED_FROM = 100'000;
 
 std::string ExperienceText(int xp, int needed) {
     if (needed < SHORTENED_FROM) {
-        return fmt::format("{}/{}", xp, needed);
+        return fmt::format("{} / {}", xp, needed);
     }
     return KMBHelper::Create(xp, true) + "/" + KMBHelper::Create(needed, true);
 }

@@ -1,5 +1,6 @@
 #include "game/fights/hub/hub_popups.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/clock/time_manager.h"
@@ -40,10 +41,13 @@ void RefreshCharges() {
         CreatePanel::NoRecharge();
         return;
     }
-    wallet.AddConsumable(ConsumableType::RechargeBatteries, -1);
-    AnalyticsManager::SendGoogleAnalytics("consumableSpent",
-                                          {{"consumableName", "rechargeBatteries"}});
-    TimeManager::instance->RefreshCharges();
+    {
+        // Refilled however the news of the spent battery fares.
+        const ScopeExit refill([] { TimeManager::instance->RefreshCharges(); });
+        wallet.AddConsumable(ConsumableType::RechargeBatteries, -1);
+        AnalyticsManager::SendGoogleAnalytics("consumableSpent",
+                                              {{"consumableName", "rechargeBatteries"}});
+    }
     FightMenuScript::instance->UpdateUI();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/cloud/records/user.h"
+#include "game/clubs/emblem/club_badge.h"
 #include "game/fights/scores/won_drew_lost_loader.h"
 #include "game/prelude.h"
 
@@ -17,14 +18,11 @@ protected:
     void ShowUser(User shown);
 
     User user;
-    ClubFirebasePart clubFirebasePart;  // No club, until it has been read.
+    // None until it has been read.
+    const ClubFirebasePart& ShownClub() const { return clubBadge.Club(); }
 
 private:
-    Task<> LoadUserClub();
-
     const bool roundsDown;
-    const std::string clubFault;
-    Task<> clubRead;
 
     Image profilePicture = Find<Image>("profilePicture");
     Image clubRankIcon = Find<Image>("clubRankIcon");
@@ -33,8 +31,7 @@ private:
     Text countryText = Find<Text>("countryText");
     Text mmrText = Find<Text>("mmrText");
     Text goonPowerText = Find<Text>("goonPowerText");
-    Object club = Find("club");
-    Text clubNameText = Find<Text>("clubNameText");
+    ClubBadge clubBadge;
     Handle<WonDrewLostLoader> wonDrewLostLoader = FindComponent<WonDrewLostLoader>("wonDrewLost");
 };
 

@@ -33,7 +33,7 @@ void RankListPlayerScript::OnClick() const {
     if (user.firebaseId == PlayerProfileManager::instance->FirebaseId()) {
         ReferenceManager::instance->PlayerProfileButton().Click();
     } else {
-        CreatePanel::PlayerCard(user, clubFirebasePart);
+        CreatePanel::PlayerCard(user, ShownClub());
     }
 }
 

@@ -1,7 +1,5 @@
 #include "game/fights/screen/user_ui_script.h"
 
-#include "game/cloud/gateway/reads.h"
-#include "game/clubs/emblem/set_index_as_uv.h"
 #include "game/core/art/country_data.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/text/kmb_helper.h"
@@ -29,11 +27,7 @@ void UserUIScript::SetUser(User shown) {
     countryFlag.SetSprite(CountryData::Get().GetFlagByCountry(code));
     countryCode.SetPlain(code);
 
-    clubLoad.Cancel();
-    UpdateClubUI(std::nullopt);
-    if (user.clubId != 0) {
-        clubLoad = LoadUserClub();
-    }
+    clubBadge.Show(user.clubId);
 }
 
 void UserUIScript::Introduce(std::string name, const std::string& picture, float goonPower) {
@@ -61,24 +55,6 @@ std::string UserUIScript::CountryCode() const {
     }
     const std::vector<std::string>& codes = CountryData::Get().countryCodes;
     return codes.at(Random::Cosmetic().Int(0, static_cast<int>(codes.size()) - 1));
-}
-
-Task<> UserUIScript::LoadUserClub() {
-    const auto read = RealtimeSaveManager::ReadClub(user.clubId);
-    co_await read.Settled();
-    if (read.Succeeded()) {
-        UpdateClubUI(read.Result());
-    }
-}
-
-void UserUIScript::UpdateClubUI(const std::optional<ClubFirebasePart>& club) const {
-    const bool inAClub = club && club->clubId != 0;
-    clubEmblem.SetActive(inAClub);
-    noClubEmblem.SetActive(!inAClub);
-    clubEmblemText.SetPlain(inAClub ? club->clubName : "");
-    if (inAClub) {
-        clubEmblem.RequireComponent<SetIndexAsUV>()->UpdateUI(club->clubEmblemIndexes);
-    }
 }
 
 void UserUIScript::UpdateMaxHealth() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "game/cloud/records/user.h"
+#include "game/clubs/emblem/club_badge.h"
 #include "game/fights/field/healthbar.h"
 #include "game/prelude.h"
 
@@ -31,13 +30,10 @@ private:
 
     void UpdateNameAndPower() const;
     std::string CountryCode() const;
-    Task<> LoadUserClub();
-    void UpdateClubUI(const std::optional<ClubFirebasePart>& club) const;
 
     const bool isPlayer = Property<bool>("isPlayer");
     User user;
     int maxHealth = 0;
-    Task<> clubLoad;
 
     Text usernameText = Find<Text>("usernameText");
     Image profileIcon = Find<Image>("profileIcon");
@@ -46,9 +42,7 @@ private:
     Text countryCode = Find<Text>("countryCode");
     Healthbar healthFill = Find<Healthbar>("healthFill");
     Text healthText = Find<Text>("healthText");
-    Object clubEmblem = Find("clubEmblem");
-    Text clubEmblemText = Find<Text>("clubEmblemText");
-    Object noClubEmblem = Find("noClubEmblem");
+    ClubBadge clubBadge{Find("clubEmblem"), Find<Text>("clubEmblemText"), Find("noClubEmblem"), ""};
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/fights/side_hustles/goon_side_hustle.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/cloud/gateway/progress_saves.h"
 #include "game/core/clock/time_manager.h"
 #include "game/core/notifications/local_notifications.h"
@@ -72,8 +73,11 @@ bool GoonSideHustle::FinishIfOver(std::int64_t now) {
 }
 
 void GoonSideHustle::FinishHustle() {
-    MoneyManager::instance->AddDiamonds(-model.finishForDiamondsPrice);
-    record.state = Finished;
+    {
+        // Finished however the news of the spent diamonds fares.
+        const ScopeExit finish([this] { record.state = Finished; });
+        MoneyManager::instance->AddDiamonds(-model.finishForDiamondsPrice);
+    }
     LocalNotifications::CancelSideHustle(model.Id());
     SaveAndReport("sideHustleFinished");
 }

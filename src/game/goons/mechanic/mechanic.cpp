@@ -1,7 +1,10 @@
 #include "game/goons/mechanic/mechanic.h"
 
+#include <optional>
 #include <utility>
 
+#include "engine/base/fresh_start.h"
+#include "engine/base/scope_exit.h"
 #include "game/cloud/gateway/collection_saves.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/wallet/money_manager.h"
@@ -15,7 +18,7 @@ constexpr std::string_view RARITY_NAMES[] = {"Zero", "One", "Two", "Three"};
 
 struct Stock {
     CardCounts duplicates{};
-    CardCounts duplicatesForConverting{};
+    std::optional<CardCounts> duplicatesForConverting;  // Only while an old save is converted.
 };
 
 Stock& StockOf(CardKind kind) {
@@ -24,14 +27,31 @@ Stock& StockOf(CardKind kind) {
     return kind == CardKind::Goon ? goons : items;
 }
 
+const engine::FreshStart freshStart([] {
+    StockOf(CardKind::Goon) = {};
+    StockOf(CardKind::Item) = {};
+});
+
+// A converted save writes every rarity, the empty ones too, and is converted once.
 void LoadStock(CardKind kind, const services::Snapshot& saved) {
     Stock& stock = StockOf(kind);
     for (int rarity = 0; rarity < NUMBER_OF_RARITIES; ++rarity) {
         stock.duplicates[rarity] = saved.Child(rarity).Int();
-        if (const int converted = std::exchange(stock.duplicatesForConverting[rarity], 0)) {
-            AddDuplicates(kind, rarity, converted);
+    }
+    if (const std::optional<CardCounts> converted =
+            std::exchange(stock.duplicatesForConverting, {})) {
+        for (int rarity = 0; rarity < NUMBER_OF_RARITIES; ++rarity) {
+            AddDuplicates(kind, rarity, (*converted)[rarity]);
         }
     }
+}
+
+void Convert(CardKind kind, int rarity, int amount) {
+    std::optional<CardCounts>& pending = StockOf(kind).duplicatesForConverting;
+    if (!pending) {
+        pending.emplace();
+    }
+    pending->at(rarity) += amount;
 }
 
 }  // namespace
@@ -42,11 +62,11 @@ void LoadData(const services::Snapshot& duplicates) {
 }
 
 void ConvertGoonDuplicates(int rarity, int amount) {
-    StockOf(CardKind::Goon).duplicatesForConverting.at(rarity) += amount;
+    Convert(CardKind::Goon, rarity, amount);
 }
 
 void ConvertItemDuplicates(int rarity, int amount) {
-    StockOf(CardKind::Item).duplicatesForConverting.at(rarity) += amount;
+    Convert(CardKind::Item, rarity, amount);
 }
 
 const CardCounts& Duplicates(CardKind kind) {
@@ -80,9 +100,15 @@ bool HasCardsToMeld(CardKind kind, int rarityYouWillGet) {
 }
 
 void Meld(CardKind kind, int rarityYouWillGet) {
-    MoneyManager::instance->AddTorches(-MELD_PRICES.at(rarityYouWillGet));
-    AddDuplicates(kind, rarityYouWillGet - 1, -CARDS_PER_MELD);
-    AddDuplicates(kind, rarityYouWillGet, 1);
+    {
+        // The cards change however the torches' news ends, so that an error there does not take
+        // the torches for nothing.
+        const ScopeExit cards([kind, rarityYouWillGet] {
+            AddDuplicates(kind, rarityYouWillGet - 1, -CARDS_PER_MELD);
+            AddDuplicates(kind, rarityYouWillGet, 1);
+        });
+        MoneyManager::instance->AddTorches(-MELD_PRICES.at(rarityYouWillGet));
+    }
     AnalyticsManager::SendGoogleAnalytics(
         "cardsMelded",
         {{"rarityGotten", RARITY_NAMES[rarityYouWillGet]}, {"goonOrItem", kind == CardKind::Goon}});

@@ -1,5 +1,6 @@
 #include "game/goons/model/addressables_manager.h"
 
+#include "engine/base/fresh_start.h"
 #include "game/goons/definitions/goon_and_item_data_lists.h"
 #include "game/goons/mechanic/mechanic.h"
 #include "game/goons/model/goon_script.h"
@@ -8,6 +9,8 @@
 
 namespace game::AddressablesManager {
 namespace {
+
+const engine::FreshStart freshStart([] { ResetValues(); });
 
 const GoonAndItemDataLists& Catalogue() {
     static const GoonAndItemDataLists catalogue = GoonAndItemDataLists::Read(

@@ -1,5 +1,6 @@
 #include "game/goons/screens/essence_button.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/cloud/gateway/collection_saves.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/core/text/kmb_helper.h"
@@ -42,8 +43,11 @@ bool EssenceButton::Checks() {
 }
 
 void EssenceButton::TakeStep() {
-    MoneyManager::instance->AddConsumable(ConsumableType::Goonabolic, -1);
-    GoonScreenScript::instance->Goon()->IncreaseEssenceLevel();
+    {
+        // Raised however the news of the spent goonabolic fares.
+        const ScopeExit raise([] { GoonScreenScript::instance->Goon()->IncreaseEssenceLevel(); });
+        MoneyManager::instance->AddConsumable(ConsumableType::Goonabolic, -1);
+    }
     GoonScreenScript::instance->BuyUpgrade(UpgradeStep::Essence);
 }
 

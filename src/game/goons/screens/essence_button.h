@@ -18,6 +18,7 @@ public:
 
     // Whether the explanation has opened by itself, which it does once for each player.
     static inline bool completedTheEssenceTutorial = false;
+    static inline const FreshStart freshStart{[] { completedTheEssenceTutorial = false; }};
 
     using HoldButton::HoldButton;
 

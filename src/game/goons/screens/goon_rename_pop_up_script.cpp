@@ -1,5 +1,6 @@
 #include "game/goons/screens/goon_rename_pop_up_script.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/wallet/money_manager.h"
@@ -22,8 +23,11 @@ void GoonRenamePopUpScript::OnClick() {
     if (MoneyManager::instance->Diamonds() < PRICE_IN_DIAMONDS) {
         CreatePanel::NoDiamonds();
         Self().RequireComponent<ClosePopUpButtonScript>()->InstantClose();
-    } else if (ChangeName()) {
-        MoneyManager::instance->AddDiamonds(-PRICE_IN_DIAMONDS);
+    } else if (!inputField.GetText().empty()) {
+        // Paid at the end however the renaming ends, so that an error on the way gives no free
+        // name.
+        const ScopeExit pay([] { MoneyManager::instance->AddDiamonds(-PRICE_IN_DIAMONDS); });
+        ChangeName();
     }
 }
 

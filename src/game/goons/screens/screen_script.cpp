@@ -1,5 +1,6 @@
 #include "game/goons/screens/screen_script.h"
 
+#include "engine/base/scope_exit.h"
 #include "engine/text/text_tools.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/text/kmb_helper.h"
@@ -84,9 +85,14 @@ void ScreenScript::BuyUpgrade(UpgradeStep step) {
 
     const int price = Shown().UpgradeTorchPrice();
     const int oldLevel = Shown().Level();
-    GainLevel();
-    if (Shown().Level() > oldLevel) {
-        MoneyManager::instance->AddTorches(-price);
+    {
+        // A level that was gained is paid for, however the rest of the step ends.
+        const ScopeExit pay([this, price, oldLevel] {
+            if (Shown().Level() > oldLevel) {
+                MoneyManager::instance->AddTorches(-price);
+            }
+        });
+        GainLevel();
     }
     UpdateUI();
 }

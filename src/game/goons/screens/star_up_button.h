@@ -11,6 +11,7 @@ class StarUpButton : public HoldButton {
 public:
     // Whether the explanation has opened by itself, which it does once for each player.
     static inline bool completedTheStarUpTutorial = false;
+    static inline const FreshStart freshStart{[] { completedTheStarUpTutorial = false; }};
 
     using HoldButton::HoldButton;
 

@@ -45,7 +45,7 @@ MissionEconomy CurrentEconomy() {
 // The lowest in level, sparing the dearest unless it is the only one.
 const Building& BuildingToUpgrade() {
     const auto& bought = BuildingManager::instance->boughtBuildingsSortedByPrice;
-    return **std::ranges::min_element(bought.begin(), bought.end() - 1, {}, &Building::level);
+    return **std::ranges::min_element(bought.begin(), bought.end() - 1, {}, &Building::Level);
 }
 
 // Gives the mission its building and its reward, and returns its goal.
@@ -136,8 +136,8 @@ void MissionButton::UpdateMissionProgress(double progress) {
 void MissionButton::AddProgress(double progress) {
     auto& record = missionFirebasePart;
     const double reached =
-        GoalIsALevel() ? TargetBuilding()->level : record.missionProgress + progress;
-    record.SetMissionProgress(std::min(reached, record.missionGoal));
+        GoalIsALevel() ? TargetBuilding()->Level() : record.missionProgress + progress;
+    record.SetMissionProgress(reached);
     RefreshMissionDisplay();
 }
 
@@ -171,9 +171,12 @@ Task<> MissionButton::OnClick() {
     }
 }
 
+// Progress is kept as it came, also past the goal; a mission done shows its goal reached.
 std::string MissionButton::ProgressText() const {
-    return fmt::format("{}/{}", KMBHelper::Create(missionFirebasePart.missionProgress, true),
-                       KMBHelper::Create(missionFirebasePart.missionGoal, true));
+    const auto& record = missionFirebasePart;
+    const double shown = record.IsFinished() ? record.missionGoal : record.missionProgress;
+    return fmt::format("{}/{}", KMBHelper::Create(shown, true),
+                       KMBHelper::Create(record.missionGoal, true));
 }
 
 Handle<Building> MissionButton::TargetBuilding() const {

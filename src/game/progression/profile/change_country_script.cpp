@@ -1,3 +1,4 @@
+#include "engine/base/scope_exit.h"
 #include "engine/text/text_tools.h"
 #include "game/cloud/gateway/reads.h"
 #include "game/core/profile/player_profile_manager.h"
@@ -28,6 +29,11 @@ private:
     void UpdateButtonInteractability() const;
     void ShowNotice(const Object& notice) const;  // An empty one hides them all.
     std::string TypedName() const { return Trimmed(usernameInputField.GetText()); }
+    // A saved country that the list lacks shows as no choice, which is no change.
+    bool CountryChosen() const {
+        const std::string country = countryDropdown->Country();
+        return !country.empty() && country != PlayerProfileManager::instance->Country();
+    }
 
     Task<> CheckUsername(std::string name, std::string country);
     void Apply(const std::string& name, const std::string& country) const;
@@ -63,8 +69,7 @@ void ChangeCountryScript::UpdateButtonInteractability() const {
                             : fault == UsernameFault::WrongCharacters ? wrongCharactersText
                             : CanPay()                                ? Object()
                                                                       : noDiamondsText;
-    const bool changed =
-        TypedName() != profile.Username() || countryDropdown->Country() != profile.Country();
+    const bool changed = TypedName() != profile.Username() || CountryChosen();
     ShowNotice(obstacle);
     button.SetInteractable(changed && !obstacle && !checking);
 }
@@ -98,12 +103,17 @@ Task<> ChangeCountryScript::CheckUsername(std::string name, std::string country)
 
 void ChangeCountryScript::Apply(const std::string& name, const std::string& country) const {
     PlayerProfileManager& profile = *PlayerProfileManager::instance;
-    MoneyManager::instance->AddDiamonds(-PRICE_IN_DIAMONDS);
-    if (name != profile.Username()) {
-        profile.SetUsername(name, profile.Username());
-    }
-    if (country != profile.Country()) {
-        profile.SetCountry(country);
+    {
+        // Changed however the news of the spent diamonds fares.
+        const ScopeExit change([&] {
+            if (name != profile.Username()) {
+                profile.SetUsername(name, profile.Username());
+            }
+            if (!country.empty() && country != profile.Country()) {
+                profile.SetCountry(country);
+            }
+        });
+        MoneyManager::instance->AddDiamonds(-PRICE_IN_DIAMONDS);
     }
     PlayerProfileScript::instance->UpdateUI();
     Self().RequireComponent<PopUpPanelScript>()->Close();

@@ -20,8 +20,8 @@ void CountryDropdown::OnCreated() {
     SetOptions(std::move(list));
 }
 
-const std::string& CountryDropdown::Country() const {
-    return CountryData::Get().countryCodes.at(Value());
+std::string CountryDropdown::Country() const {
+    return Value() == NO_CHOICE ? "" : CountryData::Get().countryCodes.at(Value());
 }
 
 void CountryDropdown::SetCountry(std::string_view countryCode) {

@@ -9,8 +9,9 @@ class CountryDropdown : public Dropdown {
 public:
     using Dropdown::Dropdown;
 
-    // As a two-letter code. One that is not listed selects the first country.
-    const std::string& Country() const;
+    // As a two-letter code; empty while none is chosen. Setting one that is not listed chooses
+    // none.
+    std::string Country() const;
     void SetCountry(std::string_view countryCode);
 
     // Preselects the country of the player's internet address, unless they choose first. Without a

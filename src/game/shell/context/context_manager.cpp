@@ -1,5 +1,6 @@
 #include "game/shell/context/context_manager.h"
 
+#include "engine/base/fresh_start.h"
 #include "engine/scene/later.h"
 #include "game/city/camera/camera_script.h"
 #include "game/shell/scene_names.h"
@@ -15,6 +16,11 @@ constexpr std::string_view CITY = "City";
 
 std::map<std::string, Object> allContextUpdaters;
 std::vector<Object> currentContext;
+
+const FreshStart freshStart([] {
+    allContextUpdaters.clear();
+    currentContext.clear();
+});
 
 bool IsNamedIn(const Object& menu, const std::vector<std::string>& names) {
     return std::ranges::find(names, menu.Name()) != names.end();

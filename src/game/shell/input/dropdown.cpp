@@ -24,20 +24,20 @@ void Dropdown::SetOptions(std::vector<OptionData> list) {
 }
 
 void Dropdown::SetValue(int index) {
-    value = index >= 0 && index < std::ssize(options) ? index : 0;
+    value = index >= 0 && index < std::ssize(options) ? index : NO_CHOICE;
     Self().Set("value", value);
-    Self().Set("image", options.empty() ? "" : options[value].image);
+    Self().Set("image", HasChoice() ? options[value].image : "");
     SetValuesActive(false);
     OnValueChanged.Raise();
 }
 
 void Dropdown::SetValuesActive(bool active) {
     open = active;
-    inputField.SetText(open || options.empty() ? "" : options[value].text);
+    inputField.SetText(open || !HasChoice() ? "" : options[value].text);
     Self().Set("open", open);
     if (open) {
         UpdateUI();
-        Self().Call("snapToRow", {value});
+        Self().Call("snapToRow", {std::max(value, 0)});
     }
 }
 

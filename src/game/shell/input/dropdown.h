@@ -21,7 +21,9 @@ public:
     void SetOptions(std::vector<OptionData> list);
     void ClearOptions() { SetOptions({}); }
 
-    // The index of the selected option. Setting it closes the list.
+    // The index of the selected option, or NO_CHOICE. Setting it closes the list; an index that
+    // names no option leaves the field blank until the player picks one.
+    static constexpr int NO_CHOICE = -1;
     int Value() const { return value; }
     void SetValue(int index);
 
@@ -38,6 +40,8 @@ private:
     void OnDisabled() override { SetValuesActive(false); }
 
     void UpdateUI() const;
+    // Also false before the options are set.
+    bool HasChoice() const { return value >= 0 && value < std::ssize(options); }
 
     const InputField inputField = Find<InputField>("inputField");
     std::vector<OptionData> options;

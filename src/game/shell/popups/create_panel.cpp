@@ -1,5 +1,6 @@
 #include "game/shell/popups/create_panel.h"
 
+#include "engine/base/fresh_start.h"
 #include "engine/scene/scenes.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/shell/popups/blur_script.h"
@@ -12,6 +13,8 @@ constexpr std::string_view BLUR = "Canvas/SafeArea/Blur";
 constexpr std::string_view EVENT_BLUR = "Canvas/SafeArea/EventBlur";
 
 int guardsHeld = 0;
+
+const engine::FreshStart freshStart([] { guardsHeld = 0; });
 
 Task<Object> ShowOver(Object overlay, std::string address, Object parent) {
     const Object instance = co_await Load(address, parent ? parent : overlay);

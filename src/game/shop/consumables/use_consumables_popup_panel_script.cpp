@@ -1,5 +1,6 @@
 #include "game/shop/consumables/use_consumables_popup_panel_script.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/text/kmb_helper.h"
@@ -73,8 +74,11 @@ void UseConsumablesPopupPanelScript::OnConfirm() const {
         UseTakebacks();
         return;
     }
-    PayOut(PackCurrency(), PackReward(), Self());
-    MoneyManager::instance->AddConsumable(type, -amount);
+    const Currency currency = PackCurrency();
+    const double reward = PackReward();
+    // Used up after the pay-out however that ends, so that an error there gives nothing for free.
+    const ScopeExit use([this, amount] { MoneyManager::instance->AddConsumable(type, -amount); });
+    PayOut(currency, reward, Self());
 }
 
 void UseConsumablesPopupPanelScript::UseTakebacks() const {
@@ -82,9 +86,12 @@ void UseConsumablesPopupPanelScript::UseTakebacks() const {
     ConsumableRules::LadderPlace place{ladder->PveLevel(), ladder->PveSublevel()};
     const int used = ConsumableRules::TakeBack(place, leftRightArrows->SelectedAmount());
     if (used > 0) {
+        // Used up however the news of the ladder's place ends.
+        const ScopeExit use([this, used] {
+            MoneyManager::instance->SetConsumable(type, ConsumableHelper::GetAmount(type) - used);
+        });
         ladder->SetPveLevel(place.level);
         ladder->SetPveSublevel(place.sublevel);
-        MoneyManager::instance->SetConsumable(type, ConsumableHelper::GetAmount(type) - used);
     }
 }
 

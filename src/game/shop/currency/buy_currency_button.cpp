@@ -1,3 +1,4 @@
+#include "engine/base/scope_exit.h"
 #include "game/core/audio/audio_controller.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/text/kmb_helper.h"
@@ -55,11 +56,16 @@ void BuyCurrencyButton::Buy(const Object& origin) const {
         CreatePanel::NoDiamonds();
         return;
     }
-    MoneyManager::instance->AddDiamonds(-price);
-    AnalyticsManager::SendGoogleAnalytics(
-        "rawCurrencyBought", {{"currencyHours", hours},
-                              {"currencyType", currency == Currency::Cash ? "cash" : "torches"}});
-    PayOut(currency, Amount(), origin);
+    {
+        // Paid out however the news of the spent diamonds fares.
+        const ScopeExit payOut(
+            [this, amount = Amount(), origin] { PayOut(currency, amount, origin); });
+        MoneyManager::instance->AddDiamonds(-price);
+        AnalyticsManager::SendGoogleAnalytics(
+            "rawCurrencyBought",
+            {{"currencyHours", hours},
+             {"currencyType", currency == Currency::Cash ? "cash" : "torches"}});
+    }
     AudioController::PlaySound(Sound::BuyFromShop);
 }
 

@@ -1,5 +1,6 @@
 #include "game/shop/safes/safe_popups.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/core/art/color_manager.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/core/audio/audio_controller.h"
@@ -57,8 +58,11 @@ void Pay(Handle<SafeScript> safe, int amount, bool tenSafes) {
         NoDiamonds();
         return;
     }
-    MoneyManager::instance->AddDiamonds(-*safe->PriceOf(amount));
-    safe->AddSafes(amount);
+    {
+        // Handed over however the news of the spent diamonds fares.
+        const ScopeExit handOver([safe, amount] { safe->AddSafes(amount); });
+        MoneyManager::instance->AddDiamonds(-*safe->PriceOf(amount));
+    }
     AudioController::PlaySound(Sound::BuyFromShop);
     SendToInventorySafes(safe, tenSafes);
 }

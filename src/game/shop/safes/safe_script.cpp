@@ -1,5 +1,6 @@
 #include "game/shop/safes/safe_script.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/cloud/gateway/shop_saves.h"
 #include "game/clubs/missions/club_mission_manager.h"
 #include "game/core/art/sprite_manager.h"
@@ -158,10 +159,16 @@ bool SafeScript::OpenSafes(int amount) {
 
 Task<> SafeScript::Open(int amount) {
     const std::vector<Prize> fixed = FixedPrizes(ScriptedPrizes::Get(), CurrentProgress(), amount);
-    const Winnings winnings = GrantPrizes(
-        DrawOpening(singleSafeData, tenthSafeData, amount, fixed, Random::Shared()), Grant);
-    MoneyManager::instance->AddTorches(winnings.mainTorches + winnings.otherTorches);
-    AddSafes(-amount);
+    const std::vector<PrizePair> drawn =
+        DrawOpening(singleSafeData, tenthSafeData, amount, fixed, Random::Shared());
+    Winnings winnings;
+    {
+        // Consumed after the prizes however the granting ends, so that an error there gives
+        // nothing for free.
+        const ScopeExit consume([this, amount] { AddSafes(-amount); });
+        winnings = GrantPrizes(drawn, Grant);
+        MoneyManager::instance->AddTorches(winnings.mainTorches + winnings.otherTorches);
+    }
 
     const Prize& best = winnings.main.prize;
     co_await OpenSafeAnimation::instance->Play(
@@ -176,10 +183,13 @@ void ConsumableSafeScript::PopulateSafePrizes() {
 
 Task<> ConsumableSafeScript::Open(int amount) {
     const ConsumablesPackage won = singleConsumableSafeData.GetSafePrizes(amount, Random::Shared());
-    for (int type = 0; type < CONSUMABLE_TYPE_COUNT; ++type) {
-        MoneyManager::instance->AddConsumable(static_cast<ConsumableType>(type), won.counts[type]);
+    {
+        const ScopeExit consume([this, amount] { AddSafes(-amount); });
+        for (int type = 0; type < CONSUMABLE_TYPE_COUNT; ++type) {
+            MoneyManager::instance->AddConsumable(static_cast<ConsumableType>(type),
+                                                  won.counts[type]);
+        }
     }
-    AddSafes(-amount);
 
     co_await OpenSafeAnimation::instance->Play(
         OpenSafeAnimation::GetAnimationTypeFromGoon(amount > 1, nullptr), Sprite(), 0);

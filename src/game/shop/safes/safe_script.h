@@ -54,6 +54,7 @@ protected:
     virtual bool HasPrizes() const;
 
     // Grants the prizes and takes the safes before its first wait, so that both are saved together.
+    // The safes are taken however the granting ends.
     virtual Task<> Open(int amount);
 
 private:

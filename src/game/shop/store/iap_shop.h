@@ -49,6 +49,7 @@ private:
 
     // Paid for, but with nothing to grant. Each pays for the next purchase of its product.
     static inline std::vector<services::Order> unclaimedOrders;
+    static inline const FreshStart freshStart{[] { unclaimedOrders.clear(); }};
 
     std::map<std::string, Goods> goodsByProduct;
     bool isInitialized = false;

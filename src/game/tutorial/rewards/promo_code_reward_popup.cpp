@@ -40,10 +40,12 @@ private:
 }  // namespace
 
 Task<PopUp> CreatePanel::PromoCodeRewardsPopUp() {
-    const PopUp popup = co_await Open("UI_PU_I_PromoCodeRewards");
+    const PopUp popup = co_await Open("UI_PU_ELEMENT_PromoCodeRewardsPopup");
     popup->Self().RequireComponent<PromoCodeRewardPopup>()->GiveRewards();
-    popup->CloseOnBack();
-    popup->CloseOnConfirm();
+    // Unlike most popups, both of its buttons close it without a sound.
+    for (const Button& button : {popup->closeButton, popup->confirmButton}) {
+        button.OnClick(popup.Get(), [popup] { popup->Close(); });
+    }
     co_return popup;
 }
 
