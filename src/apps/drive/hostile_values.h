@@ -17,8 +17,9 @@ constexpr std::string_view SIGN_OF_MARKUP = "ZQXJ";
 // On one line and without double quotes, so that a scenario can type it.
 std::string Text(engine::Random& random);
 
-// Spoils about `share` of the values in `tree`: most become extremes of their own kind, and some
-// go missing or are copied to a key that means nothing.
+// Spoils about `share` of the values in `tree`: most become extremes of their own kind, or numbers
+// just outside what the game's content holds, and some go missing or are copied to a key that means
+// nothing, such as one past the end of a list.
 void Damage(nlohmann::json& tree, float share, engine::Random& random);
 
 // Turns about `share` of the nodes in `tree` into values of any kind.

@@ -19,5 +19,39 @@ TEST(MissionLevels, TheMapStartsOverAfterItsLastCity) {
     EXPECT_EQ(NextLogicalLevel(9, 9, CITIES), 9);
 }
 
+// Whatever the size of the map, the level that the rules reach at each mission level, played from
+// the start, is the one they are said to reach, and the only one of its country's place.
+TEST(MissionLevels, TheLevelReachedFollowsFromTheMissionLevel) {
+    for (const int cities : {15, 30, 45}) {
+        int logical = 1;
+        for (int level = 1; level <= 200; ++level) {
+            logical = NextLogicalLevel(logical, level, cities);
+            ASSERT_EQ(LogicalLevelAt(level, cities), logical) << level << " of " << cities;
+            for (int other = -2; other <= cities + 5; ++other) {
+                EXPECT_EQ(CanBeLogicalLevel(other, level, cities),
+                          other == logical ||
+                              (level > LAST_LEVEL_OF_FIRST_COUNTRY && other >= FIRST_CITY_LEVEL &&
+                               other <= level && other < FIRST_CITY_LEVEL + cities &&
+                               (other - logical) % CITIES_PER_COUNTRY == 0))
+                    << other << " at " << level << " of " << cities;
+            }
+        }
+    }
+}
+
+// A map that grows by a country keeps the player where he was, and he goes on from there.
+TEST(MissionLevels, AGrownMapKeepsThePlayerInHisCity) {
+    constexpr int BEFORE = 30;
+    constexpr int AFTER = 45;
+    int logical = LogicalLevelAt(40, BEFORE);
+    EXPECT_EQ(logical, 10);
+    EXPECT_TRUE(CanBeLogicalLevel(logical, 40, AFTER));
+    for (int level = 41; level <= 78; ++level) {
+        logical = NextLogicalLevel(logical, level, AFTER);
+        EXPECT_TRUE(CanBeLogicalLevel(logical, level, AFTER)) << level;
+    }
+    EXPECT_EQ(logical, 3);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,10 +1,12 @@
 #include "game/city/buildings/building.h"
 #include "game/city/buildings/building_manager.h"
+#include "game/city/map/map_manager.h"
 #include "game/cloud/gateway/realtime_save_manager.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/cloud/records/load_records.h"
 #include "game/cloud/watchers/game_watchers.h"
 #include "game/core/clock/time_manager.h"
+#include "game/core/profile/mission_levels.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/scene/game_manager.h"
 #include "game/core/scene/reference_manager.h"
@@ -68,9 +70,10 @@ void LoadManager::HandOverCoreState() {
     const Snapshot state = savedGame.Child("gameManager");
     const auto clock = FromJson<TimeManagerLoad>(state.RawJson(), BadValue::Throw);
     const auto wallet = FromJson<MoneyManagerLoad>(state.RawJson(), BadValue::Throw);
-    if (const Snapshot level = state.Child("logicalMissionLevel"); level.Exists()) {
-        profile->LoadLogicalMissionLevel(level.Int());
-    }
+    // Without a level of its own the player is where the level rules have brought him.
+    const int reached =
+        LogicalLevelAt(profile->PlayerMissionLevel(), MapManager::TotalCitiesCount());
+    profile->LoadLogicalMissionLevel(state.Child("logicalMissionLevel").Int(reached));
     PVEFightManager::instance->LoadData(
         FromJson<PVEFightManagerLoad>(state.RawJson(), BadValue::Throw));
     TimeManager::instance->LoadData(clock);

@@ -19,6 +19,19 @@ void PlayerProfileManager::LoadUser(User loaded) {
     OnAppearanceChanged.Raise();
 }
 
+void PlayerProfileManager::LoadLogicalMissionLevel(int level) {
+    const int totalCities = MapManager::TotalCitiesCount();
+    if (CanBeLogicalLevel(level, user.missionLevel, totalCities)) {
+        logicalPlayerMissionLevel = level;
+        return;
+    }
+    logicalPlayerMissionLevel = LogicalLevelAt(user.missionLevel, totalCities);
+    Log::Warning(
+        "PlayerProfileManager: logical mission level {} cannot go with mission level {}; "
+        "{} is taken",
+        level, user.missionLevel, logicalPlayerMissionLevel);
+}
+
 void PlayerProfileManager::LoadPlayerClubJoinRequests(const services::Snapshot& snapshot) {
     if (snapshot.Exists()) {
         playerClubJoinRequestList = FromJson<PlayerClubJoinRequestList>(snapshot.RawJson());

@@ -19,7 +19,9 @@ public:
 
     // For the load: nothing is saved.
     void LoadUser(User loaded);
-    void LoadLogicalMissionLevel(int level) { logicalPlayerMissionLevel = level; }
+    // A level that the rules cannot have reached from the mission level, which the user must be
+    // loaded with first, gives way to the one they reach: the map may not hold it.
+    void LoadLogicalMissionLevel(int level);
     void LoadPlayerClubJoinRequests(const services::Snapshot& snapshot);
 
     // Who the player is.

@@ -1,0 +1,67 @@
+// What the load makes of a saved logical level, read as the load reads it.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/app.h"
+#include "game/city/map/map_manager.h"
+#include "game/core/profile/player_profile_manager.h"
+#include "services/database/snapshot.h"
+
+namespace game {
+namespace {
+
+struct SavedLevel {
+    const char* stored;  // The JSON under gameManager/logicalMissionLevel.
+    int missionLevel;
+    int logicalLevel;  // What the game plays at.
+};
+
+std::ostream& operator<<(std::ostream& out, const SavedLevel& row) {
+    return out << row.stored << " at mission level " << row.missionLevel;
+}
+
+class SavedLevels : public testing::TestWithParam<SavedLevel> {
+protected:
+    ~SavedLevels() override { App::Shutdown(); }
+
+    Handle<PlayerProfileManager> profile =
+        Object::Create("Managers").AddComponent<PlayerProfileManager>();
+};
+
+// The rows are for the map of two countries, thirty cities: levels 3 to 32.
+TEST_P(SavedLevels, TheGamePlaysWhereTheLevelRulesHaveBroughtThePlayer) {
+    ASSERT_EQ(MapManager::TotalCitiesCount(), 30);
+    const SavedLevel& row = GetParam();
+    const services::Snapshot saved("logicalMissionLevel", nlohmann::json::parse(row.stored));
+    profile->LoadUser({.missionLevel = row.missionLevel});
+    profile->LoadLogicalMissionLevel(saved.Int());
+    EXPECT_EQ(profile->LogicalPlayerMissionLevel(), row.logicalLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(NotOnTheMap, SavedLevels,
+                         testing::Values(SavedLevel{"45", 50, 20}, SavedLevel{"50", 50, 20},
+                                         SavedLevel{"1000000000", 50, 20},
+                                         SavedLevel{"2147483647", 50, 20}, SavedLevel{"-1", 50, 20},
+                                         SavedLevel{"-1000", 50, 20}, SavedLevel{"0.5", 50, 20},
+                                         SavedLevel{"0", 50, 20}, SavedLevel{"33", 50, 20},
+                                         SavedLevel{"33", 33, 3},
+                                         SavedLevel{"33", 1000000000, 10}));
+
+// A city of the map that the mission level is not in step with: it would run past the last city
+// without going back to the first.
+INSTANTIATE_TEST_SUITE_P(OutOfStep, SavedLevels,
+                         testing::Values(SavedLevel{"10", 50, 20}, SavedLevel{"21", 50, 20},
+                                         SavedLevel{"30", 20, 20}, SavedLevel{"12", 10, 10},
+                                         SavedLevel{"1", 2, 2}, SavedLevel{"3", 1, 1}));
+
+// Levels that the rules reach, also on a map that has grown by a country since the player went
+// round it, are kept.
+INSTANTIATE_TEST_SUITE_P(Reached, SavedLevels,
+                         testing::Values(SavedLevel{"20", 50, 20}, SavedLevel{"5", 50, 5},
+                                         SavedLevel{"32", 32, 32}, SavedLevel{"3", 33, 3},
+                                         SavedLevel{"18", 18, 18}, SavedLevel{"1", 1, 1},
+                                         SavedLevel{"20.4", 50, 20}));
+
+}  // namespace
+}  // namespace game
