@@ -16,17 +16,21 @@ public:
 private:
     void OnCreated() override;
     void OnEnabled() override;
+    void OnDestroyed() override;
 
     void SetLocation(Location chosen);
     void FilterClubs();
     void LoadClubs(std::string query);
     Task<> Fetch(std::string query);
+    void StopLoading();
     void UpdateHolders();
 
     std::vector<ClubFirebasePart> clubs;
     std::vector<Handle<ClubInClubList>> holders;
     Location location = Location::Local;
     Task<> loading;
+    // What `loading` waits for. It belongs to nobody, so it stops only when `loading` does.
+    Task<std::vector<ClubFirebasePart>> fetching;
 
     Handle<ChooseAvailabilityScript> chooseAvailabilityScript =
         FindComponent<ChooseAvailabilityScript>("availabilityButton");
@@ -62,6 +66,10 @@ void ClubListScript::OnEnabled() {
     LoadClubs(ClubQuery::First(PlayerProfileManager::instance->Country()));
 }
 
+void ClubListScript::OnDestroyed() {
+    StopLoading();
+}
+
 void ClubListScript::SetLocation(Location chosen) {
     location = chosen;
     localityButton.Set("worldwide", location == Location::Global);
@@ -75,14 +83,21 @@ void ClubListScript::FilterClubs() {
 }
 
 void ClubListScript::LoadClubs(std::string query) {
-    loading.Cancel();
+    StopLoading();
     loading = Fetch(std::move(query));
+}
+
+// The waiter first, so that it does not take the stopped fetch for a failed one.
+void ClubListScript::StopLoading() {
+    loading.Cancel();
+    fetching.Cancel();
 }
 
 Task<> ClubListScript::Fetch(std::string query) {
     clubs.clear();
     loadingScreen.SetActive(true);
-    const auto fetch = ClubQuery::FetchDataFromCloudFunction(std::move(query));
+    fetching = ClubQuery::FetchDataFromCloudFunction(std::move(query));
+    const auto fetch = fetching;
     co_await fetch.Settled();
     if (fetch.Failed()) {
         Log::Error("Failed to load clubs: {}", fetch.ErrorMessage());
