@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <cctype>
-#include <map>
 
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
@@ -14,34 +13,17 @@ namespace {
 
 Host* currentHost = nullptr;
 
-class UnseenView : public View {
-public:
-    std::optional<Value> Get(std::string_view property) override {
-        const auto found = properties.find(property);
-        return found == properties.end() ? std::nullopt : std::optional(found->second);
-    }
-
-    bool Set(std::string_view property, const Value& value) override {
-        properties.insert_or_assign(std::string(property), value);
-        return true;
-    }
-
-    std::optional<Value> Call(std::string_view, const Value::List&) override { return {}; }
-    bool Connect(std::string_view, SignalHandler) override { return true; }
-    void AttachTo(View*) override {}
-    void StackBefore(View&) override {}
-    void StackAfter(View&) override {}
-    std::optional<ViewTree> Clone(View*) override { return {}; }
-    std::optional<ViewTree> Spawn(std::string_view, View*) override { return {}; }
-    Rect ScreenRect() override { return {}; }
-    Vec2 FromScreen(Vec2 point) override { return point; }
-    void LayOutNow() override {}
-
-private:
-    std::map<std::string, Value, std::less<>> properties;
-};
-
 }  // namespace
+
+std::optional<Value> UnseenView::Get(std::string_view property) {
+    const auto found = properties.find(property);
+    return found == properties.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool UnseenView::Set(std::string_view property, const Value& value) {
+    properties.insert_or_assign(std::string(property), value);
+    return true;
+}
 
 Host& Host::Current() {
     if (!currentHost) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,27 @@
 #include "engine/scene/view.h"
 
 namespace engine {
+
+// An item of the host without a window. It remembers its properties and nothing else: it has no
+// functions, so a call finds none, and its signals never fire.
+class UnseenView : public View {
+public:
+    std::optional<Value> Get(std::string_view property) override;
+    bool Set(std::string_view property, const Value& value) override;
+    std::optional<Value> Call(std::string_view, const Value::List&) override { return {}; }
+    bool Connect(std::string_view, SignalHandler) override { return true; }
+    void AttachTo(View*) override {}
+    void StackBefore(View&) override {}
+    void StackAfter(View&) override {}
+    std::optional<ViewTree> Clone(View*) override { return {}; }
+    std::optional<ViewTree> Spawn(std::string_view, View*) override { return {}; }
+    Rect ScreenRect() override { return {}; }
+    Vec2 FromScreen(Vec2 point) override { return point; }
+    void LayOutNow() override {}
+
+private:
+    std::map<std::string, Value, std::less<>> properties;
+};
 
 // What the engine needs of the renderer and the device. Game code uses Screen and Device instead.
 // As it stands this is a host without a window, whose items only remember their properties; it

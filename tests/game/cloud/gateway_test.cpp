@@ -3,24 +3,22 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "backend/backend.h"
 #include "engine/scene/app.h"
 #include "game/cloud/gateway/realtime_save_manager.h"
 #include "game/cloud/gateway/write_fence.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/core/clock/time_manager.h"
 #include "game/core/profile/player_profile_manager.h"
-#include "services/connection/direct_transport.h"
-#include "services/service_hub.h"
+#include "support/local_backend.h"
 
 namespace game::RealtimeSaveManager {
 namespace {
 
 using nlohmann::json;
 
-class Gateway : public testing::Test {
+class Gateway : public testing::Test, protected LocalBackend {
 protected:
-    Gateway() {
+    Gateway() : LocalBackend("gateway") {
         PLAYER_ID = Await(services::Auth().SignInAsGuest()).userId;
         const Object managers = Object::Create("Managers");
         managers.SetActive(false);
@@ -35,26 +33,6 @@ protected:
     ~Gateway() override {
         App::Shutdown();
         WriteFence::LowerAll();
-        hub.reset();
-        std::filesystem::remove_all(folder);
-    }
-
-    void Settle() {
-        do {
-            hub->Flush();
-            hub->Pump();
-        } while (hub->Busy());
-    }
-
-    template <class T>
-    T Await(const Task<T>& task) {
-        Settle();
-        return task.Result();
-    }
-
-    json Stored(const DatabasePath& path) {
-        Settle();
-        return backend.Get(path.Text());
     }
 
     // The one entry of a player's inbox, or null.
@@ -75,15 +53,6 @@ protected:
         PlayerProfileManager::instance->LoadUser({.username = "Mo", .clubId = 7, .clubRole = role});
         SavePlayerUsername("Mo", "");
     }
-
-    const std::filesystem::path folder =
-        testing::TempDir() + "torchtown-gateway-" + std::to_string(getpid());
-    backend::Backend backend{{.cheapPasswordHashing = true}};
-    std::unique_ptr<services::ServiceHub> hub =
-        std::make_unique<services::ServiceHub>(services::HubOptions{
-            .deviceFolder = folder,
-            .transport = std::make_unique<services::DirectTransport>(backend),
-        });
 };
 
 TEST_F(Gateway, AnEmptyTextRemovesItsKeyWhileZeroAndFalseAreKept) {

@@ -8,7 +8,6 @@
 
 #include <functional>
 
-#include "backend/backend.h"
 #include "engine/platform/host.h"
 #include "engine/scene/app.h"
 #include "game/city/buildings/building.h"
@@ -24,9 +23,8 @@
 #include "game/goons/model/addressables_manager.h"
 #include "game/progression/missions/mission_manager.h"
 #include "game/shop/safes/safe_script.h"
-#include "services/connection/direct_transport.h"
 #include "services/database/snapshot.h"
-#include "services/service_hub.h"
+#include "support/local_backend.h"
 
 namespace game {
 namespace {
@@ -38,29 +36,9 @@ constexpr double TORCHES = 5000;
 
 // Items that only remember their properties, and take any call, as a template's would.
 class AnsweringHost : public Host {
-    class AnsweringView : public View {
+    class AnsweringView : public UnseenView {
     public:
-        std::optional<Value> Get(std::string_view property) override {
-            const auto found = properties.find(property);
-            return found == properties.end() ? std::nullopt : std::optional(found->second);
-        }
-        bool Set(std::string_view property, const Value& value) override {
-            properties.insert_or_assign(std::string(property), value);
-            return true;
-        }
         std::optional<Value> Call(std::string_view, const Value::List&) override { return Value(); }
-        bool Connect(std::string_view, SignalHandler) override { return true; }
-        void AttachTo(View*) override {}
-        void StackBefore(View&) override {}
-        void StackAfter(View&) override {}
-        std::optional<ViewTree> Clone(View*) override { return {}; }
-        std::optional<ViewTree> Spawn(std::string_view, View*) override { return {}; }
-        Rect ScreenRect() override { return {}; }
-        Vec2 FromScreen(Vec2 point) override { return point; }
-        void LayOutNow() override {}
-
-    private:
-        std::map<std::string, Value, std::less<>> properties;
     };
 
 public:
@@ -83,9 +61,9 @@ void PrintTo(const Trade& trade, std::ostream* out) {
 // A scene with the wallet and the backend, and without the missions: every trade tells the
 // missions, and that step fails as it would once their manager is gone. A listener that throws
 // would not do, as each listener is told apart and its error stays with it.
-class Spending : public testing::TestWithParam<Trade> {
+class Spending : public testing::TestWithParam<Trade>, protected LocalBackend {
 protected:
-    Spending() {
+    Spending() : LocalBackend("spending") {
         RealtimeSaveManager::PLAYER_ID = Await(services::Auth().SignInAsGuest()).userId;
         WatchEscapedErrors([this](std::string_view error) { escapedErrors.emplace_back(error); });
         managers.SetActive(false);
@@ -107,36 +85,8 @@ protected:
         Mechanic::LoadData(services::Snapshot("duplicates", nullptr));
         AddressablesManager::ResetValues();
         WatchEscapedErrors({});
-        hub.reset();
-        std::filesystem::remove_all(folder);
     }
 
-    void Settle() {
-        do {
-            hub->Flush();
-            hub->Pump();
-        } while (hub->Busy());
-    }
-
-    template <class T>
-    T Await(const Task<T>& task) {
-        Settle();
-        return task.Result();
-    }
-
-    json Stored(std::string_view below) {
-        Settle();
-        return backend.Get(RealtimeSaveManager::PlayerPath().Text() + "/" + std::string(below));
-    }
-
-    const std::filesystem::path folder =
-        testing::TempDir() + "torchtown-spending-" + std::to_string(getpid());
-    backend::Backend backend{{.cheapPasswordHashing = true}};
-    std::unique_ptr<services::ServiceHub> hub =
-        std::make_unique<services::ServiceHub>(services::HubOptions{
-            .deviceFolder = folder,
-            .transport = std::make_unique<services::DirectTransport>(backend),
-        });
     AnsweringHost host;
     const Object managers = Object::Create("Managers");
     std::vector<std::string> escapedErrors;
@@ -197,7 +147,7 @@ std::map<std::string, json> Meld(const Object&) {
 // The step that fails comes between what is given and what is taken.
 TEST_P(Spending, NothingForFreeAndNothingForNothing) {
     for (const auto& [path, value] : GetParam().fail(managers)) {
-        EXPECT_EQ(Stored(path), value) << path;
+        EXPECT_EQ(Stored(RealtimeSaveManager::PlayerPath().Below(path)), value) << path;
     }
     escapedErrors.clear();
 }
