@@ -352,5 +352,39 @@ TEST(CommitApart, AFailedCommitFailsTheTurnsAfterItAndThenTheCulpritAlone) {
     EXPECT_EQ(other.Get(other.Own("n")), 1);
 }
 
+// The database is found lost while a commit is being made apart, which then fails as the backend
+// reconnects. What waited for that commit is never sent, and holds up nothing that is sent after
+// it.
+TEST(CommitApart, WhatWaitedForACommitLostWithTheDatabaseHoldsUpNothingAfterIt) {
+    ScratchFolder folder;
+    PostgresCluster cluster;
+    Options options = QuickOptions(folder.path);
+    options.databaseUrl = cluster.Url();
+    options.syncApart = true;
+    // So that the crash keeps what was committed before it.
+    options.skipDiskSync = false;
+    Backend backend(options);
+    Client me = Guest(backend);
+    const std::string n = me.Own("n");
+    auto holder = std::make_unique<CommitHolder>(cluster);
+    backend.Together([&] { SendBatch(me, 1, Json::array({Add(n, 1)})); });
+    EXPECT_TRUE(backend.SendWhatIsOnDisk(20ms));
+
+    cluster.Crash();
+    holder = nullptr;
+    EXPECT_THROW(backend.Reconnect(), Error);
+    cluster.Start();
+    backend.Reconnect();
+    ASSERT_FALSE(backend.SendWhatIsOnDisk(10ms));
+
+    Client again(ConnectInProcess(backend));
+    again.Call("refresh", me.grant);
+    again.stream = me.stream;
+    EXPECT_EQ(again.Write(Json::array({Add(n, 1)})), R"({"refused":[]})"_json);
+    EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
+    EXPECT_FALSE(HasMail(me));
+    EXPECT_EQ(again.Get(n), 1);
+}
+
 }  // namespace
 }  // namespace backend::test
