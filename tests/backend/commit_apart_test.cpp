@@ -353,9 +353,10 @@ TEST(CommitApart, AFailedCommitFailsTheTurnsAfterItAndThenTheCulpritAlone) {
 }
 
 // The database is found lost while a commit is being made apart, which then fails as the backend
-// reconnects. What waited for that commit is never sent, and holds up nothing that is sent after
-// it.
-TEST(CommitApart, WhatWaitedForACommitLostWithTheDatabaseHoldsUpNothingAfterIt) {
+// reconnects: what waited for that commit is never sent, and holds up nothing sent after it. For a
+// while commits then wait for themselves, and one that loses its session fails the store, as a
+// commit apart does, rather than its batches alone.
+TEST(CommitApart, ACommitLostWithTheDatabaseIsNeverAnsweredNorHoldsUpWhatFollows) {
     ScratchFolder folder;
     PostgresCluster cluster;
     Options options = QuickOptions(folder.path);
@@ -384,6 +385,24 @@ TEST(CommitApart, WhatWaitedForACommitLostWithTheDatabaseHoldsUpNothingAfterIt) 
     EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
     EXPECT_FALSE(HasMail(me));
     EXPECT_EQ(again.Get(n), 1);
+
+    holder = std::make_unique<CommitHolder>(cluster);
+    auto turn = std::async(std::launch::async, [&] {
+        backend.Together([&] { SendBatch(again, 3, Json::array({Add(n, 1)})); });
+    });
+    PostgresConnection probe(cluster.Url());
+    probe.Open();
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    for (bool isWaiting = false; !isWaiting;) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "The commit never waited.";
+        probe.Run("SELECT count(*) FROM pg_locks WHERE NOT granted", {},
+                  [&](std::string_view count, std::string_view) {
+                      isWaiting = FromPostgresInteger(count) > 0;
+                  });
+    }
+    cluster.Crash();
+    turn.get();
+    EXPECT_FALSE(backend.IsAvailable());
 }
 
 }  // namespace
