@@ -129,9 +129,12 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std:
         if (pid > 0) {
             kill(pid, SIGKILL);
         }
+        const bool hasEnded = std::chrono::steady_clock::now() < deadline;
         pclose(std::exchange(output, nullptr));
         throw std::runtime_error(
-            fmt::format("The server did not start within {} s.", SERVER_PATIENCE.count()));
+            hasEnded
+                ? "The server ended before it served; see what it wrote above."
+                : fmt::format("The server did not start within {} s.", SERVER_PATIENCE.count()));
     }
 }
 
