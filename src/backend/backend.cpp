@@ -175,6 +175,10 @@ bool Backend::IsAvailable() const {
 }
 
 void Backend::Reconnect() {
+    // What waits may tell of a commit that failed, and a store that recovers from one counts its
+    // commits on from those made, so it would wait behind the next ones, and hold back all that is
+    // sent after it, if they are never made. Its sessions are being let go anyway.
+    parts->heldMail.Drop();
     parts->database.Reconnect();
 }
 

@@ -96,7 +96,8 @@ public:
 
     // False from the moment that the line to the database server breaks. Whether the last commit
     // was made is then unknown, so pass on no more messages and end every session: clients send
-    // their batches again, and each is applied once. `Reconnect` throws while it does not work.
+    // their batches again, and each is applied once. `Reconnect` throws while it does not work,
+    // and drops unsent whatever still waits for the disk.
     bool IsAvailable() const;
     void Reconnect();
 

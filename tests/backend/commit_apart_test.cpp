@@ -352,5 +352,58 @@ TEST(CommitApart, AFailedCommitFailsTheTurnsAfterItAndThenTheCulpritAlone) {
     EXPECT_EQ(other.Get(other.Own("n")), 1);
 }
 
+// The database is found lost while a commit is being made apart, which then fails as the backend
+// reconnects: what waited for that commit is never sent, and holds up nothing sent after it. For a
+// while commits then wait for themselves, and one that loses its session fails the store, as a
+// commit apart does, rather than its batches alone.
+TEST(CommitApart, ACommitLostWithTheDatabaseIsNeverAnsweredNorHoldsUpWhatFollows) {
+    ScratchFolder folder;
+    PostgresCluster cluster;
+    Options options = QuickOptions(folder.path);
+    options.databaseUrl = cluster.Url();
+    options.syncApart = true;
+    // So that the crash keeps what was committed before it.
+    options.skipDiskSync = false;
+    Backend backend(options);
+    Client me = Guest(backend);
+    const std::string n = me.Own("n");
+    auto holder = std::make_unique<CommitHolder>(cluster);
+    backend.Together([&] { SendBatch(me, 1, Json::array({Add(n, 1)})); });
+    EXPECT_TRUE(backend.SendWhatIsOnDisk(20ms));
+
+    cluster.Crash();
+    holder = nullptr;
+    EXPECT_THROW(backend.Reconnect(), Error);
+    cluster.Start();
+    backend.Reconnect();
+    ASSERT_FALSE(backend.SendWhatIsOnDisk(10ms));
+
+    Client again(ConnectInProcess(backend));
+    again.Call("refresh", me.grant);
+    again.stream = me.stream;
+    EXPECT_EQ(again.Write(Json::array({Add(n, 1)})), R"({"refused":[]})"_json);
+    EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
+    EXPECT_FALSE(HasMail(me));
+    EXPECT_EQ(again.Get(n), 1);
+
+    holder = std::make_unique<CommitHolder>(cluster);
+    auto turn = std::async(std::launch::async, [&] {
+        backend.Together([&] { SendBatch(again, 3, Json::array({Add(n, 1)})); });
+    });
+    PostgresConnection probe(cluster.Url());
+    probe.Open();
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    for (bool isWaiting = false; !isWaiting;) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "The commit never waited.";
+        probe.Run("SELECT count(*) FROM pg_locks WHERE NOT granted", {},
+                  [&](std::string_view count, std::string_view) {
+                      isWaiting = FromPostgresInteger(count) > 0;
+                  });
+    }
+    cluster.Crash();
+    turn.get();
+    EXPECT_FALSE(backend.IsAvailable());
+}
+
 }  // namespace
 }  // namespace backend::test

@@ -4,6 +4,7 @@
 #include "backend/support/test_backend.h"
 #include "support/postgres_cluster.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -21,22 +22,39 @@ using testing::StartsWith;
 
 constexpr const char* PROGRESS = "ClubMissions/7/0/missionProgress";
 
-void WaitUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
+constexpr auto PATIENCE = 60s;
+
+void WaitUntil(const std::function<bool()>& condition, std::string_view what) {
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
-            throw std::runtime_error("Waited in vain.");
+            throw std::runtime_error(
+                fmt::format("Waited {} s in vain for {}.", PATIENCE.count(), what));
         }
         std::this_thread::sleep_for(5ms);
     }
 }
 
 // A club member who keeps counting, for the club and for themselves, and treats a broken connection
-// as the game does: connects again, listens again and sends the unanswered batch again.
+// as the game does: connects again, listens again and sends the unanswered batch again. A server
+// that keeps the connection and never answers is no broken connection: the member gives up.
 class Counter {
 public:
     Counter(Client signedIn, int port) : client(std::move(signedIn)), port(port) {
         client.Listen(1, "value", PROGRESS);
+    }
+
+    // On a thread of its own, until it is asked to stop or gives up.
+    void Count(const std::stop_token& stop) {
+        try {
+            while (!stop.stop_requested()) {
+                CountOnce();
+            }
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "A writer gave up after " << acknowledged
+                          << " writes: " << error.what();
+            hasGivenUp = true;
+        }
     }
 
     void CountOnce() {
@@ -60,26 +78,29 @@ public:
 
     Client client;
     std::atomic<int> acknowledged = 0;
+    std::atomic<bool> hasGivenUp = false;
     int reconnections = 0;
 
 private:
     void Persist(const std::function<void()>& attempt) {
         bool isBroken = false;
-        WaitUntil([&] {
-            try {
-                if (isBroken) {
-                    client.wire = ConnectToPort(port);
-                    client.Call("refresh", client.grant);
-                    client.Listen(1, "value", PROGRESS);
-                    ++reconnections;
+        WaitUntil(
+            [&] {
+                try {
+                    if (isBroken) {
+                        client.wire = ConnectToPort(port);
+                        client.Call("refresh", client.grant);
+                        client.Listen(1, "value", PROGRESS);
+                        ++reconnections;
+                    }
+                    attempt();
+                    return true;
+                } catch (const std::runtime_error&) {
+                    isBroken = true;
+                    return false;
                 }
-                attempt();
-                return true;
-            } catch (const std::runtime_error&) {
-                isBroken = true;
-                return false;
-            }
-        });
+            },
+            "a server to take the writer back");
     }
 
     int port;
@@ -114,34 +135,49 @@ TEST_F(Hosting, WritersRideOutAKilledServerAndACrashedDatabase) {
     for (int i = 0; i < 6; ++i) {
         counters.emplace_back(Member(*servers[i % 2]), servers[i % 2]->Port());
     }
-    std::list<std::jthread> writers;
-    for (Counter& counter : counters) {
-        writers.emplace_back([&counter](std::stop_token stop) {
-            while (!stop.stop_requested()) {
-                counter.CountOnce();
+    // Should the test fail, they are all told to stop before the first is waited for.
+    struct Writers {
+        ~Writers() {
+            for (std::jthread& thread : threads) {
+                thread.request_stop();
             }
-        });
+        }
+        std::list<std::jthread> threads;
+    } writers;
+    for (Counter& counter : counters) {
+        writers.threads.emplace_back([&counter](std::stop_token stop) { counter.Count(stop); });
     }
-    const auto letAllCount = [&] {
+    const auto letAllCount = [&](std::string_view after) {
+        int writer = 0;
         for (const Counter& counter : counters) {
             WaitUntil(
-                [&, goal = counter.acknowledged + 5] { return counter.acknowledged >= goal; });
+                [&, goal = counter.acknowledged + 5] {
+                    if (counter.hasGivenUp) {
+                        throw std::runtime_error(
+                            fmt::format("Writer {} gave up {}, as told above.", writer, after));
+                    }
+                    return counter.acknowledged >= goal;
+                },
+                fmt::format("writer {} to count five more {}", writer, after));
+            ++writer;
         }
     };
 
+    letAllCount("at first");
     for (auto& server : servers) {
-        letAllCount();
         server->Stop(SIGKILL);
         server = Serve(server->Port());
-        letAllCount();
+        letAllCount("after a server was killed and started again");
         cluster.Crash();
-        WaitUntil([&] {
-            return server->Exchange("GET /health HTTP/1.1\r\n\r\n").starts_with("HTTP/1.1 503");
-        });
+        WaitUntil(
+            [&] {
+                return server->Exchange("GET /health HTTP/1.1\r\n\r\n").starts_with("HTTP/1.1 503");
+            },
+            "the server to find the database gone");
         cluster.Start();
+        letAllCount("after the database crashed and started again");
     }
-    letAllCount();
-    writers.clear();
+    writers.threads.clear();
 
     Backend truth(Shared());
     int total = 0;
@@ -152,7 +188,7 @@ TEST_F(Hosting, WritersRideOutAKilledServerAndACrashedDatabase) {
     }
     EXPECT_EQ(truth.Get(PROGRESS), total);
     for (Counter& counter : counters) {
-        WaitUntil([&] { return counter.LastHeard() == total; });
+        WaitUntil([&] { return counter.LastHeard() == total; }, "every writer to hear the total");
     }
 }
 
@@ -213,10 +249,12 @@ TEST_F(Hosting, OfProcessesThatStartTogetherOneRunsAJobAndAllHearIt) {
         }
     }
     EXPECT_EQ(bystander.Get("versions/runs"), 1);
-    WaitUntil([&] {
-        bystander.Tick();
-        return listener.TakeEvents() == R"([{"listener":1,"value":2999}])"_json;
-    });
+    WaitUntil(
+        [&] {
+            bystander.Tick();
+            return listener.TakeEvents() == R"([{"listener":1,"value":2999}])"_json;
+        },
+        "the bystander to hear the job");
 }
 
 TEST_F(Hosting, ANewerSchemaIsRefusedAndNoComplaintShowsThePassword) {

@@ -25,6 +25,8 @@ public:
     // Sends what may go, after waiting at most `wait` for the disk. If the disk has failed, what
     // waits is dropped: its clients come back and send their batches again.
     void SendOnDisk(std::chrono::nanoseconds wait);
+    // Drops all that waits, unsent.
+    void Drop() { letters.clear(); }
 
 private:
     using Outlet = std::shared_ptr<const Backend::Send>;

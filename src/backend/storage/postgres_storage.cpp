@@ -85,7 +85,14 @@ public:
 
     void Commit(std::span<const std::string> changed) override {
         if (apart) {
-            apart->Commit(changed, waitsForCommit);
+            try {
+                apart->Commit(changed, waitsForCommit);
+            } catch (const Error&) {
+                // Nothing is being committed now. A commit that lost its session is no fault of
+                // its batches: it fails the store as a commit apart does, not the batches alone.
+                hasLostWriter = !connection.IsOpen();
+                throw;
+            }
         } else {
             CommitHere(changed);
         }
@@ -214,7 +221,8 @@ public:
 
     // The session that commits apart is only found lost by a commit, which then fails.
     bool IsConnected() const override {
-        return apart ? reader->IsOpen() && !apart->HasFailed() : connection.IsOpen();
+        return apart ? reader->IsOpen() && !hasLostWriter && !apart->HasFailed()
+                     : connection.IsOpen();
     }
 
     void Reconnect() override {
@@ -231,6 +239,7 @@ public:
                     apart->Recover();
                 }
                 holdsTurns = false;
+                hasLostWriter = false;
                 reader->Open();
                 reader->RunScript(SESSION_SETTINGS);
                 reader->RunScript(LISTEN);
@@ -445,6 +454,7 @@ private:
     std::unique_ptr<PostgresConnection> reader;  // while committing apart
     int writerSession = 0;
     bool holdsTurns = false;
+    bool hasLostWriter = false;  // found by a commit that waited for itself
     std::chrono::steady_clock::time_point turnsTakenAt;
     std::unique_ptr<CommitsApart> apart;  // last, so that it finishes first
 };

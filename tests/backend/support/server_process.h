@@ -2,10 +2,21 @@
 
 #include "backend/support/client.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 namespace backend::test {
+
+// How long a test waits for a server to start, answer, or end a command.
+constexpr std::chrono::seconds SERVER_PATIENCE{30};
+
+// A server that neither answers nor lets go of the connection in time. Unlike a broken connection,
+// which is a std::runtime_error and which a client may well ride out, it is a fault.
+struct Unanswered : std::logic_error {
+    using std::logic_error::logic_error;
+};
 
 // The real torchtown-server, serving a folder on a free port unless one is given.
 class ServerProcess {
@@ -19,7 +30,7 @@ public:
     int Port() const { return port; }
 
     std::unique_ptr<Wire> Connect() const;
-    // Sends the bytes, and returns all that comes back.
+    // Sends the bytes, and returns all that comes back until the server closes the connection.
     std::string Exchange(const std::string& bytes) const;
     // Sends the signal, and returns the wait status.
     int Stop(int signal);
@@ -37,7 +48,8 @@ struct CommandResult {
     std::string output;
 };
 
-// Runs torchtown-server on the folder; `arguments` are read by the shell.
+// Runs torchtown-server on the folder; `arguments` are read by the shell. A command that has not
+// ended in a few times `SERVER_PATIENCE` is killed, and so fails.
 CommandResult RunServerCommand(const std::filesystem::path& dataFolder,
                                const std::string& arguments);
 
