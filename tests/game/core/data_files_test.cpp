@@ -94,6 +94,12 @@ void ReadTheLadder() {
     }
 }
 
+// One reader takes both the goons' file and the items'.
+void ReadGoonsAndItems() {
+    GoonAndItemDataLists::Read(DataNode::Load("data/goons/goons.json"),
+                               DataNode::Load("data/goons/items.json"));
+}
+
 constexpr std::string_view CITIES = "data/city/cities/";
 
 // What reads each file of assets/data, by its path under assets/; a city's layout has one of its
@@ -121,16 +127,8 @@ const std::map<std::string, std::function<void()>, std::less<>>& Readers() {
         {"data/fights/pve_ladder.json", ReadTheLadder},
         {"data/fights/side_hustles.json", [] { GoonSideHustleModel::All(); }},
         {"data/fights/trophy_road.json", [] { TrophyRoadReward::All(); }},
-        {"data/goons/goons.json",
-         [] {
-             GoonAndItemDataLists::Read(DataNode::Load("data/goons/goons.json"),
-                                        DataNode::Load("data/goons/items.json"));
-         }},
-        {"data/goons/items.json",
-         [] {
-             GoonAndItemDataLists::Read(DataNode::Load("data/goons/goons.json"),
-                                        DataNode::Load("data/goons/items.json"));
-         }},
+        {"data/goons/goons.json", ReadGoonsAndItems},
+        {"data/goons/items.json", ReadGoonsAndItems},
         {"data/progression/daily_missions.json",
          [] {
              DailyMissionHelper::Pools(false);

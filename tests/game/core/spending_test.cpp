@@ -20,7 +20,6 @@
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/wallet/money_manager.h"
 #include "game/goons/mechanic/mechanic.h"
-#include "game/goons/model/addressables_manager.h"
 #include "game/progression/missions/mission_manager.h"
 #include "game/shop/safes/safe_script.h"
 #include "services/database/snapshot.h"
@@ -82,8 +81,6 @@ protected:
 
     ~Spending() override {
         App::Shutdown();
-        Mechanic::LoadData(services::Snapshot("duplicates", nullptr));
-        AddressablesManager::ResetValues();
         WatchEscapedErrors({});
     }
 
