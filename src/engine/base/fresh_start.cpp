@@ -1,13 +1,14 @@
 #include "engine/base/fresh_start.h"
 
-#include <vector>
+#include <deque>
 
 namespace engine {
 namespace {
 
-// Made on first use, as the holders register while the program's statics are being made.
-std::vector<std::function<void()>>& StartsOver() {
-    static std::vector<std::function<void()>> all;
+// Made on first use, as the holders register while the program's statics are being made. A
+// deque, as a holder that is first used while the others start over registers in the middle.
+std::deque<std::function<void()>>& StartsOver() {
+    static std::deque<std::function<void()>> all;
     return all;
 }
 
@@ -18,8 +19,9 @@ FreshStart::FreshStart(std::function<void()> startOver) {
 }
 
 void FreshStart::Everything() {
-    for (const auto& startOver : StartsOver()) {
-        startOver();
+    auto& all = StartsOver();
+    for (std::size_t holder = 0; holder < all.size(); ++holder) {
+        all[holder]();
     }
 }
 

@@ -172,7 +172,10 @@ std::vector<std::string> DataFiles() {
     return files;
 }
 
+// Each reader is the game's own, and reads its files afresh, as the test main starts the world
+// over: a key that only another test reads is named.
 TEST(DataFiles, EveryFileIsReadWholeByItsReaderWithoutAFault) {
+    DataNode::RecordReads();
     std::vector<std::string> faults;
     for (const std::string& file : DataFiles()) {
         const auto reader = Readers().find(file);

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/base/enum_names.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/scope_exit.h"
 #include "game/cloud/gateway/shop_saves.h"
 #include "game/clubs/missions/club_mission_manager.h"
@@ -83,8 +84,8 @@ int SafeScript::SafeNameToInt(std::string_view name) {
 }
 
 DataNode SafeScript::DefinitionOf(std::string_view name) {
-    static const DataNode safes = DataNode::Load("data/shop/safes.json");
-    return safes[name];
+    static const FreshlyRead<DataNode> safes([] { return DataNode::Load("data/shop/safes.json"); });
+    return safes.Get()[name];
 }
 
 ContentType SafeScript::ReadContentType() const {
