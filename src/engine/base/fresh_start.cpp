@@ -12,6 +12,11 @@ std::deque<std::function<void()>>& StartsOver() {
     return all;
 }
 
+std::vector<std::function<std::string()>>& TakesBack() {
+    static std::vector<std::function<std::string()>> all;
+    return all;
+}
+
 }  // namespace
 
 FreshStart::FreshStart(std::function<void()> startOver) {
@@ -23,6 +28,20 @@ void FreshStart::Everything() {
     for (std::size_t holder = 0; holder < all.size(); ++holder) {
         all[holder]();
     }
+}
+
+GivenBack::GivenBack(std::function<std::string()> takeBack) {
+    TakesBack().push_back(std::move(takeBack));
+}
+
+std::vector<std::string> GivenBack::LeftHeld() {
+    std::vector<std::string> held;
+    for (const auto& takeBack : TakesBack()) {
+        if (std::string what = takeBack(); !what.empty()) {
+            held.push_back(std::move(what));
+        }
+    }
+    return held;
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -57,6 +59,23 @@ private:
         ready = nullptr;
         value.reset();
     }};
+};
+
+// State that its holders give back themselves, as a count of held guards: a world that ends with
+// it still held has leaked it, which a fresh start would hide. A program of many worlds asks
+// `LeftHeld()` as each ends.
+//
+//     const engine::GivenBack givenBack([] {
+//         return std::exchange(guardsHeld, 0) == 0 ? "" : "a popup's load guard";
+//     });
+class GivenBack {
+public:
+    // `takeBack` puts the state back as the process began with it, and says what was still held,
+    // or nothing when all was given back.
+    explicit GivenBack(std::function<std::string()> takeBack);
+
+    // What was still held, each put back, so that the next world begins without it.
+    static std::vector<std::string> LeftHeld();
 };
 
 }  // namespace engine
