@@ -82,7 +82,13 @@ void GoonSideHustle::FinishHustle() {
     SaveAndReport("sideHustleFinished");
 }
 
+// Over however the news of the rewards ends, so that an error there does not pay them again; and
+// the view that asks may not have heard of it, so it asks for nothing once the hustle is over.
 void GoonSideHustle::ClaimReward() {
+    if (State() != Finished) {
+        return;
+    }
+    const ScopeExit over([this] { ResetHustle(); });
     for (const Content& reward : model.rewards) {
         reward.GiveReward();
     }
@@ -93,7 +99,6 @@ void GoonSideHustle::ClaimReward() {
             Log::Warning("Found null goon.");
         }
     }
-    ResetHustle();
 }
 
 void GoonSideHustle::ResetHustle() {

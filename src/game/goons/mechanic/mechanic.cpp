@@ -148,6 +148,12 @@ double SellPrice(CardKind kind, int rarity, int amount) {
 }
 
 void Sell(CardKind kind, int rarity, int amount) {
+    // A tap on a view that was not brought up to date must not sell cards that are gone.
+    if (amount <= 0 || amount > Duplicates(kind).at(rarity)) {
+        Log::Warning("Refused to sell {} cards of rarity {}, with {} owned", amount, rarity,
+                     Duplicates(kind).at(rarity));
+        return;
+    }
     AddDuplicates(kind, rarity, -amount);
     MoneyManager::instance->AddTorches(SellPrice(kind, rarity, amount));
     OnCardsSold.Raise(amount);

@@ -55,6 +55,7 @@ bool HasCardsToMeld(CardKind kind, int rarityYouWillGet);
 void Meld(CardKind kind, int rarityYouWillGet);
 
 double SellPrice(CardKind kind, int rarity, int amount);
+// Does nothing for more cards than are owned.
 void Sell(CardKind kind, int rarity, int amount);
 
 }  // namespace Mechanic
