@@ -290,15 +290,32 @@ TEST_P(CommitApartOn, AnOperatorWritesOnlyBetweenTurns) {
         close(lock);
         return taken;
     };
+    // Should the lock be held when it ought not be, or the reverse: who holds it.
+    const auto holders = [&] {
+        std::string sessions;
+        if (IsPostgres()) {
+            PostgresConnection probe(cluster->Url());
+            probe.Open();
+            probe.Run(
+                "SELECT format('The writers'' lock on the server of %s is held by %s.',"
+                " current_setting('data_directory'), coalesce(string_agg(format("
+                "E'\\nsession %s from port %s, since %s, %s, last running: %s',"
+                " l.pid, a.client_port, a.backend_start, a.state, a.query), ''), 'nobody'))"
+                " FROM pg_locks l LEFT JOIN pg_stat_activity a USING (pid)"
+                " WHERE l.locktype = 'advisory' AND l.objid = 8470 AND l.granted",
+                {}, [&](std::string_view got, std::string_view) { sessions = got; });
+        }
+        return sessions;
+    };
 
     auto holder =
         std::make_unique<CommitHolder>(IsPostgres() ? CommitHolder(*cluster) : CommitHolder(file));
     backend.Together([&] { SendBatch(me, 1, Json::array({Add(n, 1)})); });
-    EXPECT_FALSE(othersMayWrite());
+    EXPECT_FALSE(othersMayWrite()) << holders();
     holder->LetGo();
     EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
     backend.PassOnForeignChanges();
-    EXPECT_TRUE(othersMayWrite());
+    EXPECT_TRUE(othersMayWrite()) << holders();
 
     Backend operatorsBackend(operators);
     operatorsBackend.Atomically(
