@@ -3,11 +3,10 @@
 #include "backend/support/server_process.h"
 #include "backend/support/test_backend.h"
 #include "support/postgres_cluster.h"
+#include "support/unused_port.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -112,7 +111,8 @@ private:
 
 class Hosting : public testing::Test {
 protected:
-    std::unique_ptr<ServerProcess> Serve(int port = 0) {
+    // One that is killed starts again on its port, which nobody else should be given meanwhile.
+    std::unique_ptr<ServerProcess> Serve(int port = UnusedPort()) {
         return std::make_unique<ServerProcess>(folder.path, "--database " + cluster.Url(), port);
     }
 
@@ -301,13 +301,7 @@ TEST(TestDatabase, IsItsOwnWhenAnotherHasTakenItsPort) {
     EXPECT_THROW(PostgresConnection(straying).Open(), Error);
 
     second.Crash();
-    // As another server would: its own connections may linger on the port for a while.
-    const int holder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int yes = 1;
-    setsockopt(holder, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    const sockaddr_in address{AF_INET, htons(second.Port()), {htonl(INADDR_LOOPBACK)}};
-    ASSERT_EQ(bind(holder, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(listen(holder, 1), 0);
+    const int holder = ListenOn(second.Port());
     // The server ends with the thread that started it, so this one does.
     const auto letGo = std::async(std::launch::async, [&] {
         std::this_thread::sleep_for(500ms);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 int UnusedPort() {
     // What Linux hands out unless told otherwise.
@@ -37,4 +38,18 @@ int UnusedPort() {
             return port;
         }
     }
+}
+
+int ListenOn(int port) {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // As a server does: its own connections may linger on the port after it has gone.
+    const int yes = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        listen(listener, 1) != 0) {
+        close(listener);
+        throw std::runtime_error("Port " + std::to_string(port) + " is taken.");
+    }
+    return listener;
 }
