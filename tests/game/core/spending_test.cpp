@@ -9,12 +9,14 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "engine/data/data_node.h"
 #include "engine/platform/host.h"
 #include "engine/scene/app.h"
 #include "game/city/buildings/building.h"
 #include "game/city/buildings/building_manager.h"
+#include "game/city/league/preliminary_league_reward_view.h"
 #include "game/city/managers/city_script.h"
 #include "game/city/map/city_buildings_script.h"
 #include "game/city/panel/selected_building_panel_script.h"
@@ -25,23 +27,32 @@
 #include "game/cloud/offline/offline_cash_generation_manager.h"
 #include "game/core/clock/time_manager.h"
 #include "game/core/particles/particle_system_manager.h"
+#include "game/core/profile/mission_levels.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/scene/game_manager.h"
 #include "game/core/wallet/money_manager.h"
+#include "game/fights/end_screen/fight_booking.h"
+#include "game/fights/pve/pve_fight_manager.h"
+#include "game/fights/pve/pve_ladder.h"
 #include "game/fights/side_hustles/goon_side_hustle.h"
 #include "game/goons/mechanic/mechanic.h"
+#include "game/goons/model/addressables_manager.h"
 #include "game/goons/model/goon_script.h"
 #include "game/goons/model/item_script.h"
 #include "game/progression/login_rewards/login_rewards.h"
 #include "game/progression/mail/mail_manager.h"
+#include "game/progression/map_progress/map_progress_popups.h"
 #include "game/progression/missions/mission_manager.h"
 #include "game/shell/bottom_bar/player_profile_visual_queue.h"
 #include "game/shell/offline/offline_cash_generation_panel_script.h"
 #include "game/shop/daily/daily_ads_manager.h"
 #include "game/shop/monetization/monetization_manager.h"
+#include "game/shop/safes/safe_manager.h"
 #include "game/shop/safes/safe_script.h"
 #include "game/shop/store/iap_shop.h"
 #include "game/shop/store/products.h"
+#include "game/tutorial/rewards/promo_code_reward_popup.h"
+#include "game/tutorial/steps/tutorial_cast.h"
 #include "services/database/snapshot.h"
 #include "services/screens/screens.h"
 #include "services/services.h"
@@ -52,8 +63,11 @@ namespace {
 
 using nlohmann::json;
 
+using testing::AllOf;
 using testing::Each;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 constexpr double CASH = 1e6;
 constexpr double TORCHES = 5000;
@@ -61,38 +75,47 @@ constexpr double DIAMONDS = 40;
 constexpr int GIFT = 300;                          // What each claim pays, in its own kind.
 constexpr std::int64_t START = 1'767'614'400'000;  // Noon on 5 January 2026.
 
-// Items that only remember their properties, and take any call, as a template's would.
+// Items that only remember their properties, and take any call, as a template's would; but none
+// has a property that `refused` names, as though every template had lost it.
 class AnsweringHost : public Host {
     class AnsweringView : public UnseenView {
     public:
-        AnsweringView() {
+        explicit AnsweringView(const AnsweringHost& host) : host(host) {
             for (const char* property : {"x", "y", "width", "height"}) {
                 Set(property, 0);
             }
         }
 
+        bool Set(std::string_view property, const Value& value) override {
+            return !host.refused.contains(property) && UnseenView::Set(property, value);
+        }
         std::optional<Value> Call(std::string_view, const Value::List&) override { return Value(); }
         std::optional<ViewTree> Spawn(std::string_view, View*) override {
-            return ViewTree{.view = std::make_unique<AnsweringView>()};
+            return ViewTree{.view = std::make_unique<AnsweringView>(host)};
         }
+
+    private:
+        const AnsweringHost& host;
     };
 
 public:
     std::unique_ptr<View> MakeEmptyView(View*) override {
-        return std::make_unique<AnsweringView>();
+        return std::make_unique<AnsweringView>(*this);
     }
 
     // A building's signs: each holds its bubble and its marks.
     ViewTree MakeTemplate(std::string_view, View*) override {
-        ViewTree sign{.view = std::make_unique<AnsweringView>()};
-        sign.children.push_back({.view = std::make_unique<AnsweringView>(),
+        ViewTree sign{.view = std::make_unique<AnsweringView>(*this)};
+        sign.children.push_back({.view = std::make_unique<AnsweringView>(*this),
                                  .name = "collect",
                                  .scripts = {"CollectButtonScript"}});
         for (const char* mark : {"shutdownIndicator", "fightIndicator"}) {
-            sign.children.push_back({.view = std::make_unique<AnsweringView>(), .name = mark});
+            sign.children.push_back({.view = std::make_unique<AnsweringView>(*this), .name = mark});
         }
         return sign;
     }
+
+    std::set<std::string, std::less<>> refused;
 };
 
 // The store's sheet, on which the player says yes.
@@ -110,12 +133,22 @@ private:
 
 class Spending;
 
+// The error of a step that needs a manager which the scene lacks.
+std::string Missing(std::string_view manager) {
+    return fmt::format("an empty handle to game::{} was used", manager);
+}
+
+// The error of a step that sets a property which the templates lack.
+std::string Refused(std::string_view property) {
+    return fmt::format("has no property that takes this value as \"{}\"", property);
+}
+
 // A handler that spends or claims, in a scene that has what it pays with; it answers what must be
-// stored once it has failed. `missing` is the manager that its news needs and the scene lacks.
+// stored once it has failed. `injected` is the error of the step in its news that fails.
 struct Trade {
     std::string name;
     std::function<std::map<std::string, json>(Spending& scene)> fail;
-    std::string missing = "MissionManager";
+    std::string injected = Missing("MissionManager");
 };
 
 void PrintTo(const Trade& trade, std::ostream* out) {
@@ -292,18 +325,45 @@ std::map<std::string, json> BankACityManagersCash(Spending& scene) {
     return {{"gameManager/cash", CASH + GIFT}, {"buildings/0/uncollectedCash", 0}};
 }
 
+// Two rewards, of which the first fails in its news; the second and the goon's XP come all the
+// same.
 std::map<std::string, json> ClaimASideHustle(Spending&) {
-    static const GoonSideHustleModel model{.rewards = {{ContentType::Torches, GIFT}}};
-    GoonSideHustle hustle(model, {.state = GoonSideHustleState::Finished});
-    RealtimeSaveManager::SaveGoonSideHustle(model.Id(), R"({"state": 2})");
+    static const GoonSideHustleModel model{
+        .xpRewardForEachGoon = GIFT,
+        .rewards = {{ContentType::Torches, GIFT}, {ContentType::Diamonds, GIFT}}};
+    AddressablesManager::GrantGoon(TutorialCast::Get().tutorialManagerGoonReward);
+    const Handle<GoonScript> goon = GoonScript::InstantiatedGoonScripts().at(0);
+    const int xp = goon->XP();
+    GoonSideHustle hustle(model,
+                          {.state = GoonSideHustleState::Finished, .goonIds = {goon->data.id}});
+    RealtimeSaveManager::SaveGoonSideHustle(
+        model.Id(), json{{"state", 2}, {"goonIds", {goon->data.id}}}.dump());
     TapTwice([&hustle] { hustle.ClaimReward(); });
-    return {{"gameManager/torches", TORCHES + GIFT}, {"goonSideHustles/0/state", 0}};
+    return {{"gameManager/torches", TORCHES + GIFT},
+            {"gameManager/diamonds", DIAMONDS + GIFT},
+            {fmt::format("goons/{}/currXP", goon->data.id), xp + GIFT},
+            {"goonSideHustles/0/state", 0}};
 }
 
+// The diamonds are stored spent, and so is the hustle stored finished, whatever their news does.
+std::map<std::string, json> FinishAHustleForDiamonds(Spending& scene) {
+    static const GoonSideHustleModel model{.duration = 60'000, .finishForDiamondsPrice = GIFT / 10};
+    GoonSideHustle hustle(model,
+                          {.startTimestamp = START, .state = GoonSideHustleState::InProgress});
+    RealtimeSaveManager::SaveGoonSideHustle(model.Id(), R"({"state": 1})");
+    scene.host.refused = {"text"};
+    Tap([&hustle] { hustle.FinishHustle(); });
+    EXPECT_EQ(hustle.State(), GoonSideHustleState::Finished);
+    return {{"gameManager/diamonds", DIAMONDS - GIFT / 10}, {"goonSideHustles/0/state", 2}};
+}
+
+// Two gifts, of which the first fails in its news; the second comes all the same.
 std::map<std::string, json> OpenAMail(Spending& scene) {
     scene.backend.Set(Saved("mail/gift").Text(),
                       {{"title", "A GIFT"},
-                       {"contents", {{{"contentType", ContentType::Torches}, {"amount", GIFT}}}}});
+                       {"contents",
+                        {{{"contentType", ContentType::Torches}, {"amount", GIFT}},
+                         {{"contentType", ContentType::Diamonds}, {"amount", GIFT}}}}});
     PlayerProfileVisualQueue::instance = WithParts("profileButton", {"visualQueue"}, scene.managers)
                                              .AddComponent<PlayerProfileVisualQueue>();
     LoadManager::instance->loadedTheGame = true;
@@ -311,7 +371,9 @@ std::map<std::string, json> OpenAMail(Spending& scene) {
     scene.Settle();
     const Mail mail = MailManager::instance->List(false).at(0);
     TapTwice([&mail] { MailManager::instance->Open(mail); });
-    return {{"gameManager/torches", TORCHES + GIFT}, {"mail/gift", nullptr}};
+    return {{"gameManager/torches", TORCHES + GIFT},
+            {"gameManager/diamonds", DIAMONDS + GIFT},
+            {"mail/gift", nullptr}};
 }
 
 std::map<std::string, json> SellCards(Spending&) {
@@ -382,28 +444,104 @@ std::map<std::string, json> TakeTheOfflineEarnings(Spending& scene) {
     return {{"gameManager/cash", CASH + GIFT}};
 }
 
+// The shop with the one safe that a claim pays.
+void StockTheShop(Spending& scene, std::string safe) {
+    const Object shop =
+        WithParts("shop", {"moreTorchesButton", "moreDiamondsButton"}, scene.managers);
+    WithParts(std::move(safe), {"count"}, shop).AddComponent<SafeScript>();
+    SafeManager::instance = shop.AddComponent<SafeManager>();
+}
+
+// The goons are what tells the next load that the code was paid; and no part is lost.
+std::map<std::string, json> ClaimThePromoCodeRewards(Spending& scene) {
+    StockTheShop(scene, "SilverSafe");
+    ParticleSystemManager::instance = nullptr;
+    Tap(GivePromoCodeRewards);
+    const auto& goons = TutorialCast::Get().promoGoonRewards;
+    EXPECT_EQ(GoonScript::GetNumberOfGoonsInPossession(), goons.size());
+    for (const GoonData* goon : goons) {
+        EXPECT_NE(scene.StoredAt(fmt::format("goons/{}", goon->id)), json()) << goon->id;
+    }
+    return {{"safes/SilverSafe/numberOfSafes", 3},
+            {"gameManager/bailoutCharges", 2},
+            {"gameManager/rechargeBatteries", 2},
+            {"gameManager/resumeBuildingCharges", 2}};
+}
+
+// A sublevel with a safe, whose badge fails: the ladder steps on all the same.
+std::map<std::string, json> WinOnTheLadder(Spending& scene) {
+    StockTheShop(scene, "SilverSafe");
+    PVEFightManager::instance = scene.managers.AddComponent<PVEFightManager>();
+    PVEFightManager::instance->LoadData({.pveSublevel = 4});
+    EXPECT_TRUE(PveLadder::Safe(4));
+    scene.host.refused = {"stocked"};
+    FightReport report{.result = FightResult::Victory};
+    Tap([&report] { BookLadderVictory(report); });
+    return {{"safes/SilverSafe/numberOfSafes", 1}, {"gameManager/pveSublevel", 5}};
+}
+
+// The county's popup is shown once, by the mission that leaves the county; what the county must not
+// hand on to the next one is its cash, its businesses and its missions.
+std::map<std::string, json> LeaveACounty(Spending& scene) {
+    StockTheShop(scene, "GoldSafe");
+    PVEFightManager::instance = scene.managers.AddComponent<PVEFightManager>();
+    PlayerProfileManager::instance->SetLogicalPlayerMissionLevel(FIRST_CITY_LEVEL +
+                                                                 CITIES_PER_COUNTY);
+    scene.backend.Set(Saved("gameManager/cash").Text(), CASH);
+    scene.backend.Set(Saved("buildings/1000/level").Text(), 1);
+    scene.backend.Set(Saved("missions/0/progress").Text(), 1);
+    scene.host.refused = {"stocked"};
+    Tap([] { CreatePanel::NextCounty(); });
+    return {{"gameManager/diamonds", DIAMONDS + 15},
+            {"safes/GoldSafe/numberOfSafes", 1},
+            {"gameManager/cash", nullptr},
+            {"buildings", nullptr},
+            {"missions", nullptr}};
+}
+
+// The popup is the mark: once it is gone, a second tap on it pays nothing.
+std::map<std::string, json> ClaimTheLeaguesSafe(Spending& scene) {
+    StockTheShop(scene, "GoldSafe");
+    PlayerProfileManager::instance->SetPlayerMMR(25);
+    const Object popup = WithParts("leagueReward", {"claimButton"}, scene.managers);
+    popup.AddComponent<PreliminaryLeagueRewardView>();
+    ParticleSystemManager::instance = nullptr;
+    TapTwice([&popup] { popup.Find<Button>("claimButton").Click(); });
+    EXPECT_EQ(PlayerProfileManager::instance->PlayerMMR(), 0);
+    EXPECT_TRUE(popup.IsReleased());
+    return {{"safes/GoldSafe/numberOfSafes", 1}};
+}
+
 // The step that fails comes between what is given and what is taken, or between a gift and its
-// mark; nothing else may fail, as an error caught in the second half would go unseen.
+// mark; it must fail, and nothing else may, as an error caught in the second half would go unseen.
+// An error of a claim that runs as a task that nobody awaits is told at the end of the frame.
 TEST_P(Spending, NothingForFreeAndNothingForNothing) {
-    for (const auto& [path, value] : GetParam().fail(*this)) {
+    const std::map<std::string, json> stored = GetParam().fail(*this);
+    App::RunFrame(0);
+    for (const auto& [path, value] : stored) {
         EXPECT_EQ(StoredAt(path), value) << path;
     }
-    EXPECT_THAT(
-        escapedErrors,
-        Each(HasSubstr(fmt::format("an empty handle to game::{} was used", GetParam().missing))));
+    EXPECT_THAT(escapedErrors, AllOf(Not(IsEmpty()), Each(HasSubstr(GetParam().injected))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, Spending,
-    testing::Values(Trade{"BuyingABusiness", BuyABusiness}, Trade{"OpeningASafe", OpenASafe},
-                    Trade{"Melding", Meld}, Trade{"CollectingTheTorchPile", CollectTheTorchPile},
-                    Trade{"BankingACityManagersCash", BankACityManagersCash},
-                    Trade{"ClaimingASideHustle", ClaimASideHustle},
-                    Trade{"OpeningAMail", OpenAMail}, Trade{"SellingCards", SellCards},
-                    Trade{"BuyingFromTheStore", BuyFromTheStore},
-                    Trade{"ClaimingTheLoginReward", ClaimTheLoginReward, "ParticleSystemManager"},
-                    Trade{"ClimbingTheDailyLadder", ClimbTheDailyLadder, "ParticleSystemManager"},
-                    Trade{"TakingTheOfflineEarnings", TakeTheOfflineEarnings}),
+    testing::Values(
+        Trade{"BuyingABusiness", BuyABusiness}, Trade{"OpeningASafe", OpenASafe},
+        Trade{"Melding", Meld}, Trade{"CollectingTheTorchPile", CollectTheTorchPile},
+        Trade{"BankingACityManagersCash", BankACityManagersCash},
+        Trade{"ClaimingASideHustle", ClaimASideHustle},
+        Trade{"FinishingAHustleForDiamonds", FinishAHustleForDiamonds, Refused("text")},
+        Trade{"OpeningAMail", OpenAMail}, Trade{"SellingCards", SellCards},
+        Trade{"BuyingFromTheStore", BuyFromTheStore},
+        Trade{"ClaimingTheLoginReward", ClaimTheLoginReward, Missing("ParticleSystemManager")},
+        Trade{"ClimbingTheDailyLadder", ClimbTheDailyLadder, Missing("ParticleSystemManager")},
+        Trade{"TakingTheOfflineEarnings", TakeTheOfflineEarnings},
+        Trade{"ClaimingThePromoCodeRewards", ClaimThePromoCodeRewards,
+              Missing("ParticleSystemManager")},
+        Trade{"WinningOnTheLadder", WinOnTheLadder, Refused("stocked")},
+        Trade{"LeavingACounty", LeaveACounty, Refused("stocked")},
+        Trade{"ClaimingTheLeaguesSafe", ClaimTheLeaguesSafe, Missing("ParticleSystemManager")}),
     [](const auto& trade) { return trade.param.name; });
 
 }  // namespace

@@ -26,7 +26,7 @@ void MailManager::AddMail(Mail mail) {
 }
 
 // The rewards and the deletion are saved in one frame, and the mail is deleted however the news of
-// the rewards ends, so that a mail is never lost nor paid twice.
+// the rewards ends, once each of them is given, so that a mail is never lost nor paid twice.
 void MailManager::Open(Mail mail) {
     const auto isIt = [&mail](const Mail& held) { return held.id == mail.id; };
     if (std::erase_if(lists[mail.IsPlayerMail()], isIt) == 0) {
@@ -36,9 +36,7 @@ void MailManager::Open(Mail mail) {
         RealtimeSaveManager::DeleteMail(mail.id);
         Changed(mail.IsPlayerMail());
     });
-    for (const Content& content : mail.contents) {
-        content.GiveReward();
-    }
+    GiveEach(mail.contents);
 }
 
 void MailManager::Changed(bool playerMail) {
