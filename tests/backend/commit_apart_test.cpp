@@ -18,6 +18,7 @@
 #include <csignal>
 #include <future>
 #include <mutex>
+#include <thread>
 
 namespace backend::test {
 namespace {
@@ -290,15 +291,32 @@ TEST_P(CommitApartOn, AnOperatorWritesOnlyBetweenTurns) {
         close(lock);
         return taken;
     };
+    // Should the lock be held when it ought not be, or the reverse: who holds it.
+    const auto holders = [&] {
+        std::string sessions;
+        if (IsPostgres()) {
+            PostgresConnection probe(cluster->Url());
+            probe.Open();
+            probe.Run(
+                "SELECT format('The writers'' lock on the server of %s is held by %s.',"
+                " current_setting('data_directory'), coalesce(string_agg(format("
+                "E'\\nsession %s from port %s, since %s, %s, last running: %s',"
+                " l.pid, a.client_port, a.backend_start, a.state, a.query), ''), 'nobody'))"
+                " FROM pg_locks l LEFT JOIN pg_stat_activity a USING (pid)"
+                " WHERE l.locktype = 'advisory' AND l.objid = 8470 AND l.granted",
+                {}, [&](std::string_view got, std::string_view) { sessions = got; });
+        }
+        return sessions;
+    };
 
     auto holder =
         std::make_unique<CommitHolder>(IsPostgres() ? CommitHolder(*cluster) : CommitHolder(file));
     backend.Together([&] { SendBatch(me, 1, Json::array({Add(n, 1)})); });
-    EXPECT_FALSE(othersMayWrite());
+    EXPECT_FALSE(othersMayWrite()) << holders();
     holder->LetGo();
     EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
     backend.PassOnForeignChanges();
-    EXPECT_TRUE(othersMayWrite());
+    EXPECT_TRUE(othersMayWrite()) << holders();
 
     Backend operatorsBackend(operators);
     operatorsBackend.Atomically(
@@ -390,11 +408,27 @@ TEST(CommitApart, ACommitLostWithTheDatabaseIsNeverAnsweredNorHoldsUpWhatFollows
     auto turn = std::async(std::launch::async, [&] {
         backend.Together([&] { SendBatch(again, 3, Json::array({Add(n, 1)})); });
     });
+    // Should the test end early, the database goes first: the turn's commit then fails rather than
+    // wait on the holder for ever, and so does not keep the turn's end from being waited for.
+    struct CrashFirst {
+        ~CrashFirst() { cluster.Crash(); }
+        PostgresCluster& cluster;
+    } crashFirst{cluster};
     PostgresConnection probe(cluster.Url());
     probe.Open();
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    for (bool isWaiting = false; !isWaiting;) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "The commit never waited.";
+    constexpr auto PATIENCE = 30s;
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    for (bool isWaiting = false; !isWaiting; std::this_thread::sleep_for(10ms)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::string sessions;
+            probe.Run(
+                "SELECT string_agg(format(E'\\n%s %s, waiting for %s: %s', pid, state,"
+                " coalesce(wait_event, 'nothing'), query), '')"
+                " FROM pg_stat_activity WHERE backend_type = 'client backend'",
+                {}, [&](std::string_view got, std::string_view) { sessions = got; });
+            FAIL() << "Batch 3's commit did not wait for the holder's lock on the leaves within "
+                   << PATIENCE.count() << " s. The sessions:" << sessions;
+        }
         probe.Run("SELECT count(*) FROM pg_locks WHERE NOT granted", {},
                   [&](std::string_view count, std::string_view) {
                       isWaiting = FromPostgresInteger(count) > 0;

@@ -3,9 +3,11 @@
 #include "backend/support/server_process.h"
 #include "backend/support/test_backend.h"
 #include "support/postgres_cluster.h"
+#include "support/unused_port.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -109,7 +111,8 @@ private:
 
 class Hosting : public testing::Test {
 protected:
-    std::unique_ptr<ServerProcess> Serve(int port = 0) {
+    // One that is killed starts again on its port, which nobody else should be given meanwhile.
+    std::unique_ptr<ServerProcess> Serve(int port = UnusedPort()) {
         return std::make_unique<ServerProcess>(folder.path, "--database " + cluster.Url(), port);
     }
 
@@ -271,6 +274,43 @@ TEST_F(Hosting, ANewerSchemaIsRefusedAndNoComplaintShowsThePassword) {
         EXPECT_THAT(get(url), StartsWith("torchtown-server: The database"));
         EXPECT_THAT(get(url), testing::Not(HasSubstr("hunter2")));
     }
+}
+
+// Test programs run side by side, each with servers of its own. One that finds its port taken when
+// it starts moves on, and when it starts again waits for that port, rather than take the server
+// that answers there for its own; nor does its password open another.
+TEST(TestDatabase, IsItsOwnWhenAnotherHasTakenItsPort) {
+    PostgresCluster first;
+    PostgresCluster second(false, first.Port());
+    EXPECT_NE(second.Port(), first.Port());
+    PostgresConnection onSecond(second.Url());
+    onSecond.Open();
+    onSecond.RunScript("CREATE TABLE seconds ()");
+    const auto hasTable = [](const std::string& url) {
+        PostgresConnection connection(url);
+        connection.Open();
+        bool has = false;
+        connection.Run("SELECT to_regclass('seconds') IS NOT NULL", {},
+                       [&](std::string_view got, std::string_view) { has = got == "\x01"; });
+        return has;
+    };
+    EXPECT_FALSE(hasTable(first.Url()));
+    std::string straying = second.Url();
+    const std::string port = ":" + std::to_string(second.Port()) + "/";
+    straying.replace(straying.find(port), port.size(), ":" + std::to_string(first.Port()) + "/");
+    EXPECT_THROW(PostgresConnection(straying).Open(), Error);
+
+    second.Crash();
+    const int holder = ListenOn(second.Port());
+    // The server ends with the thread that started it, so this one does.
+    const auto letGo = std::async(std::launch::async, [&] {
+        std::this_thread::sleep_for(500ms);
+        close(holder);
+    });
+    const auto startedAt = std::chrono::steady_clock::now();
+    second.Start();
+    EXPECT_GE(std::chrono::steady_clock::now() - startedAt, 500ms);
+    EXPECT_TRUE(hasTable(second.Url()));
 }
 
 TEST(DatabaseAddress, APasswordCrossesANetworkOnlyToAServerThatProvesItsName) {

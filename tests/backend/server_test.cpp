@@ -1,10 +1,14 @@
 #include "backend/support/server_process.h"
 #include "backend/support/test_backend.h"
+#include "support/unused_port.h"
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <future>
+#include <thread>
 
 namespace backend::test {
 namespace {
@@ -55,6 +59,26 @@ TEST(Server, BeingKilledLosesNoAcknowledgedWriteAndRepeatsNone) {
         client.CallRaw(Purchase(client, seq));
     }
     EXPECT_EQ(client.Get(client.Own("items")), sent);
+}
+
+// A server that is to start on a port that another program holds for a while waits for it; one that
+// cannot start says why.
+TEST(Server, WaitsForItsPortAndSaysWhyItCannotStart) {
+    using namespace std::chrono_literals;
+    ScratchFolder folder;
+    EXPECT_THAT([&] { ServerProcess(folder.path, "--rate 0"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("--rate")));
+
+    const int port = UnusedPort();
+    const int holder = ListenOn(port);
+    const auto letGo = std::async(std::launch::async, [&] {
+        std::this_thread::sleep_for(500ms);
+        close(holder);
+    });
+    ServerProcess server(folder.path, "", port);
+    EXPECT_EQ(server.Port(), port);
+    Client client(server.Connect());
+    EXPECT_FALSE(client.SignInAsGuest().Uid().empty());
 }
 
 TEST(Server, AnswersHttpOutlivesAbuseAndStopsCleanly) {

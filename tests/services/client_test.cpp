@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QTcpServer>
 #include <nlohmann/json.hpp>
 
 #include "backend/error.h"
@@ -13,6 +12,7 @@
 #include "services/device_test.h"
 #include "services/qt/web_socket_transport.h"
 #include "support/postgres_cluster.h"
+#include "support/unused_port.h"
 
 namespace services {
 namespace {
@@ -35,10 +35,10 @@ protected:
     }
 
     void StartServer(const QStringList& arguments = {}) {
+        // One that is killed starts again on this port, which nobody else should be given
+        // meanwhile.
         if (port == 0) {
-            QTcpServer probe;
-            probe.listen(QHostAddress::LocalHost);
-            port = probe.serverPort();
+            port = UnusedPort();
         }
         server.start(TORCHTOWN_SERVER, QStringList{"--data", (folder / "backend").c_str(), "serve",
                                                    "--port", QString::number(port)} +

@@ -13,6 +13,7 @@
 #include "engine/tasks/task.h"
 #include "game/cloud/gateway/database_path.h"
 #include "services/connection/direct_transport.h"
+#include "services/screens/screens.h"
 #include "services/service_hub.h"
 
 // The game's services on a device folder of their own, talking straight to a backend in this
@@ -20,9 +21,15 @@
 // returns.
 class LocalBackend {
 protected:
-    explicit LocalBackend(std::string_view name)
+    // Without `screens`, the stand-ins show their templates on the engine's system overlay.
+    explicit LocalBackend(std::string_view name, std::unique_ptr<services::Screens> screens = {})
         : folder(testing::TempDir() + "torchtown-" + std::string(name) + "-" +
-                 std::to_string(getpid())) {}
+                 std::to_string(getpid())),
+          hub(std::make_unique<services::ServiceHub>(services::HubOptions{
+              .deviceFolder = folder,
+              .transport = std::make_unique<services::DirectTransport>(backend),
+              .screens = std::move(screens),
+          })) {}
 
     ~LocalBackend() {
         hub.reset();
@@ -49,9 +56,5 @@ protected:
 
     const std::filesystem::path folder;
     backend::Backend backend{{.cheapPasswordHashing = true}};
-    std::unique_ptr<services::ServiceHub> hub =
-        std::make_unique<services::ServiceHub>(services::HubOptions{
-            .deviceFolder = folder,
-            .transport = std::make_unique<services::DirectTransport>(backend),
-        });
+    std::unique_ptr<services::ServiceHub> hub;
 };

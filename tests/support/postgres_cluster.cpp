@@ -1,10 +1,11 @@
 #include "support/postgres_cluster.h"
 
+#include "support/unused_port.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <grp.h>
 #include <libpq-fe.h>
-#include <netinet/in.h>
 #include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -32,26 +33,37 @@ const passwd* OtherUser() {
     return user ? user : throw std::runtime_error("There is no postgres user; see packages.txt.");
 }
 
-// Below the ports that the system hands out, so that it is still free after a crash.
-int FreePort() {
-    std::random_device random;
-    while (true) {
-        const int port = std::uniform_int_distribution(10'000, 32'000)(random);
-        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        const int probe = socket(AF_INET, SOCK_STREAM, 0);
-        const bool isTaken =
-            bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 &&
-            errno == EADDRINUSE;
-        close(probe);
-        if (!isTaken) {
-            return port;
-        }
+// The parent of a process, from the line that the system keeps on it.
+int ParentOf(int process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string line;
+    std::getline(stat, line);
+    // The program's name comes first, in brackets, and may hold anything; then its state.
+    const std::size_t afterName = line.rfind(')');
+    char state = 0;
+    int parent = 0;
+    if (afterName != std::string::npos) {
+        std::istringstream(line.substr(afterName + 1)) >> state >> parent;
     }
+    return parent;
+}
+
+// Something else that listens on the port might never answer.
+std::string Patient(const std::string& url) {
+    return url + "?connect_timeout=10";
+}
+
+std::string ReadFrom(const std::filesystem::path& file, std::uintmax_t offset) {
+    std::ifstream in(file);
+    in.seekg(static_cast<std::streamoff>(offset));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace
 
-PostgresCluster::PostgresCluster(bool durable) : durable(durable) {
+PostgresCluster::PostgresCluster(bool durable, int wantedPort) : durable(durable) {
     std::string name = "/tmp/torchtown-postgres-XXXXXX";
     folder = mkdtemp(name.data());
     if (std::filesystem::exists(BLANK_CLUSTER)) {
@@ -61,8 +73,30 @@ PostgresCluster::PostgresCluster(bool durable) : durable(durable) {
         Initialise();
     }
     std::ifstream(folder / "password") >> password;
-    port = FreePort();
-    Start();
+    port = wantedPort != 0 ? wantedPort : UnusedPort();
+    Launch(true);
+
+    // Every copy begins with the same password, which would let a test that reached another
+    // program's server by mistake go on there unawares.
+    std::random_device random;
+    const std::string own = fmt::format("{:x}{:x}{:x}{:x}", random(), random(), random(), random());
+    std::string reason;
+    pg_conn* session = OwnSession(reason);
+    if (!session) {
+        Crash();
+        Fail("PostgreSQL is gone: " + reason);
+    }
+    PGresult* changed =
+        PQexec(session, fmt::format("ALTER ROLE torchtown PASSWORD '{}'", own).c_str());
+    reason = PQerrorMessage(session);
+    const bool hasChanged = PQresultStatus(changed) == PGRES_COMMAND_OK;
+    PQclear(changed);
+    PQfinish(session);
+    if (!hasChanged) {
+        Crash();
+        Fail("The password cannot be changed: " + reason);
+    }
+    password = own;
 }
 
 // initdb takes longer than most tests, so the build folder keeps a copy of what it has made.
@@ -112,20 +146,68 @@ void PostgresCluster::Crash() {
 }
 
 void PostgresCluster::Start() {
-    pid = Spawn("postgres", {"-D", "data", "-h", "127.0.0.1", "-p", std::to_string(port), "-k", "",
-                             durable ? "--fsync=on" : "--fsync=off"});
+    Launch(false);
+}
+
+void PostgresCluster::Launch(bool mayMove) {
     const auto deadline = std::chrono::steady_clock::now() + START_TIMEOUT;
-    while (PQping(Url().c_str()) != PQPING_OK) {
-        if (waitpid(pid, nullptr, WNOHANG) != 0) {
-            pid = 0;
-            Fail("PostgreSQL stopped");
+    const std::filesystem::path log = folder / "log";
+    std::string reason = "it does not answer";
+    while (true) {
+        std::error_code noLogYet;
+        const std::uintmax_t size = std::filesystem::file_size(log, noLogYet);
+        const std::uintmax_t logged = noLogYet ? 0 : size;
+        pid = Spawn("postgres", {"-D", "data", "-h", "127.0.0.1", "-p", std::to_string(port), "-k",
+                                 "", durable ? "--fsync=on" : "--fsync=off"});
+        bool isPortTaken = false;
+        while (!isPortTaken) {
+            if (waitpid(pid, nullptr, WNOHANG) != 0) {
+                pid = 0;
+                isPortTaken = ReadFrom(log, logged).find("could not create any TCP/IP sockets") !=
+                              std::string::npos;
+                if (!isPortTaken) {
+                    Fail("PostgreSQL stopped");
+                }
+            } else if (std::chrono::steady_clock::now() > deadline) {
+                Crash();
+                Fail(fmt::format("PostgreSQL does not answer on port {}: {}", port, reason));
+            } else if (PQping(Patient(Url()).c_str()) == PQPING_OK) {
+                if (pg_conn* session = OwnSession(reason)) {
+                    PQfinish(session);
+                    return;
+                }
+            }
+            std::this_thread::sleep_for(10ms);
         }
         if (std::chrono::steady_clock::now() > deadline) {
-            Crash();
-            Fail("PostgreSQL does not answer");
+            Fail(fmt::format("Port {} stayed taken", port));
         }
-        std::this_thread::sleep_for(10ms);
+        if (mayMove) {
+            port = UnusedPort();
+        } else {
+            std::this_thread::sleep_for(100ms);
+        }
     }
+}
+
+pg_conn* PostgresCluster::OwnSession(std::string& reason) const {
+    pg_conn* session = PQconnectdb(Patient(Url()).c_str());
+    if (PQstatus(session) != CONNECTION_OK) {
+        reason = PQerrorMessage(session);
+        PQfinish(session);
+        return nullptr;
+    }
+    PGresult* result = PQexec(session, "SELECT pg_backend_pid()");
+    const int process =
+        PQresultStatus(result) == PGRES_TUPLES_OK ? std::atoi(PQgetvalue(result, 0, 0)) : 0;
+    PQclear(result);
+    const int server = ParentOf(process);
+    if (process == 0 || server != pid) {
+        reason = fmt::format("the server that answers is process {}, not {}", server, pid);
+        PQfinish(session);
+        return nullptr;
+    }
+    return session;
 }
 
 // The program ends with the thread that started it, also if the test is killed.

@@ -59,7 +59,7 @@ void DrivenGame::Serve() {
 DrivenGame::Json DrivenGame::Answer(const Json& request) {
     const std::string what = request.at("do");
     if (what == "locate") {
-        return Locate(request.at("target"), request.at("scroll"));
+        return Locate(request.at("target"), request.at("scroll"), request.value("settling", false));
     }
     if (what == "find text") {
         return reader.Shows(request.at("text"), request.at("within"));
@@ -170,25 +170,28 @@ void DrivenGame::Type(const std::string& text) {
     }
 }
 
-DrivenGame::Json DrivenGame::Locate(const std::string& target, bool scroll) const {
+DrivenGame::Json DrivenGame::Locate(const std::string& target, bool scroll, bool settling) const {
     const std::vector<Sight> matches = ScreenReader::Matching(reader.Sights(scroll), target);
     if (matches.empty()) {
         return {{"problem", "is not on the screen"}};
     }
     if (scroll) {
         ScreenReader::ScrollIntoView(matches.front());
-        return Locate(target, false);
+        return Locate(target, false, settling);
     }
     const auto free = std::ranges::find_if(
         matches, [this](const Sight& sight) { return reader.CoverOf(sight).empty(); });
     if (free == matches.end()) {
         return {{"problem", "is covered by " + reader.CoverOf(matches.front())}};
     }
-    // A player waits for it to come to rest.
-    if (free->isSettling) {
+    // A player waits for it to come to rest, unless he is quicker on purpose.
+    if (free->isSettling && !settling) {
         return {{"problem", "is not taking taps yet"}};
     }
-    return {{"x", free->center.x}, {"y", free->center.y}, {"disabled", free->isDisabled}};
+    return {{"x", free->center.x},
+            {"y", free->center.y},
+            {"disabled", free->isDisabled},
+            {"settling", free->isSettling}};
 }
 
 DrivenGame::Json DrivenGame::Describe(bool withCovers) const {

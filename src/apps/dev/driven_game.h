@@ -31,7 +31,8 @@ private:
     void Step(const Json& request);
     void Touch(const Json& request);
     void Type(const std::string& text);
-    Json Locate(const std::string& target, bool scroll) const;
+    // With `settling`, also a button that has only just come into view and takes no taps yet.
+    Json Locate(const std::string& target, bool scroll, bool settling) const;
     Json Describe(bool withCovers) const;
     Json Survey() const;
     Json Measure(int frames);

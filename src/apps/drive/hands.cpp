@@ -41,14 +41,30 @@ void Hands::Tap(const std::string& target) {
     Hold(target, TAP_MS);
 }
 
-void Hands::DoubleTap(const std::string& target) {
-    const Vec2 point = Reach(target);
+void Hands::DoubleTap(const std::string& target, const std::string& second) {
+    Vec2 point = Reach(target);
     for (int tap = 0; tap < 2; ++tap) {
+        if (tap == 1 && !second.empty()) {
+            point = ReachAtOnce(second);
+        }
         Touch("press", point);
         stage.Run(TAP_MS);
         Touch("release", point);
         stage.Run(TAP_MS);
     }
+}
+
+// Where a quick finger lands on what has only just come up, with no time to let it settle.
+Vec2 Hands::ReachAtOnce(const std::string& target) {
+    json place;
+    const auto isThere = [&] { return !(place = Locate(target, false, true)).contains("problem"); };
+    if (!stage.RunUntil(isThere, TAP_MS)) {
+        Fail("\"{}\" {} at the second tap", target, place["problem"].get<std::string>());
+    }
+    if (!place["settling"]) {
+        Fail("\"{}\" was already taking taps at the second tap", target);
+    }
+    return {place["x"], place["y"]};
 }
 
 void Hands::Hold(const std::string& target, std::int64_t milliseconds) {
@@ -174,8 +190,9 @@ Vec2 Hands::Reach(const std::string& target) {
     return {place["x"], place["y"]};
 }
 
-json Hands::Locate(const std::string& target, bool scroll) {
-    return stage.Current().Ask({{"do", "locate"}, {"target", target}, {"scroll", scroll}});
+json Hands::Locate(const std::string& target, bool scroll, bool settling) {
+    return stage.Current().Ask(
+        {{"do", "locate"}, {"target", target}, {"scroll", scroll}, {"settling", settling}});
 }
 
 json Hands::Sights(bool withCovers) {

@@ -15,8 +15,10 @@ public:
     explicit Hands(Stage& stage) : stage(stage) {}
 
     void Tap(const std::string& target);
-    // Two taps on the same point, the second before the screen has settled from the first.
-    void DoubleTap(const std::string& target);
+    // Two taps, the second before the screen has settled from the first: on the same point, or in
+    // the middle of `second`, which the first brings up. That one must be in view and uncovered by
+    // then, and have only just come into view, so that it takes no taps yet.
+    void DoubleTap(const std::string& target, const std::string& second = "");
     void Hold(const std::string& target, std::int64_t milliseconds);
     void Drag(const std::string& target, engine::Vec2 by, std::int64_t milliseconds);
     void TurnWheel(const std::string& target, int notches);
@@ -40,7 +42,8 @@ public:
 
 private:
     engine::Vec2 Reach(const std::string& target);
-    nlohmann::json Locate(const std::string& target, bool scroll = false);
+    engine::Vec2 ReachAtOnce(const std::string& target);
+    nlohmann::json Locate(const std::string& target, bool scroll = false, bool settling = false);
     nlohmann::json Sights(bool withCovers = false);
     bool Shows(const std::string& text, const std::string& within);
     void Touch(const char* how, engine::Vec2 point);

@@ -210,7 +210,10 @@ void Scenario::AddDatabaseCommands() {
 
 void Scenario::AddTouchCommands() {
     commands["tap"] = [this](Arguments& line) { hands.Tap(line.Word()); };
-    commands["double-tap"] = [this](Arguments& line) { hands.DoubleTap(line.Word()); };
+    commands["double-tap"] = [this](Arguments& line) {
+        const std::string target = line.Word();
+        hands.DoubleTap(target, line.AtEnd() ? "" : line.Word());
+    };
     commands["scroll-to"] = [this](Arguments& line) { hands.ScrollTo(line.Word()); };
     commands["hold"] = [this](Arguments& line) {
         const std::string target = line.Word();

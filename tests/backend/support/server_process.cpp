@@ -11,14 +11,19 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <iostream>
 #include <optional>
+#include <sstream>
 #include <system_error>
+#include <thread>
 
 namespace backend::test {
 namespace {
 
 namespace asio = boost::asio;
 using asio::ip::tcp;
+using namespace std::chrono_literals;
 
 tcp::endpoint Loopback(int port) {
     return {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)};
@@ -100,13 +105,38 @@ std::unique_ptr<Wire> ConnectToPort(int port) {
 
 ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::string& arguments,
                              int wantedPort) {
-    const std::string serve = fmt::format("serve --port {} {}", wantedPort, arguments);
+    std::string name =
+        (std::filesystem::temp_directory_path() / "torchtown-server-XXXXXX").string();
+    close(mkstemp(name.data()));
+    errors = name;
+    const auto deadline = std::chrono::steady_clock::now() + SERVER_PATIENCE;
+    while (true) {
+        const std::string failure = Start(dataFolder, arguments, wantedPort, deadline);
+        if (failure.empty()) {
+            return;
+        }
+        // Another program may hold the port for a while, as one that was given it by chance.
+        const bool isPortTaken =
+            wantedPort != 0 && Wrote().find("Address already in use") != std::string::npos;
+        if (!isPortTaken || std::chrono::steady_clock::now() > deadline) {
+            std::filesystem::remove(errors);
+            throw std::runtime_error(failure);
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+}
+
+std::string ServerProcess::Start(const std::filesystem::path& dataFolder,
+                                 const std::string& arguments, int wantedPort,
+                                 std::chrono::steady_clock::time_point deadline) {
+    const std::string serve =
+        fmt::format("serve --port {} {} 2>'{}'", wantedPort, arguments, errors.string());
     output = popen(("echo $$; " + Command(dataFolder, serve)).c_str(), "r");
     // The process id, and then the line that says where it serves.
     std::string said;
-    const auto deadline = std::chrono::steady_clock::now() + SERVER_PATIENCE;
+    std::size_t serving = std::string::npos;
     const auto hasSaid = [&] {
-        const std::size_t serving = said.find("Serving");
+        serving = said.find("Serving");
         return serving != std::string::npos && said.find('\n', serving) != std::string::npos;
     };
     while (!hasSaid()) {
@@ -123,25 +153,39 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std:
         }
         said.append(bytes, got);
     }
-    if (!hasSaid() ||
-        std::sscanf(said.c_str(), "%d Serving %*s on ws://127.0.0.1:%d", &pid, &port) != 2) {
-        pid = std::atoi(said.c_str());
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-        }
-        const bool hasEnded = std::chrono::steady_clock::now() < deadline;
-        pclose(std::exchange(output, nullptr));
-        throw std::runtime_error(
-            hasEnded
-                ? "The server ended before it served; see what it wrote above."
-                : fmt::format("The server did not start within {} s.", SERVER_PATIENCE.count()));
+    pid = std::atoi(said.c_str());
+    if (hasSaid() &&
+        std::sscanf(said.c_str() + serving, "Serving %*s on ws://127.0.0.1:%d", &port) == 1) {
+        return {};
     }
+    const bool hasEnded = !hasSaid() && std::chrono::steady_clock::now() < deadline;
+    if (pid > 0) {
+        kill(pid, SIGKILL);
+    }
+    pclose(std::exchange(output, nullptr));
+    if (hasEnded) {
+        return "The server ended before it served: " + Wrote();
+    }
+    if (hasSaid()) {
+        return fmt::format("The test cannot read where the server serves: {}",
+                           said.substr(serving, said.find('\n', serving) - serving));
+    }
+    return fmt::format("The server did not start within {} s; it wrote: {}",
+                       SERVER_PATIENCE.count(), Wrote());
 }
 
 ServerProcess::~ServerProcess() {
     if (output) {
         Stop(SIGKILL);
     }
+    std::error_code gone;
+    std::filesystem::remove(errors, gone);
+}
+
+std::string ServerProcess::Wrote() const {
+    std::ostringstream text;
+    text << std::ifstream(errors).rdbuf();
+    return text.str();
 }
 
 std::unique_ptr<Wire> ServerProcess::Connect() const {
@@ -167,7 +211,13 @@ std::string ServerProcess::Exchange(const std::string& bytes) const {
 
 int ServerProcess::Stop(int signal) {
     kill(pid, signal);
-    return pclose(std::exchange(output, nullptr));
+    const int status = pclose(std::exchange(output, nullptr));
+    // What it logged, in the test's output, as it would have been had it not been kept for a failed
+    // start.
+    if (const std::string wrote = Wrote(); !wrote.empty()) {
+        std::cerr << wrote << std::flush;
+    }
+    return status;
 }
 
 CommandResult RunServerCommand(const std::filesystem::path& dataFolder,

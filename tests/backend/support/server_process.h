@@ -18,7 +18,8 @@ struct Unanswered : std::logic_error {
     using std::logic_error::logic_error;
 };
 
-// The real torchtown-server, serving a folder on a free port unless one is given.
+// The real torchtown-server, serving a folder on a free port unless one is given, which it waits
+// for while another program holds it. A start that fails says what the server wrote.
 class ServerProcess {
 public:
     explicit ServerProcess(const std::filesystem::path& dataFolder,
@@ -36,6 +37,13 @@ public:
     int Stop(int signal);
 
 private:
+    // Empty, or else why it did not start.
+    std::string Start(const std::filesystem::path& dataFolder, const std::string& arguments,
+                      int wantedPort, std::chrono::steady_clock::time_point deadline);
+    // What it wrote to its standard error since it started or was last stopped.
+    std::string Wrote() const;
+
+    std::filesystem::path errors;
     std::FILE* output = nullptr;
     int pid = 0;
     int port = 0;

@@ -48,20 +48,32 @@ INSTANTIATE_TEST_SUITE_P(NotOnTheMap, SavedLevels,
                                          SavedLevel{"33", 33, 3},
                                          SavedLevel{"33", 1000000000, 10}));
 
-// A city of the map that the mission level is not in step with: it would run past the last city
-// without going back to the first.
-INSTANTIATE_TEST_SUITE_P(OutOfStep, SavedLevels,
-                         testing::Values(SavedLevel{"10", 50, 20}, SavedLevel{"21", 50, 20},
-                                         SavedLevel{"30", 20, 20}, SavedLevel{"12", 10, 10},
-                                         SavedLevel{"1", 2, 2}, SavedLevel{"3", 1, 1}));
+// Through the first country the logical level is the mission level, whatever was saved.
+INSTANTIATE_TEST_SUITE_P(FirstCountry, SavedLevels,
+                         testing::Values(SavedLevel{"12", 10, 10}, SavedLevel{"1", 2, 2},
+                                         SavedLevel{"3", 1, 1}, SavedLevel{"17", 17, 17},
+                                         SavedLevel{"18", 17, 17}));
 
-// Levels that the rules reach, also on a map that has grown by a country since the player went
-// round it, are kept.
-INSTANTIATE_TEST_SUITE_P(Reached, SavedLevels,
+// After it every city of the map is kept: levels that the rules reach, also on a map that has
+// grown by a country since the player went round it, and those that they do not.
+INSTANTIATE_TEST_SUITE_P(OnTheMap, SavedLevels,
                          testing::Values(SavedLevel{"20", 50, 20}, SavedLevel{"5", 50, 5},
                                          SavedLevel{"32", 32, 32}, SavedLevel{"3", 33, 3},
                                          SavedLevel{"18", 18, 18}, SavedLevel{"1", 1, 1},
-                                         SavedLevel{"20.4", 50, 20}));
+                                         SavedLevel{"20.4", 50, 20}, SavedLevel{"10", 50, 10},
+                                         SavedLevel{"21", 50, 21}, SavedLevel{"30", 20, 30},
+                                         SavedLevel{"3", 18, 3}, SavedLevel{"32", 1000000000, 32}));
+
+// A player who has gone round the map and is back in its first county counts every county that he
+// has left behind.
+TEST_F(SavedLevels, AWrappedLevelIsInItsFirstCountyAndCountsTheCountiesOverall) {
+    PlayerProfileManager::instance = profile;
+    profile->LoadUser({.missionLevel = 40});
+    profile->LoadLogicalMissionLevel(4);
+    EXPECT_EQ(profile->LogicalPlayerMissionLevel(), 4);
+    EXPECT_EQ(MapManager::CurrentCountyOverall(), 12);
+    EXPECT_EQ(MapManager::CurrentCountyInt(), 0);
+}
 
 }  // namespace
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace game {
 namespace {
 
@@ -20,7 +22,8 @@ TEST(MissionLevels, TheMapStartsOverAfterItsLastCity) {
 }
 
 // Whatever the size of the map, the level that the rules reach at each mission level, played from
-// the start, is the one they are said to reach, and the only one of its country's place.
+// the start, is the one they are said to reach. A saved level is kept when it is that one or, past
+// the first country, any city of the map.
 TEST(MissionLevels, TheLevelReachedFollowsFromTheMissionLevel) {
     for (const int cities : {15, 30, 45}) {
         int logical = 1;
@@ -31,11 +34,28 @@ TEST(MissionLevels, TheLevelReachedFollowsFromTheMissionLevel) {
                 EXPECT_EQ(CanBeLogicalLevel(other, level, cities),
                           other == logical ||
                               (level > LAST_LEVEL_OF_FIRST_COUNTRY && other >= FIRST_CITY_LEVEL &&
-                               other <= level && other < FIRST_CITY_LEVEL + cities &&
-                               (other - logical) % CITIES_PER_COUNTRY == 0))
+                               other < FIRST_CITY_LEVEL + cities))
                     << other << " at " << level << " of " << cities;
             }
         }
+    }
+}
+
+// A player kept in a city that the rules would not have brought him to goes on from there, and
+// from the last city back to the first, never past the map.
+TEST(MissionLevels, ALevelOutOfStepStaysOnTheMap) {
+    for (const auto [cities, missionLevel, logicalLevel] :
+         {std::tuple{30, 40, 4}, {30, 50, 21}, {15, 40, 4}, {45, 20, 30}}) {
+        int logical = logicalLevel;
+        int wraps = 0;
+        for (int level = missionLevel + 1; level <= missionLevel + 3 * cities; ++level) {
+            const int next = NextLogicalLevel(logical, level, cities);
+            ASSERT_TRUE(CanBeLogicalLevel(next, level, cities))
+                << next << " at " << level << " of " << cities;
+            wraps += next < logical;
+            logical = next;
+        }
+        EXPECT_EQ(wraps, 3) << logicalLevel << " at " << missionLevel << " of " << cities;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/city/league/preliminary_league_reward_view.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/core/content/content.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/shell/popups/create_panel.h"
@@ -15,11 +16,15 @@ void PreliminaryLeagueRewardView::OnCreated() {
 }
 
 // The rating and the safe change hands in one frame, so that a restart before the tap keeps the
-// rating, and the popup comes again.
+// rating, and the popup comes again. The popup goes however the news of the safe ends, so that a
+// second tap does not pay it again.
 void PreliminaryLeagueRewardView::Claim() {
+    if (Self().IsReleased()) {
+        return;
+    }
     PlayerProfileManager::instance->SetPlayerMMR(0);
+    const ScopeExit claimed([this] { Release(); });
     Content{ContentType::GoldSafes, 1}.GiveReward();
-    Release();
 }
 
 REGISTER_COMPONENT(PreliminaryLeagueRewardView);

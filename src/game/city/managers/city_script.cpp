@@ -1,5 +1,6 @@
 #include "game/city/managers/city_script.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/city/buildings/building.h"
 #include "game/city/buildings/building_manager.h"
 #include "game/city/managers/city_man_script.h"
@@ -95,9 +96,10 @@ double CityScript::GetCashModifier() const {
     return 1.0 + assignedGoon->GetCashModifierWithoutBusinessString(true, true) / 100;
 }
 
+// Emptied however the news of the cash ends, so that an error there does not pay it again.
 void CityScript::Bank() {
+    const ScopeExit banked([this] { SetUncollectedCash(0); });
     MoneyManager::instance->AddCash(CashWithBonus());
-    SetUncollectedCash(0);
 }
 
 void CityScript::SetUncollectedCash(double cash) {

@@ -38,6 +38,14 @@ double StartingCash(double firstBuildingPrice) {
     return firstBuildingPrice < 5 ? 9 : 2 * firstBuildingPrice;
 }
 
+// The tutorial reads its place and its gifts only once the game has loaded, too late to turn back.
+// Read here, before anything is handed over, one that cannot be read fails the load and costs
+// nothing.
+void CheckTutorial(const Snapshot& tutorial) {
+    static_cast<void>(tutorial.Child("progress").Int());
+    static_cast<void>(tutorial.Child("giftsDue").Int());
+}
+
 }  // namespace
 
 void LoadManager::StartNewGame() {
@@ -52,6 +60,7 @@ void LoadManager::StartNewGame() {
 }
 
 void LoadManager::ResumeSavedGame() {
+    CheckTutorial(savedGame.Child("tutorial"));
     Advance();
     HandOverCoreState();
     LoadLoginRewards(false);

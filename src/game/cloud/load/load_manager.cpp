@@ -10,6 +10,7 @@
 #include "game/core/loading/loading_screen_script.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/scene/game_manager.h"
+#include "game/goons/mechanic/mechanic.h"
 #include "game/goons/model/addressables_manager.h"
 #include "game/shop/adverts/ads_manager.h"
 #include "game/shop/store/iap_shop.h"
@@ -30,6 +31,7 @@ void LoadManager::OnStart() {
     WriteFence::Raise(RealtimeSaveManager::ProfilePath());
     OfflineCashGenerationManager::Reset();
     AddressablesManager::ResetValues();
+    Mechanic::ResetValues();
     hadJoinDiscordDailyMission = false;
 
     LoadTheScenes();

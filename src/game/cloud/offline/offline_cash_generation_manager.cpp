@@ -71,11 +71,14 @@ Task<> OfferMore() {
     panelScript = co_await CreatePanel::OfflineCashGeneration();
 }
 
-// Forgetting the popup keeps a second choice in the same frame from paying too.
+// Forgetting the popup keeps a second choice in the same frame from paying too; it is forgotten
+// however the news of the cash ends.
 void PayExtra(int times) {
+    const ScopeExit paid([] {
+        std::exchange(panelScript, nullptr)->Release();
+        RealtimeSaveManager::SavePlayer();
+    });
     MoneyManager::instance->AddCash(times * offlineEarnings);
-    std::exchange(panelScript, nullptr)->Release();
-    RealtimeSaveManager::SavePlayer();
 }
 
 }  // namespace

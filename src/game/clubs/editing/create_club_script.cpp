@@ -122,7 +122,7 @@ ClubFirebasePart CreateClubScript::Filled(ClubFirebasePart club) const {
 
 Task<> CreateClubScript::Confirm() {
     const ClubFirebasePart form = Filled({});
-    if (MoneyManager::instance->Diamonds() < price) {
+    if (!CanPay()) {
         CreatePanel::NoDiamonds();
         co_return;
     }
@@ -145,11 +145,22 @@ Task<> CreateClubScript::CreateClub(ClubFirebasePart newClub) {
     }
     newClub.clubId = co_await DrawClubId();
     newClub.countryCode = PlayerProfileManager::instance->Country();
+    if (!StillAffordable()) {
+        co_return;
+    }
     co_await SaveClub(newClub, newClub);
+    // Diamonds spent while the record was under way leave it standing with nobody in it, as a game
+    // closed at this point would.
+    if (!StillAffordable()) {
+        co_return;
+    }
 
     {
         // The club stands now: it is paid for however the joining ends.
-        const ScopeExit conclude([this, newClub] { Conclude(newClub); });
+        const ScopeExit conclude([this, newClub] {
+            MoneyManager::instance->AddDiamonds(-price);
+            Conclude(newClub);
+        });
         SaveClubMember(newClub.clubId, PLAYER_ID, ClubMemberRole::Leader);
         JoinClubButtonScript::JoinTheClub(newClub.clubId, ClubMemberRole::Leader);
     }
@@ -171,7 +182,9 @@ Task<> CreateClubScript::ConfirmEdit() {
             co_return;
         }
     }
-    co_await SaveClubEdit(newClub);
+    if (!co_await PayForEdit(newClub)) {
+        co_return;
+    }
     Conclude(newClub);
 }
 
@@ -198,8 +211,40 @@ Task<std::int64_t> CreateClubScript::DrawClubId() {
     co_return start;
 }
 
+bool CreateClubScript::CanPay() const {
+    return MoneyManager::instance->Diamonds() >= price;
+}
+
+// The diamonds may have gone elsewhere while the line answered.
+bool CreateClubScript::StillAffordable() const {
+    if (!CanPay()) {
+        CreatePanel::NoDiamonds();
+    }
+    return CanPay();
+}
+
+// The edit is paid for in the frame that sends it, so that the two are stored together or not at
+// all, and nothing can spend the price again while it is under way. An edit that is refused has the
+// diamonds back.
+Task<bool> CreateClubScript::PayForEdit(ClubFirebasePart club) const {
+    if (!StillAffordable()) {
+        co_return false;
+    }
+    Task<> saved;
+    {
+        // Sent however the news of the spent diamonds fares.
+        const ScopeExit send([&saved, &club] { saved = SaveClubEdit(club); });
+        MoneyManager::instance->AddDiamonds(-price);
+    }
+    co_await saved.Settled();
+    if (saved.Failed()) {
+        MoneyManager::instance->AddDiamonds(price);
+        co_await saved;
+    }
+    co_return true;
+}
+
 void CreateClubScript::Conclude(const ClubFirebasePart& club) const {
-    MoneyManager::instance->AddDiamonds(-price);
     SaveOtherPlayerValue(takenClubNamesPath, std::to_string(club.clubId), "clubName",
                          ClubForm::NameKey(club.clubName));
     ClubMenusOpenerScript::instance->OpenMenus();

@@ -9,8 +9,9 @@ class ChooseAvailabilityScript;
 class ChooseRatingScript;
 class SetIndexAsUV;
 
-// The form that founds a club or edits the player's own, for diamonds that are taken only once the
-// record has been stored.
+// The form that founds a club or edits the player's own, for diamonds that are checked again once
+// the line has answered. A new club is paid for once its record has been stored; an edit as it is
+// sent, and given back should it be refused.
 class CreateClubScript : public Component {
 public:
     explicit CreateClubScript(Object object);
@@ -35,6 +36,10 @@ private:
     Task<> ConfirmEdit();
     Task<bool> CheckName(std::string clubName, std::string analyticsEvent);
     Task<std::int64_t> DrawClubId();
+    bool CanPay() const;
+    // Tells the player when the diamonds no longer pay for it.
+    bool StillAffordable() const;
+    Task<bool> PayForEdit(ClubFirebasePart club) const;
     void Conclude(const ClubFirebasePart& club) const;
 
     const double price = Property<double>("price");

@@ -1,5 +1,6 @@
 #include "game/core/clock/time_manager.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/cloud/gateway/realtime_save_manager.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/core/audio/audio_controller.h"
@@ -68,8 +69,12 @@ void TimeManager::CollectUncollectedTorches(const Object& caller, float rewardMu
     AnalyticsManager::SendGoogleAnalytics("collectUncollectedTorches");
     ParticleSystemManager::instance->InstantiateParticles(ParticleEffect::Torches, caller,
                                                           ToInt(UncollectedTorches()));
-    MoneyManager::instance->AddTorches(UncollectedTorches() * rewardMultiplier);
-    SetUncollectedTorches(0);
+    {
+        // Emptied however the news of the torches ends, so that an error there does not leave the
+        // pile to be paid again.
+        const ScopeExit collected([this] { SetUncollectedTorches(0); });
+        MoneyManager::instance->AddTorches(UncollectedTorches() * rewardMultiplier);
+    }
     AudioController::PlaySound(Sound::BuyFromShop);
 }
 

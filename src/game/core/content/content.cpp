@@ -1,5 +1,8 @@
 #include "game/core/content/content.h"
 
+#include <exception>
+#include <vector>
+
 #include "game/cloud/records/record_json.h"
 #include "game/core/particles/particle_system_manager.h"
 #include "game/core/scene/game_manager.h"
@@ -101,6 +104,32 @@ void Content::GiveReward() const {
     ParticleSystemManager::instance->InstantiateParticles(
         rule.effect, GameManager::instance->mainCanvas,
         rule.alwaysFullSpray ? ParticleSystemManager::MAX_PARTICLES : amount);
+}
+
+void GiveEach(std::span<const std::function<void()>> parts) {
+    std::exception_ptr first;
+    for (const auto& give : parts) {
+        try {
+            give();
+        } catch (...) {
+            if (first) {
+                ReportEscapedError(Describe(std::current_exception()));
+            } else {
+                first = std::current_exception();
+            }
+        }
+    }
+    if (first) {
+        std::rethrow_exception(first);
+    }
+}
+
+void GiveEach(std::span<const Content> contents) {
+    std::vector<std::function<void()>> parts;
+    for (const Content& content : contents) {
+        parts.emplace_back([&content] { content.GiveReward(); });
+    }
+    GiveEach(parts);
 }
 
 void MapFields(FieldMapper& map, Content& content) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <span>
+
 namespace game {
 
 class FieldMapper;
@@ -59,5 +62,10 @@ struct Content {
 };
 
 void MapFields(FieldMapper& map, Content& content);
+
+// Gives every part of a gift, also when the news of an earlier part throws, so that none is lost:
+// the first error goes on once all are given, and any later one is logged as escaped.
+void GiveEach(std::span<const std::function<void()>> parts);
+void GiveEach(std::span<const Content> contents);
 
 }  // namespace game

@@ -9,13 +9,15 @@ inline constexpr int CITIES_PER_COUNTY = 3;
 inline constexpr int CITIES_PER_COUNTRY = 15;
 inline constexpr int LAST_LEVEL_OF_FIRST_COUNTRY = FIRST_CITY_LEVEL + CITIES_PER_COUNTRY - 1;
 
+// The last city leads back to the first. A player in step with the mission level leaves it as he
+// enters a new country; one whose saved level is not in step leaves it wherever he is in his
+// country, rather than for a city past the map.
 constexpr int NextLogicalLevel(int logicalLevel, int newMissionLevel, int totalCities) {
     if (logicalLevel == newMissionLevel) {
         return logicalLevel;
     }
-    const bool entersCountry = newMissionLevel % CITIES_PER_COUNTRY == FIRST_CITY_LEVEL;
     const bool leavesLastCity = logicalLevel == FIRST_CITY_LEVEL + totalCities - 1;
-    return entersCountry && leavesLastCity ? FIRST_CITY_LEVEL : logicalLevel + 1;
+    return leavesLastCity ? FIRST_CITY_LEVEL : logicalLevel + 1;
 }
 
 // Where the rules above have brought a player at `missionLevel` who has played on one map all
@@ -27,17 +29,14 @@ constexpr int LogicalLevelAt(int missionLevel, int totalCities) {
     return (missionLevel - FIRST_CITY_LEVEL) % totalCities + FIRST_CITY_LEVEL;
 }
 
-// Whether the rules above can have brought a player at `missionLevel` to `logicalLevel`, also on a
-// map that has since grown by whole countries: through the first country the two are the same, and
-// after it the logical level is a city of the map, no further on than the mission level and at the
-// same place within a country.
+// Whether a saved `logicalLevel` can stand with `missionLevel`: through the first country the two
+// are the same, and after it any city of the map will do, also one that the rules above would not
+// have reached, such as the player's place on a map that has changed since.
 constexpr bool CanBeLogicalLevel(int logicalLevel, int missionLevel, int totalCities) {
     if (missionLevel <= LAST_LEVEL_OF_FIRST_COUNTRY) {
         return logicalLevel == missionLevel;
     }
-    const int lastCityLevel = FIRST_CITY_LEVEL + totalCities - 1;
-    return logicalLevel >= FIRST_CITY_LEVEL && logicalLevel <= lastCityLevel &&
-           logicalLevel <= missionLevel && (missionLevel - logicalLevel) % CITIES_PER_COUNTRY == 0;
+    return logicalLevel >= FIRST_CITY_LEVEL && logicalLevel < FIRST_CITY_LEVEL + totalCities;
 }
 
 // Within its country.

@@ -1,5 +1,6 @@
 #include "game/fights/end_screen/fight_booking.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/city/buildings/building.h"
 #include "game/cloud/gateway/realtime_save_manager.h"
 #include "game/clubs/fights/club_fights_controller.h"
@@ -50,10 +51,7 @@ void PaySafe(FightReport& report, SafeTier tier, std::string picture) {
 void BookLadderFight(FightReport& report) {
     auto& ladder = *PVEFightManager::instance;
     if (report.result == FightResult::Victory) {
-        if (const std::optional<PveSafe> safe = PveLadder::Safe(ladder.PveSublevel())) {
-            PaySafe(report, safe->tier, safe->spriteWithRibbon);
-        }
-        ladder.PveLevelUp();
+        BookLadderVictory(report);
         MissionManager::instance->MakeProgress(MissionType::PVE, 1);
         ClubMissionManager::instance->MakeProgress(ClubMissionType::CleaningTheStreets, 1);
     } else if (report.result == FightResult::Defeat) {
@@ -133,6 +131,16 @@ void PayXpAndTorches(FightReport& report, const FightManager& director) {
 }
 
 }  // namespace
+
+// The ladder steps on however the news of the safe ends, so that an error there does not leave the
+// same sublevel to pay its safe again.
+void BookLadderVictory(FightReport& report) {
+    auto& ladder = *PVEFightManager::instance;
+    const ScopeExit steppedOn([&ladder] { ladder.PveLevelUp(); });
+    if (const std::optional<PveSafe> safe = PveLadder::Safe(ladder.PveSublevel())) {
+        PaySafe(report, safe->tier, safe->spriteWithRibbon);
+    }
+}
 
 FightReport BookFight(FightResult result, const User& opponent,
                       const std::optional<FightNotification>& avenged) {

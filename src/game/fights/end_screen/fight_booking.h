@@ -21,6 +21,10 @@ struct FightReport {
     std::optional<int> clubRatingGained;
 };
 
+// A victory's share that is the ladder's: the safe of the sublevel that was beaten, if it has one,
+// and the next sublevel.
+void BookLadderVictory(FightReport& report);
+
 // Pays and saves everything that follows from the director's finished battle: scores, progress,
 // XP, the reward and the rating.
 FightReport BookFight(FightResult result, const User& opponent,

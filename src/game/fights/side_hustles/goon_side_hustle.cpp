@@ -72,28 +72,38 @@ bool GoonSideHustle::FinishIfOver(std::int64_t now) {
     return true;
 }
 
+// Finished and stored so however the news of the spent diamonds fares, as they are stored spent.
 void GoonSideHustle::FinishHustle() {
-    {
-        // Finished however the news of the spent diamonds fares.
-        const ScopeExit finish([this] { record.state = Finished; });
-        MoneyManager::instance->AddDiamonds(-model.finishForDiamondsPrice);
-    }
-    LocalNotifications::CancelSideHustle(model.Id());
-    SaveAndReport("sideHustleFinished");
+    const ScopeExit finish([this] {
+        record.state = Finished;
+        LocalNotifications::CancelSideHustle(model.Id());
+        SaveAndReport("sideHustleFinished");
+    });
+    MoneyManager::instance->AddDiamonds(-model.finishForDiamondsPrice);
 }
 
+// Over however the news of the rewards ends, so that an error there does not pay them again, and
+// each reward and each goon's XP is given all the same; the view that asks may not have heard of
+// it, so it asks for nothing once the hustle is over.
 void GoonSideHustle::ClaimReward() {
+    if (State() != Finished) {
+        return;
+    }
+    const ScopeExit over([this] { ResetHustle(); });
+    std::vector<std::function<void()>> parts;
     for (const Content& reward : model.rewards) {
-        reward.GiveReward();
+        parts.emplace_back([&reward] { reward.GiveReward(); });
     }
     for (const Handle<GoonScript>& goon : Goons()) {
-        if (goon) {
-            goon->SetXP(goon->XP() + model.xpRewardForEachGoon);
-        } else {
-            Log::Warning("Found null goon.");
-        }
+        parts.emplace_back([this, goon] {
+            if (goon) {
+                goon->SetXP(goon->XP() + model.xpRewardForEachGoon);
+            } else {
+                Log::Warning("Found null goon.");
+            }
+        });
     }
-    ResetHustle();
+    GiveEach(parts);
 }
 
 void GoonSideHustle::ResetHustle() {

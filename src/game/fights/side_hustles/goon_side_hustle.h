@@ -47,7 +47,7 @@ public:
     bool FinishIfOver(std::int64_t now);
     // At once, for diamonds.
     void FinishHustle();
-    // Pays the rewards and the XP, and resets.
+    // Pays the rewards and the XP, and resets; nothing unless it is finished.
     void ClaimReward();
     void ResetHustle();
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/base/fresh_start.h"
 #include "engine/base/scope_exit.h"
@@ -18,7 +19,9 @@ constexpr std::string_view RARITY_NAMES[] = {"Zero", "One", "Two", "Three"};
 
 struct Stock {
     CardCounts duplicates{};
-    std::optional<CardCounts> duplicatesForConverting;  // Only while an old save is converted.
+    // Only while an old save is converted: the spare cards, and the goons or items they came from.
+    std::optional<CardCounts> duplicatesForConverting;
+    std::vector<int> convertedIds;
 };
 
 Stock& StockOf(CardKind kind) {
@@ -27,46 +30,70 @@ Stock& StockOf(CardKind kind) {
     return kind == CardKind::Goon ? goons : items;
 }
 
-const engine::FreshStart freshStart([] {
-    StockOf(CardKind::Goon) = {};
-    StockOf(CardKind::Item) = {};
-});
+const engine::FreshStart freshStart([] { ResetValues(); });
 
-// A converted save writes every rarity, the empty ones too, and is converted once.
-void LoadStock(CardKind kind, const services::Snapshot& saved) {
-    Stock& stock = StockOf(kind);
+CardCounts ReadCounts(const services::Snapshot& saved) {
+    CardCounts counts{};
     for (int rarity = 0; rarity < NUMBER_OF_RARITIES; ++rarity) {
-        stock.duplicates[rarity] = saved.Child(rarity).Int();
+        counts[rarity] = saved.Child(rarity).Int();
     }
+    return counts;
+}
+
+void SaveNumberOfCards(CardKind kind, int id) {
+    if (kind == CardKind::Goon) {
+        RealtimeSaveManager::SaveGoonNumberOfCards(1, id);
+    } else {
+        RealtimeSaveManager::SaveItemNumberOfCards(1, id);
+    }
+}
+
+// A converted save writes every rarity, the empty ones too, and is converted once. The old counts
+// go in the same frame as the cards they give, so that the two are stored together or not at all.
+void LoadStock(CardKind kind, const CardCounts& saved) {
+    Stock& stock = StockOf(kind);
+    stock.duplicates = saved;
     if (const std::optional<CardCounts> converted =
             std::exchange(stock.duplicatesForConverting, {})) {
+        for (const int id : std::exchange(stock.convertedIds, {})) {
+            SaveNumberOfCards(kind, id);
+        }
         for (int rarity = 0; rarity < NUMBER_OF_RARITIES; ++rarity) {
             AddDuplicates(kind, rarity, (*converted)[rarity]);
         }
     }
 }
 
-void Convert(CardKind kind, int rarity, int amount) {
-    std::optional<CardCounts>& pending = StockOf(kind).duplicatesForConverting;
-    if (!pending) {
-        pending.emplace();
+void Convert(CardKind kind, int rarity, int amount, int id) {
+    Stock& stock = StockOf(kind);
+    if (!stock.duplicatesForConverting) {
+        stock.duplicatesForConverting.emplace();
     }
-    pending->at(rarity) += amount;
+    stock.duplicatesForConverting->at(rarity) += amount;
+    stock.convertedIds.push_back(id);
 }
 
 }  // namespace
 
+// Both kinds are read before a card moves, so that a count that cannot be read moves none.
 void LoadData(const services::Snapshot& duplicates) {
-    LoadStock(CardKind::Goon, duplicates.Child("goons"));
-    LoadStock(CardKind::Item, duplicates.Child("items"));
+    const CardCounts goons = ReadCounts(duplicates.Child("goons"));
+    const CardCounts items = ReadCounts(duplicates.Child("items"));
+    LoadStock(CardKind::Goon, goons);
+    LoadStock(CardKind::Item, items);
 }
 
-void ConvertGoonDuplicates(int rarity, int amount) {
-    Convert(CardKind::Goon, rarity, amount);
+void ConvertGoonDuplicates(int rarity, int amount, int goonId) {
+    Convert(CardKind::Goon, rarity, amount, goonId);
 }
 
-void ConvertItemDuplicates(int rarity, int amount) {
-    Convert(CardKind::Item, rarity, amount);
+void ConvertItemDuplicates(int rarity, int amount, int itemId) {
+    Convert(CardKind::Item, rarity, amount, itemId);
+}
+
+void ResetValues() {
+    StockOf(CardKind::Goon) = {};
+    StockOf(CardKind::Item) = {};
 }
 
 const CardCounts& Duplicates(CardKind kind) {
@@ -121,6 +148,12 @@ double SellPrice(CardKind kind, int rarity, int amount) {
 }
 
 void Sell(CardKind kind, int rarity, int amount) {
+    // A tap on a view that was not brought up to date must not sell cards that are gone.
+    if (amount <= 0 || amount > Duplicates(kind).at(rarity)) {
+        Log::Warning("Refused to sell {} cards of rarity {}, with {} owned", amount, rarity,
+                     Duplicates(kind).at(rarity));
+        return;
+    }
     AddDuplicates(kind, rarity, -amount);
     MoneyManager::instance->AddTorches(SellPrice(kind, rarity, amount));
     OnCardsSold.Raise(amount);

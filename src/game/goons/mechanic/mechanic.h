@@ -34,9 +34,15 @@ inline engine::Event<> OnDuplicatesChanged;
 // Takes the saved game's "duplicates", after its goons and items. It need not exist.
 void LoadData(const services::Snapshot& duplicates);
 
-// Old saves count copies on each goon and item. These keep them for LoadData to credit.
-void ConvertGoonDuplicates(int rarity, int amount);
-void ConvertItemDuplicates(int rarity, int amount);
+// Old saves count copies on each goon and item. These keep the spare ones for LoadData to credit,
+// which is also when the goon's or item's own count is stored as one.
+void ConvertGoonDuplicates(int rarity, int amount, int goonId);
+void ConvertItemDuplicates(int rarity, int amount, int itemId);
+
+// Forgets the cards of the last load, and those that it left waiting to be converted: a load that
+// failed must not hand them to the next one, which may be another player's. Each load begins with
+// this.
+void ResetValues();
 
 // A negative amount removes cards; the caller checks that there are enough.
 const CardCounts& Duplicates(CardKind kind);
@@ -49,6 +55,7 @@ bool HasCardsToMeld(CardKind kind, int rarityYouWillGet);
 void Meld(CardKind kind, int rarityYouWillGet);
 
 double SellPrice(CardKind kind, int rarity, int amount);
+// Does nothing for more cards than are owned.
 void Sell(CardKind kind, int rarity, int amount);
 
 }  // namespace Mechanic

@@ -44,8 +44,9 @@ void SellCardsView::ChangeAmount(int change) {
 }
 
 void SellCardsView::Sell() {
-    if (amount == 0) {
+    if (amount == 0 || amount > Owned()) {
         AudioController::PlaySound(Sound::Error);
+        UpdateUI();
         return;
     }
     AudioController::PlaySound(Sound::BuyBuilding);

@@ -29,8 +29,7 @@ void GoonScript::InitFromFirebase(const GoonStatsToLoad& statsToLoad) {
     opened = statsToLoad.opened;
 
     if (statsToLoad.numberOfCards > 1) {
-        Mechanic::ConvertGoonDuplicates(data.baseRarity, statsToLoad.numberOfCards - 1);
-        SetNumberOfCards(1);
+        Mechanic::ConvertGoonDuplicates(data.baseRarity, statsToLoad.numberOfCards - 1, data.id);
     }
 }
 
@@ -84,12 +83,6 @@ void GoonScript::SetEssenceLevel(int value) {
     essenceLevel = std::clamp(value, 0, MAX_ESSENCE_LEVEL);
     if (IsOwned()) {
         RealtimeSaveManager::SaveGoonEssenceLevel(essenceLevel, data.id);
-    }
-}
-
-void GoonScript::SetNumberOfCards(int count) {
-    if (IsOwned()) {
-        RealtimeSaveManager::SaveGoonNumberOfCards(count, data.id);
     }
 }
 

@@ -70,7 +70,6 @@ public:
     void SetStarLevel(int value);
     int EssenceLevel() const { return essenceLevel; }
     void SetEssenceLevel(int value);
-    void SetNumberOfCards(int count);
 
     UpgradeStep NextStep() const override;
     void IncreaseStarLevel() override;

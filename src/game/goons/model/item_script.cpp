@@ -74,8 +74,7 @@ void ItemScript::InitFromFirebase(const ItemStatsToLoad& statsToLoad) {
     }
 
     if (statsToLoad.numberOfCards > 1) {
-        Mechanic::ConvertItemDuplicates(data.baseRarity, statsToLoad.numberOfCards - 1);
-        SetNumberOfCards(1);
+        Mechanic::ConvertItemDuplicates(data.baseRarity, statsToLoad.numberOfCards - 1, data.id);
     }
 }
 
@@ -92,12 +91,6 @@ void ItemScript::SetLevel(int value) {
 
 void ItemScript::SetLevelAndStats(int newLevel) {
     level = std::max(newLevel, 1);
-}
-
-void ItemScript::SetNumberOfCards(int count) {
-    if (IsOwned()) {
-        RealtimeSaveManager::SaveItemNumberOfCards(count, data.id);
-    }
 }
 
 UpgradeStep ItemScript::NextStep() const {

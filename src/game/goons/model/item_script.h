@@ -49,7 +49,6 @@ public:
     // SetLevelAndStats never saves.
     void SetLevel(int value);
     void SetLevelAndStats(int newLevel);
-    void SetNumberOfCards(int count);
 
     // LevelUp does nothing at the cap of the item's star.
     UpgradeStep NextStep() const override;

@@ -1,5 +1,6 @@
 #include "game/progression/login_rewards/login_rewards.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/core/clock/time_manager.h"
 #include "game/core/content/content_helper.h"
@@ -52,11 +53,18 @@ Task<> LoginRewards::Claim() {
     }
 
     SetClaimed();
-    GiveAward(*reward);
-    AnalyticsManager::SendGoogleAnalytics("dailyLoginRewardClaimed", {{"dayOfLoginReward", day}});
-    clock.SetLoginDay(day + 1);
-    clock.SetLoginRewardsTimestamp(clock.CurrentTimestamp());
-    UpdateClaimButton();
+    {
+        // The day moves on however the news of the award ends, so that an error there does not
+        // leave it to be claimed again.
+        const ScopeExit claimed([this, &clock, day] {
+            clock.SetLoginDay(day + 1);
+            clock.SetLoginRewardsTimestamp(clock.CurrentTimestamp());
+            UpdateClaimButton();
+        });
+        GiveAward(*reward);
+        AnalyticsManager::SendGoogleAnalytics("dailyLoginRewardClaimed",
+                                              {{"dayOfLoginReward", day}});
+    }
 
     if (clock.LoginDay() % DAYS_IN_A_WEEK == 0) {
         load.loadedLoginRewards = false;

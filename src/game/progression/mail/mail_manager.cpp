@@ -1,5 +1,6 @@
 #include "game/progression/mail/mail_manager.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/cloud/gateway/paths.h"
 #include "game/cloud/gateway/progress_saves.h"
 #include "game/cloud/load/load_manager.h"
@@ -24,17 +25,18 @@ void MailManager::AddMail(Mail mail) {
     Changed(playerMail);
 }
 
-// The rewards and the deletion are saved together, so a mail can't be lost or paid twice.
+// The rewards and the deletion are saved in one frame, and the mail is deleted however the news of
+// the rewards ends, once each of them is given, so that a mail is never lost nor paid twice.
 void MailManager::Open(Mail mail) {
     const auto isIt = [&mail](const Mail& held) { return held.id == mail.id; };
     if (std::erase_if(lists[mail.IsPlayerMail()], isIt) == 0) {
         return;
     }
-    for (const Content& content : mail.contents) {
-        content.GiveReward();
-    }
-    RealtimeSaveManager::DeleteMail(mail.id);
-    Changed(mail.IsPlayerMail());
+    const ScopeExit opened([this, &mail] {
+        RealtimeSaveManager::DeleteMail(mail.id);
+        Changed(mail.IsPlayerMail());
+    });
+    GiveEach(mail.contents);
 }
 
 void MailManager::Changed(bool playerMail) {

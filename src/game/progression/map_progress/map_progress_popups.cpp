@@ -1,5 +1,6 @@
 #include "game/progression/map_progress/map_progress_popups.h"
 
+#include "engine/base/scope_exit.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text_tools.h"
@@ -8,6 +9,7 @@
 #include "game/city/map/map_manager.h"
 #include "game/cloud/gateway/account.h"
 #include "game/core/clock/time_manager.h"
+#include "game/core/content/content.h"
 #include "game/core/loading/loading_screen_script.h"
 #include "game/core/particles/particle_system_manager.h"
 #include "game/core/profile/player_profile_manager.h"
@@ -40,8 +42,13 @@ std::string CurrentCountyName() {
 }
 
 void Pay(int diamonds, MissionRewardType safe) {
-    MoneyManager::instance->AddDiamonds(diamonds);
-    AddReward({safe, 1});
+    const std::function<void()> parts[] = {
+        [diamonds] { MoneyManager::instance->AddDiamonds(diamonds); },
+        [safe] {
+            AddReward({safe, 1});
+        },
+    };
+    GiveEach(parts);
 }
 
 void SendMoveAnalytics(std::string_view eventName, std::string_view placeName) {
@@ -72,6 +79,13 @@ void Reload() {
     Scenes::Load("LoadingScreen");
 }
 
+// The county is left behind however the news of what it pays ends, so that an error there does not
+// carry its cash, businesses and missions into the next one.
+void LeaveTheCounty() {
+    NameCountyOnNextLoad();
+    RealtimeSaveManager::CountyFinished();
+}
+
 }  // namespace
 
 Task<> CreatePanel::NextCity() {
@@ -100,10 +114,11 @@ Task<> CreatePanel::NewTutorialCity() {
 }
 
 Task<> CreatePanel::NextCounty() {
-    Pay(COUNTY_DIAMONDS, MissionRewardType::GoldSafe);
-    SendMoveAnalytics("nextCounty", CurrentCountyName());
-    NameCountyOnNextLoad();
-    RealtimeSaveManager::CountyFinished();
+    {
+        const ScopeExit left(LeaveTheCounty);
+        Pay(COUNTY_DIAMONDS, MissionRewardType::GoldSafe);
+        SendMoveAnalytics("nextCounty", CurrentCountyName());
+    }
 
     const PopUp popup =
         co_await Welcome("UI_PU_I_NextCounty", CurrentCountyName(), COUNTY_DIAMONDS);
@@ -111,10 +126,14 @@ Task<> CreatePanel::NextCounty() {
 }
 
 Task<> CreatePanel::NextCountry() {
-    Pay(COUNTRY_DIAMONDS, MissionRewardType::DiamondSafe);
-    MoneyManager::instance->AddConsumable(ConsumableType::Goonabolic, 1);
-    NameCountyOnNextLoad();
-    RealtimeSaveManager::CountyFinished();
+    {
+        const ScopeExit left(LeaveTheCounty);
+        const std::function<void()> parts[] = {
+            [] { Pay(COUNTRY_DIAMONDS, MissionRewardType::DiamondSafe); },
+            [] { MoneyManager::instance->AddConsumable(ConsumableType::Goonabolic, 1); },
+        };
+        GiveEach(parts);
+    }
 
     const PopUp popup = co_await Welcome(
         "UI_PU_I_NextCountry", MapManager::CurrentCountry().countryName, COUNTRY_DIAMONDS);

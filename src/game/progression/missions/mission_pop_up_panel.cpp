@@ -44,7 +44,12 @@ void MissionPopUpPanel::OnCreated() {
 void MissionPopUpPanel::SetUpPanel(Handle<MissionButton> caller) {
     missionButton = caller;
     claim = caller->IsComplete();
-    const MissionFirebasePart& record = caller->Record();
+    // A mission looked at stores no more than its goal, while the slot goes on from what it
+    // counted.
+    MissionFirebasePart record = caller->Record();
+    if (record.missionGoal < record.missionProgress) {
+        record.SetMissionProgress(record.missionGoal);
+    }
     const MissionReward reward = RewardOf(*caller);
 
     Self().Set("claim", claim);

@@ -1,5 +1,6 @@
 #include "game/shop/daily/daily_ladder.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/core/audio/audio_controller.h"
@@ -75,11 +76,15 @@ void DailyLadder::GiveReward() {
     if (ClaimedAllRewards()) {
         return;
     }
+    // The ladder steps on however the news of the reward ends, so that an error there does not
+    // pay the same step again.
+    const ScopeExit stepped([this, next = rewardStep + 1] {
+        SetRewardStep(next);
+        UpdateUI();
+        UpdateTimerText();
+    });
     Pay(rewardStep);
     AudioController::PlaySound(Sound::BuyFromShop);
-    SetRewardStep(rewardStep + 1);
-    UpdateUI();
-    UpdateTimerText();
 }
 
 void DailyLadder::SetRewardStep(int step) {

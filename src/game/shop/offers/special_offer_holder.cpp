@@ -18,9 +18,7 @@ void GiveReward(const Deal& deal) {
     if (!deal.boughtKey.empty()) {
         SpecialOffersManager::instance->AddToPurchasedOffers(deal.boughtKey);
     }
-    for (const Content& reward : deal.rewards) {
-        reward.GiveReward();
-    }
+    GiveEach(deal.rewards);
     Log::Info("Successfully purchased {}", deal.title);
     CreatePanel::SpecialOfferInfoPopup(deal.title, deal.GetSuccessfullyPurchasedBody());
 }

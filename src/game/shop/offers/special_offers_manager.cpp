@@ -12,11 +12,15 @@ namespace game {
 REGISTER_COMPONENT(SpecialOffersManager);
 
 void SpecialOffersManager::OnCreated() {
-    LoadManager::WhenLoaded(this, [this] {
-        for (const auto& bought : LoadManager::instance->purchasedOffersSnapshot.Children()) {
-            purchasedOffers.insert(bought.Key());
-        }
-    });
+    LoadManager::WhenLoaded(this, [this] { InitPurchasedOffers(); });
+}
+
+// The keys read are recorded as a purchase is, so that each is stored again with the time of the
+// load.
+void SpecialOffersManager::InitPurchasedOffers() {
+    for (const auto& bought : LoadManager::instance->purchasedOffersSnapshot.Children()) {
+        AddToPurchasedOffers(bought.Key());
+    }
 }
 
 void SpecialOffersManager::OnEnabled() {
@@ -28,7 +32,10 @@ void SpecialOffersManager::OnEnabled() {
 void SpecialOffersManager::AddToPurchasedOffers(const std::string& key) {
     if (purchasedOffers.insert(key).second) {
         RealtimeSaveManager::SaveSpecialOfferPurchase(key);
-        UpdateUI();
+        // The page is drawn once the operators' offers have been read.
+        if (offers) {
+            UpdateUI();
+        }
     }
 }
 

@@ -18,6 +18,7 @@ public:
     using Component::Component;
 
     bool IsPurchased(const std::string& key) const { return purchasedOffers.contains(key); }
+    // Stores the key with the server's time.
     void AddToPurchasedOffers(const std::string& key);
 
     // Done once the page has its full length, or has failed to load.
@@ -26,6 +27,7 @@ public:
 private:
     void OnCreated() override;
     void OnEnabled() override;
+    void InitPurchasedOffers();
 
     Task<> LoadSpecialOffers();
     void UpdateUI() const;

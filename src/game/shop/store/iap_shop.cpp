@@ -1,5 +1,6 @@
 #include "game/shop/store/iap_shop.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/cloud/gateway/shop_saves.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/core/audio/audio_controller.h"
@@ -123,8 +124,14 @@ void IAPShop::UnlockAppropriateContent(const Order& order) {
         "diamondsBought",
         {{"productDefinitionId", order.productId}, {"productPrice", row->productPrice}});
     const Goods goods = goodsByProduct.at(order.productId);
-    goods.onPurchase();
-    RecordPurchase(order, row->productPrice, goods.content);
+    {
+        // Recorded however the grant and its news end, so that an error part way through does not
+        // have the store deliver the order, and the game grant it, once more.
+        const ScopeExit record([this, &order, row, &goods] {
+            RecordPurchase(order, row->productPrice, goods.content);
+        });
+        goods.onPurchase();
+    }
     AudioController::PlaySound(Sound::BuyFromShop);
     CreatePanel::CustomInfoPopup("TRANSACTION SUCCESSFUL", "PRODUCTS ADDED TO YOUR ACCOUNT!");
 }
