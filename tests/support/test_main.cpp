@@ -10,6 +10,14 @@ namespace {
 // the order, which `--gtest_shuffle` changes.
 class StartEachTestAfresh : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { engine::FreshStart::Everything(); }
+
+    // What the test, or the code that it ran, took and never gave back fails it, rather than
+    // being put back unseen.
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const std::string& held : engine::GivenBack::LeftHeld()) {
+            ADD_FAILURE() << "Left held at the end of the test: " << held;
+        }
+    }
 };
 
 }  // namespace

@@ -8,8 +8,10 @@ using namespace engine;
 
 using EndScreen = WindowTest;
 
+// Whether `inner` has a size and lies within `outer`: a safe without its picture, or a count
+// without its text, would fit anywhere.
 bool Holds(const Rect& outer, const Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y &&
+    return inner.width > 0 && inner.height > 0 && inner.x >= outer.x && inner.y >= outer.y &&
            inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
 }

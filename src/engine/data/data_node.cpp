@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <set>
@@ -12,18 +13,21 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/errors.h"
+#include "engine/base/fresh_start.h"
 
 namespace engine {
 
 namespace {
 
-// Every key path of a file that was loaded, and those that a reader asked for.
+// Every key path of a file that was loaded while the record was kept, and those that a reader
+// asked for.
 struct FileKeys {
     std::set<std::string> present;
     std::unordered_set<std::string> read;
 };
 
 struct KeyRegister {
+    std::atomic<bool> recording = false;
     std::mutex lock;
     std::map<std::string, FileKeys, std::less<>> files;
 };
@@ -32,6 +36,13 @@ KeyRegister& Register() {
     static KeyRegister keys;
     return keys;
 }
+
+const FreshStart freshStart([] {
+    KeyRegister& keys = Register();
+    const std::scoped_lock held(keys.lock);
+    keys.recording = false;
+    keys.files.clear();
+});
 
 // Key paths as `operator[]` and `Items` spell them.
 void CollectKeys(const nlohmann::json& value, const std::string& path,
@@ -66,12 +77,19 @@ struct DataNode::Document {
     nlohmann::json root;
 };
 
+void DataNode::RecordReads() {
+    Register().recording = true;
+}
+
 std::vector<std::string> DataNode::UnreadKeys(std::string_view fileName) {
     KeyRegister& keys = Register();
     const std::scoped_lock held(keys.lock);
+    if (!keys.recording) {
+        throw Error("No reads are recorded: DataNode::RecordReads() comes first");
+    }
     const auto file = keys.files.find(fileName);
     if (file == keys.files.end()) {
-        return {};
+        return {fmt::format("{}, never loaded", fileName)};
     }
     std::set<std::string> unread;
     for (const std::string& path : file->second.present) {
@@ -99,11 +117,12 @@ DataNode DataNode::Load(std::string_view path) {
 DataNode DataNode::Parse(std::string_view text, std::string fileName) {
     try {
         auto document = std::make_shared<Document>(Document{fileName, nlohmann::json::parse(text)});
-        std::set<std::string> present;
-        CollectKeys(document->root, "", present);
-        KeyRegister& keys = Register();
-        const std::scoped_lock held(keys.lock);
-        keys.files[fileName].present.merge(present);
+        if (KeyRegister& keys = Register(); keys.recording) {
+            std::set<std::string> present;
+            CollectKeys(document->root, "", present);
+            const std::scoped_lock held(keys.lock);
+            keys.files[fileName].present.merge(present);
+        }
         return DataNode(document, &document->root, "");
     } catch (const nlohmann::json::exception& error) {
         throw Error(fmt::format("{}: {}", fileName, error.what()));
@@ -120,10 +139,12 @@ DataNode DataNode::operator[](std::string_view key) const {
     }
     const std::string_view dot = keyPath.empty() ? "" : ".";
     std::string path = fmt::format("{}{}{}", keyPath, dot, key);
-    {
-        KeyRegister& keys = Register();
+    if (KeyRegister& keys = Register(); keys.recording) {
         const std::scoped_lock held(keys.lock);
-        keys.files[document->fileName].read.insert(path);
+        // A file that was loaded before the record began is not in it.
+        if (const auto file = keys.files.find(document->fileName); file != keys.files.end()) {
+            file->second.read.insert(path);
+        }
     }
     return DataNode(document, &(*value)[key], std::move(path));
 }

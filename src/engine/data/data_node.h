@@ -64,10 +64,14 @@ public:
         return list;
     }
 
-    // The keys of a file that no reader has asked for in this run, over every time the file was
-    // loaded, each as `file: key`, e.g. a misspelt optional key that left its default in place. A
-    // key that is left unread is named, not the keys beneath it. Asking whether a key is there
-    // (`Has`) does not read it.
+    // From now until the next fresh start, keeps which keys of each file that is loaded are
+    // read, for `UnreadKeys`. Only a check does: the record holds every key of every file.
+    static void RecordReads();
+
+    // The keys of a file that no reader has asked for since `RecordReads`, over every time the
+    // file was loaded, each as `file: key`, e.g. a misspelt optional key that left its default in
+    // place. A key that is left unread is named, not the keys beneath it, and a file that was
+    // not loaded is named whole. Asking whether a key is there (`Has`) does not read it.
     static std::vector<std::string> UnreadKeys(std::string_view fileName);
 
     // For the reader's own rules: `node.Require(price > 0, "must be positive")`.

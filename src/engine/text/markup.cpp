@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "engine/base/fresh_start.h"
 #include "engine/data/data_node.h"
 
 namespace engine {
@@ -195,7 +196,7 @@ std::string StripMarkup(std::string_view markup) {
 }
 
 std::string TextSpriteOf(int index) {
-    static const std::map<int, std::string> pictures = [] {
+    static const FreshlyRead<std::map<int, std::string>> pictures([] {
         std::map<int, std::string> read;
         const DataNode table = DataNode::Load("data/text_sprites.json");
         for (const std::string& key : table.Keys()) {
@@ -207,9 +208,9 @@ std::string TextSpriteOf(int index) {
             read[number] = table[key].Text();
         }
         return read;
-    }();
-    const auto found = pictures.find(index);
-    return found == pictures.end() ? std::string() : found->second;
+    });
+    const auto found = pictures.Get().find(index);
+    return found == pictures.Get().end() ? std::string() : found->second;
 }
 
 }  // namespace engine

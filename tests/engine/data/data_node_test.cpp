@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/errors.h"
+#include "engine/base/fresh_start.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,14 @@ TEST(DataFiles, AWrongEntryIsReportedWithItsFileAndKey) {
 TEST(DataFiles, AKeyThatNobodyReadsIsReportedWithItsFileAndKey) {
     constexpr std::string_view SHOP = R"({"price": 3, "prise": 4, "extra": {"deep": 1},
                                           "rows": [{"a": 1, "b": {"c": 2}}, {"a": 2}]})";
+    // What was loaded before the record began is not in it, as the game keeps none.
+    const DataNode earlier = DataNode::Parse(SHOP, "unread.json");
+    EXPECT_THROW(DataNode::UnreadKeys("unread.json"), Error);
+    DataNode::RecordReads();
+    earlier["rows"];
+    EXPECT_THAT(DataNode::UnreadKeys("unread.json"),
+                testing::ElementsAre("unread.json, never loaded"));
+
     const DataNode shop = DataNode::Parse(SHOP, "unread.json");
     shop["price"].Int();
     EXPECT_TRUE(shop.Has("prise"));
@@ -49,7 +58,14 @@ TEST(DataFiles, AKeyThatNobodyReadsIsReportedWithItsFileAndKey) {
     again.Int("prise", 0);
     EXPECT_THAT(DataNode::UnreadKeys("unread.json"),
                 testing::ElementsAre("unread.json: rows[0].b"));
-    EXPECT_THAT(DataNode::UnreadKeys("never-loaded.json"), testing::IsEmpty());
+
+    // The next world keeps no record until it asks for one, and then begins it empty.
+    FreshStart::Everything();
+    EXPECT_THROW(DataNode::UnreadKeys("unread.json"), Error);
+    DataNode::RecordReads();
+    again["rows"].Items()[0]["b"]["c"].Int();
+    EXPECT_THAT(DataNode::UnreadKeys("unread.json"),
+                testing::ElementsAre("unread.json, never loaded"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -31,8 +32,10 @@
 #include "game/goons/definitions/goon_and_item_data_lists.h"
 #include "game/progression/daily_missions/daily_mission.h"
 #include "game/progression/missions/mission_data.h"
-#include "game/shop/safes/safe_data.h"
+#include "game/shop/daily/daily_ads_manager.h"
+#include "game/shop/daily/daily_safes_manager.h"
 #include "game/shop/safes/safe_opening.h"
+#include "game/shop/safes/safe_script.h"
 #include "game/shop/store/products.h"
 #include "game/tutorial/locks/tutorial_lock.h"
 #include "game/tutorial/narrative/narrative_manager.h"
@@ -53,18 +56,18 @@ void ReadEveryBuilding() {
     }
 }
 
-// As the safes read their definitions.
+// The hideout page makes these two of its safes ConsumableSafeScripts, and the others SafeScripts.
+constexpr std::string_view CONSUMABLE_SAFES[] = {"LesserConsumableSafe", "GreaterConsumableSafe"};
+
 void ReadEverySafe() {
-    const DataNode safes = DataNode::Load("data/shop/safes.json");
-    for (const std::string& name : safes.Keys()) {
-        const DataNode safe = safes[name];
-        if (safe.Has("consumablesPrizePool")) {
-            ConsumableSafeData::Read(safe["consumablesPrizePool"]);
+    for (const std::string& name : DataNode::Load("data/shop/safes.json").Keys()) {
+        const DataNode definition = SafeScript::DefinitionOf(name);
+        SafeScript::TierOf(definition);
+        if (std::ranges::find(CONSUMABLE_SAFES, name) != std::end(CONSUMABLE_SAFES)) {
+            ConsumableSafeScript::ReadPool(definition);
         } else {
-            SafeData::Read(safe["singleSafeData"]);
-            SafeData::Read(safe["tenthSafeData"]);
+            SafeScript::ReadTables(definition);
         }
-        safe["tier"].Text();
     }
 }
 
@@ -118,7 +121,7 @@ const std::map<std::string, std::function<void()>, std::less<>>& Readers() {
         {"data/clubs/shop.json", [] { ClubShopOffer::LoadAll(); }},
         {"data/core/colors.json", [] { ColorManager::Colors(); }},
         {"data/core/content.json",
-         [] { ContentHelper::GetContentTypeString(ContentType::Diamonds, 1); }},
+         [] { ContentHelper::GetContentTypeAndBackgroundSprites(ContentType::Diamonds); }},
         {"data/core/particles.json", ReadEveryEffect},
         {"data/core/sprites.json", [] { SpriteManager::Get(); }},
         {"data/fights/battle.json", [] { FightSettings::Get(); }},
@@ -139,10 +142,8 @@ const std::map<std::string, std::function<void()>, std::less<>>& Readers() {
         {"data/services/adverts.json", [] { services::AdvertData::LoadAll(); }},
         {"data/shop/daily.json",
          [] {
-             // As the two managers read it, who keep their reading to themselves.
-             const DataNode daily = DataNode::Load("data/shop/daily.json");
-             daily["diamonds"].List([](const DataNode& diamonds) { return diamonds.Int(); });
-             daily["safes"].List(ContentHelper::ReadContentType);
+             DailyAdsManager::ReadRewards();
+             DailySafesManager::ReadRewards();
          }},
         {"data/shop/products.json", [] { PurchasableProducts(); }},
         {"data/shop/safes.json", ReadEverySafe},
@@ -171,7 +172,10 @@ std::vector<std::string> DataFiles() {
     return files;
 }
 
+// Each reader is the game's own, and reads its files afresh, as the test main starts the world
+// over: a key that only another test reads is named.
 TEST(DataFiles, EveryFileIsReadWholeByItsReaderWithoutAFault) {
+    DataNode::RecordReads();
     std::vector<std::string> faults;
     for (const std::string& file : DataFiles()) {
         const auto reader = Readers().find(file);

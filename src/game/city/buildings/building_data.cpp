@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/fresh_start.h"
 #include "engine/data/data_node.h"
 #include "game/city/buildings/curves.h"
 #include "game/city/buildings/workplace.h"
@@ -21,7 +22,9 @@ std::vector<LevelMultiplier> ReadMilestones(const DataNode& list) {
 }  // namespace
 
 BuildingData BuildingData::Load(int workplaceId, BusinessType businessType) {
-    static const DataNode economy = DataNode::Load("data/city/economy.json");
+    static const FreshlyRead<DataNode> read(
+        [] { return DataNode::Load("data/city/economy.json"); });
+    const DataNode& economy = read.Get();
     const DataNode row = economy["buildings"][std::to_string(workplaceId)];
     const BuildingData data{
         .buildingId = workplaceId - Workplace::FIRST_BUILDING_ID,

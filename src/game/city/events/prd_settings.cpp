@@ -1,5 +1,6 @@
 #include "game/city/events/prd_settings.h"
 
+#include "engine/base/fresh_start.h"
 #include "engine/data/data_node.h"
 
 namespace game {
@@ -48,8 +49,8 @@ PRDSettings Load() {
 }  // namespace
 
 const PRDSettings& PRDSettings::Get() {
-    static const PRDSettings settings = Load();
-    return settings;
+    static const engine::FreshlyRead<PRDSettings> settings(Load);
+    return settings.Get();
 }
 
 Luck<float> PRDSettings::GetNominalChanceValues(BusinessType business, GoonType goon) const {

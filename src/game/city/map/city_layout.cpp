@@ -1,6 +1,7 @@
 #include "game/city/map/city_layout.h"
 
 #include "engine/base/enum_names.h"
+#include "engine/base/fresh_start.h"
 
 namespace game {
 namespace {
@@ -76,8 +77,9 @@ PlacedSprite PlacedSprite::Read(const DataNode& node) {
 }
 
 Value::Record PlacedSprite::Placement() const {
-    static const DataNode sprites = DataNode::Load("data/city/sprites.json");
-    const DataNode frame = sprites[sprite];
+    static const FreshlyRead<DataNode> sprites(
+        [] { return DataNode::Load("data/city/sprites.json"); });
+    const DataNode frame = sprites.Get()[sprite];
     const Vec2 corner = at - frame["foot"].AsVec2();
     const Vec2 size = frame["size"].AsVec2();
     return {{"sprite", sprite}, {"x", corner.x},    {"y", corner.y},

@@ -1,5 +1,6 @@
 #include "game/city/map/map_manager.h"
 
+#include "engine/base/fresh_start.h"
 #include "engine/data/data_node.h"
 #include "game/core/profile/player_profile_manager.h"
 
@@ -7,8 +8,9 @@ namespace game::MapManager {
 namespace {
 
 const DataNode& MapData() {
-    static const DataNode map = DataNode::Load("data/city/map.json");
-    return map;
+    static const engine::FreshlyRead<DataNode> map(
+        [] { return DataNode::Load("data/city/map.json"); });
+    return map.Get();
 }
 
 std::vector<std::string> ReadFileNames(const DataNode& list, std::size_t count) {
@@ -44,13 +46,15 @@ MapPosition CurrentPosition() {
 }  // namespace
 
 const std::vector<Country>& Countries() {
-    static const auto countries = MapData()["countries"].List(ReadCountry);
-    return countries;
+    static const engine::FreshlyRead<std::vector<Country>> countries(
+        [] { return MapData()["countries"].List(ReadCountry); });
+    return countries.Get();
 }
 
 const std::vector<std::string>& TutorialCities() {
-    static const auto cities = ReadFileNames(MapData()["tutorialCities"], TUTORIAL_CITIES);
-    return cities;
+    static const engine::FreshlyRead<std::vector<std::string>> cities(
+        [] { return ReadFileNames(MapData()["tutorialCities"], TUTORIAL_CITIES); });
+    return cities.Get();
 }
 
 const std::vector<std::string>& Cities() {

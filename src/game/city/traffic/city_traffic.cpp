@@ -36,7 +36,7 @@ constexpr std::string_view NameOf(TrafficLightColor color) {
 }  // namespace
 
 const TrafficArt& TrafficArt::Get() {
-    static const TrafficArt art = [] {
+    static const FreshlyRead<TrafficArt> art([] {
         const DataNode data = DataNode::Load("data/city/traffic.json");
         TrafficArt read{.minSpeed = data["minSpeed"].Float(), .maxSpeed = data["maxSpeed"].Float()};
         const DataNode lights = data["lightSprites"];
@@ -51,8 +51,8 @@ const TrafficArt& TrafficArt::Get() {
                 vehicles[direction].List([](const DataNode& model) { return model.Text(); });
         }
         return read;
-    }();
-    return art;
+    });
+    return art.Get();
 }
 
 void CityTraffic::Build(const std::vector<TrafficLightSite>& inLights,

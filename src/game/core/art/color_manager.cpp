@@ -1,5 +1,6 @@
 #include "game/core/art/color_manager.h"
 
+#include "engine/base/fresh_start.h"
 #include "engine/data/data_node.h"
 
 namespace game::ColorManager {
@@ -60,8 +61,8 @@ GradientBackgroundColor GradientOf(ContentType contentType) {
 }  // namespace
 
 const ColorData& Colors() {
-    static const ColorData colorData = ReadColorData();
-    return colorData;
+    static const engine::FreshlyRead<ColorData> colorData(ReadColorData);
+    return colorData.Get();
 }
 
 engine::Color GetGradientColor(GradientBackgroundColor gradient) {

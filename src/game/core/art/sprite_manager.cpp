@@ -1,10 +1,12 @@
 #include "game/core/art/sprite_manager.h"
 
+#include "engine/base/fresh_start.h"
+
 namespace game {
 
 const SpriteManager& SpriteManager::Get() {
-    static const SpriteManager sprites;
-    return sprites;
+    static const engine::FreshlyRead<SpriteManager> sprites([] { return SpriteManager(); });
+    return sprites.Get();
 }
 
 engine::Color SpriteManager::Tone(std::string_view key) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <variant>
 
+#include "engine/base/fresh_start.h"
 #include "engine/data/data_node.h"
 #include "game/core/text/strings.h"
 
@@ -103,7 +104,9 @@ std::map<ContentType, ContentTypeSprite> ReadContentTypeSprites() {
 }
 
 ContentTypeSprite SpritesOf(ContentType contentType) {
-    static const auto contentTypeSprites = ReadContentTypeSprites();
+    static const engine::FreshlyRead<std::map<ContentType, ContentTypeSprite>> read(
+        ReadContentTypeSprites);
+    const auto& contentTypeSprites = read.Get();
     const auto found = contentTypeSprites.find(contentType);
     return found == contentTypeSprites.end() ? ContentTypeSprite() : found->second;
 }

@@ -12,7 +12,7 @@ constexpr std::size_t EFFECT_COUNT = CountOfNamed<ParticleEffect, NameOf>();
 }  // namespace
 
 const ParticleSystemManager::Spray& ParticleSystemManager::SprayOf(ParticleEffect effect) {
-    static const auto sprays = [] {
+    static const FreshlyRead<std::vector<Spray>> sprays([] {
         std::vector<Spray> all;
         for (const DataNode& node :
              DataNode::Load("data/core/particles.json").Items(EFFECT_COUNT)) {
@@ -23,8 +23,8 @@ const ParticleSystemManager::Spray& ParticleSystemManager::SprayOf(ParticleEffec
             all.push_back({node["attractor"].Text(), node["sprite"].Text()});
         }
         return all;
-    }();
-    return sprays.at(static_cast<std::size_t>(effect));
+    });
+    return sprays.Get().at(static_cast<std::size_t>(effect));
 }
 
 void ParticleSystemManager::InstantiateParticles(ParticleEffect effect, const Object& origin,

@@ -1,5 +1,6 @@
 #include "game/fights/director/fight_settings.h"
 
+#include "engine/base/fresh_start.h"
 #include "engine/data/data_node.h"
 
 namespace game {
@@ -24,8 +25,8 @@ FightSettings Read() {
 }  // namespace
 
 const FightSettings& FightSettings::Get() {
-    static const FightSettings settings = Read();
-    return settings;
+    static const engine::FreshlyRead<FightSettings> settings(Read);
+    return settings.Get();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/fresh_start.h"
 #include "engine/data/data_node.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
@@ -21,10 +22,12 @@ float SlowFastSlow(float t) {
 }  // namespace
 
 std::vector<FightCameraPosition> FightCamera::ReadViews(std::string_view map) {
-    static const DataNode data = DataNode::Load("data/fights/cameras.json");
+    static const FreshlyRead<DataNode> read(
+        [] { return DataNode::Load("data/fights/cameras.json"); });
+    const DataNode& data = read.Get();
     const DataNode names = data["maps"][map];
     names.Require(names.Items().size() > FIRST_FIGHT_VIEW, "needs at least two views");
-    return names.List([](const DataNode& name) {
+    return names.List([&data](const DataNode& name) {
         const DataNode view = data["views"][name.Text()];
         return FightCameraPosition{view["fov"].Float(), view["position"].AsVec3(),
                                    view["rotation"].AsVec3()};

@@ -1,5 +1,6 @@
 #include "game/fights/pve/pve_ladder.h"
 
+#include "engine/base/fresh_start.h"
 #include "engine/data/data_node.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/fights/director/fight_settings.h"
@@ -46,10 +47,11 @@ DefenderGoonFirebasePart AsDefender(const NPCGoon& npc) {
 }  // namespace
 
 std::vector<NPCGoon> NPCs(int level, int sublevel) {
-    static const std::vector<DataNode> levels =
-        DataNode::Load("data/fights/pve_ladder.json").Items(LEVELS);
+    static const FreshlyRead<std::vector<DataNode>> levels(
+        [] { return DataNode::Load("data/fights/pve_ladder.json").Items(LEVELS); });
 
-    const std::vector<DataNode> teams = levels[std::clamp(level, 0, LEVELS - 1)].Items(SUBLEVELS);
+    const std::vector<DataNode> teams =
+        levels.Get()[std::clamp(level, 0, LEVELS - 1)].Items(SUBLEVELS);
     const DataNode& team = teams[std::clamp(sublevel, 0, SUBLEVELS - 1)];
     std::vector<NPCGoon> npcs = team.List(ReadNpc);
     team.Require(!npcs.empty() && npcs.size() <= DefenseTeam::SLOTS, "needs one to five goons");

@@ -1,5 +1,6 @@
 #include "game/fights/side_hustles/goon_side_hustle_model.h"
 
+#include "engine/base/fresh_start.h"
 #include "engine/data/data_node.h"
 #include "game/core/content/content_helper.h"
 #include "game/prelude.h"
@@ -37,8 +38,8 @@ std::vector<GoonSideHustleModel> ReadModels() {
 }  // namespace
 
 const std::vector<GoonSideHustleModel>& GoonSideHustleModel::All() {
-    static const std::vector<GoonSideHustleModel> models = ReadModels();
-    return models;
+    static const FreshlyRead<std::vector<GoonSideHustleModel>> models(ReadModels);
+    return models.Get();
 }
 
 }  // namespace game

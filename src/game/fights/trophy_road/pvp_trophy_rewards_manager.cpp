@@ -1,5 +1,6 @@
 #include "game/fights/trophy_road/pvp_trophy_rewards_manager.h"
 
+#include "engine/base/fresh_start.h"
 #include "engine/data/data_node.h"
 #include "game/cloud/gateway/progress_saves.h"
 #include "game/core/content/content_helper.h"
@@ -40,8 +41,8 @@ void ShowClaimableOverlay(const Content& content) {
 }  // namespace
 
 const std::vector<TrophyRoadReward>& TrophyRoadReward::All() {
-    static const std::vector<TrophyRoadReward> road = ReadRoad();
-    return road;
+    static const FreshlyRead<std::vector<TrophyRoadReward>> road(ReadRoad);
+    return road.Get();
 }
 
 const TrophyRoadReward* TrophyRoadReward::Next(float rating) {

@@ -86,9 +86,9 @@ std::string DailyMission::Icon() const {
 }
 
 const DailyMissionPools& DailyMissionHelper::Pools(bool isWeekly) {
-    static const DailyMissionPools daily = LoadPools(false);
-    static const DailyMissionPools weekly = LoadPools(true);
-    return isWeekly ? weekly : daily;
+    static const FreshlyRead<DailyMissionPools> daily([] { return LoadPools(false); });
+    static const FreshlyRead<DailyMissionPools> weekly([] { return LoadPools(true); });
+    return isWeekly ? weekly.Get() : daily.Get();
 }
 
 std::string DailyMissionHelper::GetTextFromDailyMissionType(DailyMissionType type, bool singular) {

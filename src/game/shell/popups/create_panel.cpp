@@ -1,5 +1,8 @@
 #include "game/shell/popups/create_panel.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/base/fresh_start.h"
 #include "engine/scene/scenes.h"
 #include "game/core/audio/audio_controller.h"
@@ -14,7 +17,11 @@ constexpr std::string_view EVENT_BLUR = "Canvas/SafeArea/EventBlur";
 
 int guardsHeld = 0;
 
-const engine::FreshStart freshStart([] { guardsHeld = 0; });
+// A guard held for good would drop every guarded popup until the game starts again.
+const engine::GivenBack givenBack([] {
+    const int held = std::exchange(guardsHeld, 0);
+    return held == 0 ? std::string() : fmt::format("popup load guards still held: {}", held);
+});
 
 Task<Object> ShowOver(Object overlay, std::string address, Object parent) {
     const Object instance = co_await Load(address, parent ? parent : overlay);

@@ -17,9 +17,10 @@ public:
 
     void SetPostOfficeBuildingScript(Handle<PostOfficeBuildingScript> building);
 
-private:
+    // Diamonds, by step, from data/shop/daily.json.
     static std::vector<int> ReadRewards();
 
+private:
     int RewardsLength() const override { return std::ssize(rewards); }
     void Pay(int step) override;
     void SaveStep(int step) const override;

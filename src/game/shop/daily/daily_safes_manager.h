@@ -14,9 +14,10 @@ public:
 
     using DailyLadder::DailyLadder;
 
-private:
+    // By step, from data/shop/daily.json.
     static std::vector<ContentType> ReadRewards();
 
+private:
     int RewardsLength() const override { return std::ssize(rewards); }
     void Pay(int step) override;
     void SaveStep(int step) const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/base/fresh_start.h"
 #include "engine/data/data_node.h"
 
 namespace game {
@@ -44,10 +45,12 @@ std::optional<Prize> TutorialPrize(const ScriptedPrizes& script, PlayerProgress 
 }  // namespace
 
 const ScriptedPrizes& ScriptedPrizes::Get() {
-    static const DataNode data = DataNode::Load("data/shop/scripted_prizes.json");
-    static const ScriptedPrizes script{data["tutorialSafeRewards"].List(ReadOptionalPrize),
-                                       data["first10SafesRewards"].List(ReadPrize)};
-    return script;
+    static const engine::FreshlyRead<ScriptedPrizes> script([] {
+        const DataNode data = DataNode::Load("data/shop/scripted_prizes.json");
+        return ScriptedPrizes{data["tutorialSafeRewards"].List(ReadOptionalPrize),
+                              data["first10SafesRewards"].List(ReadPrize)};
+    });
+    return script.Get();
 }
 
 std::vector<Prize> FixedPrizes(const ScriptedPrizes& script, PlayerProgress player, int amount) {

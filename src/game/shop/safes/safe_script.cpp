@@ -1,6 +1,9 @@
 #include "game/shop/safes/safe_script.h"
 
+#include <tuple>
+
 #include "engine/base/enum_names.h"
+#include "engine/base/fresh_start.h"
 #include "engine/base/scope_exit.h"
 #include "game/cloud/gateway/shop_saves.h"
 #include "game/clubs/missions/club_mission_manager.h"
@@ -81,16 +84,25 @@ int SafeScript::SafeNameToInt(std::string_view name) {
 }
 
 DataNode SafeScript::DefinitionOf(std::string_view name) {
-    static const DataNode safes = DataNode::Load("data/shop/safes.json");
-    return safes[name];
+    static const FreshlyRead<DataNode> safes([] { return DataNode::Load("data/shop/safes.json"); });
+    return safes.Get()[name];
 }
 
 ContentType SafeScript::ReadContentType() const {
     return ContentHelper::SafeTierToContentType(Tier());
 }
 
-SafeTier SafeScript::Tier() const {
+SafeTier SafeScript::TierOf(const DataNode& definition) {
     return definition["tier"].OneOf<SafeTier>(TIER_NAMES);
+}
+
+std::pair<SafeData, SafeData> SafeScript::ReadTables(const DataNode& definition) {
+    return {SafeData::Read(definition["singleSafeData"]),
+            SafeData::Read(definition["tenthSafeData"])};
+}
+
+SafeTier SafeScript::Tier() const {
+    return TierOf(definition);
 }
 
 void SafeScript::OnCreated() {
@@ -101,8 +113,7 @@ void SafeScript::OnCreated() {
 
 void SafeScript::PopulateSafePrizes() {
     try {
-        singleSafeData = SafeData::Read(definition["singleSafeData"]);
-        tenthSafeData = SafeData::Read(definition["tenthSafeData"]);
+        std::tie(singleSafeData, tenthSafeData) = ReadTables(definition);
         for (SafeData* data : {&singleSafeData, &tenthSafeData}) {
             data->PopulateSafePrizes(AddressablesManager::LoadedGoonData(),
                                      AddressablesManager::LoadedItemData());
@@ -201,8 +212,12 @@ Task<> SafeScript::Open(int amount) {
     co_await CreatePanel::SafeRewards(contentType, winnings);
 }
 
+ConsumableSafeData ConsumableSafeScript::ReadPool(const DataNode& definition) {
+    return ConsumableSafeData::Read(definition["consumablesPrizePool"]);
+}
+
 void ConsumableSafeScript::PopulateSafePrizes() {
-    singleConsumableSafeData = ConsumableSafeData::Read(definition["consumablesPrizePool"]);
+    singleConsumableSafeData = ReadPool(definition);
 }
 
 Task<> ConsumableSafeScript::Open(int amount) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/data/data_node.h"
 #include "game/core/content/content.h"
@@ -22,6 +23,12 @@ public:
 
     // The place in SafeManager's list of a bronze, silver, gold or diamond safe.
     static int SafeNameToInt(std::string_view name);
+
+    // What a safe reads of its entry in data/shop/safes.json: its tier, and the tables of one
+    // safe and of the tenth.
+    static DataNode DefinitionOf(std::string_view name);
+    static SafeTier TierOf(const DataNode& definition);
+    static std::pair<SafeData, SafeData> ReadTables(const DataNode& definition);
 
     // For the load: nothing is saved.
     void LoadData(int count) { numberOfSafes = count; }
@@ -58,7 +65,6 @@ protected:
     virtual Task<> Open(int amount);
 
 private:
-    static DataNode DefinitionOf(std::string_view name);
     ContentType ReadContentType() const;
 
     void OnCreated() override;
@@ -76,6 +82,9 @@ private:
 class ConsumableSafeScript : public SafeScript {
 public:
     using SafeScript::SafeScript;
+
+    // The packages that its entry in data/shop/safes.json gives.
+    static ConsumableSafeData ReadPool(const DataNode& definition);
 
     void PopulateSafePrizes() override;
 

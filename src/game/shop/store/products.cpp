@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/fresh_start.h"
 #include "engine/data/data_node.h"
 
 namespace game {
@@ -15,9 +16,9 @@ PurchasableProduct ReadProduct(const engine::DataNode& node) {
 }  // namespace
 
 const std::vector<PurchasableProduct>& PurchasableProducts() {
-    static const auto products =
-        engine::DataNode::Load("data/shop/products.json").List(ReadProduct);
-    return products;
+    static const engine::FreshlyRead<std::vector<PurchasableProduct>> products(
+        [] { return engine::DataNode::Load("data/shop/products.json").List(ReadProduct); });
+    return products.Get();
 }
 
 const PurchasableProduct* FindProduct(std::string_view productId) {

@@ -1,5 +1,6 @@
 #include "game/tutorial/steps/tutorial_cast.h"
 
+#include "engine/base/fresh_start.h"
 #include "engine/data/data_node.h"
 
 namespace game {
@@ -14,12 +15,12 @@ const GoonData* ReadGoon(const engine::DataNode& id) {
 }  // namespace
 
 const TutorialCast& TutorialCast::Get() {
-    static const TutorialCast cast = [] {
+    static const engine::FreshlyRead<TutorialCast> cast([] {
         const auto node = engine::DataNode::Load("data/tutorial/story.json")["cast"];
         return TutorialCast{*ReadGoon(node["manager"]), *ReadGoon(node["enemy"]),
                             *ReadGoon(node["managerReward"]), node["promoRewards"].List(ReadGoon)};
-    }();
-    return cast;
+    });
+    return cast.Get();
 }
 
 }  // namespace game
