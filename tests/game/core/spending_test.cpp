@@ -25,13 +25,17 @@
 #include "game/cloud/gateway/realtime_save_manager.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/cloud/offline/offline_cash_generation_manager.h"
+#include "game/clubs/missions/club_mission_manager.h"
 #include "game/core/clock/time_manager.h"
 #include "game/core/particles/particle_system_manager.h"
 #include "game/core/profile/mission_levels.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/scene/game_manager.h"
 #include "game/core/wallet/money_manager.h"
+#include "game/fights/director/fight_settings.h"
+#include "game/fights/director/fight_type.h"
 #include "game/fights/end_screen/fight_booking.h"
+#include "game/fights/end_screen/fight_rewards.h"
 #include "game/fights/pve/pve_fight_manager.h"
 #include "game/fights/pve/pve_ladder.h"
 #include "game/fights/side_hustles/goon_side_hustle.h"
@@ -480,6 +484,75 @@ std::map<std::string, json> WinOnTheLadder(Spending& scene) {
     return {{"safes/SilverSafe/numberOfSafes", 1}, {"gameManager/pveSublevel", 5}};
 }
 
+// A fight won by one goon against one, who fell; and the XP that the winner must have stored after.
+struct WonFight {
+    FinishedFight fight;
+    std::string xpKey;
+    int xp = 0;
+    int torchSum = 0;
+};
+
+WonFight WinAgainstOne() {
+    AddressablesManager::GrantGoon(TutorialCast::Get().tutorialManagerGoonReward);
+    const Handle<GoonScript> goon = GoonScript::InstantiatedGoonScripts().at(0);
+    const Handle<GoonScript> beaten =
+        TutorialCast::Get().tutorialEnemyGoonData.InstantiateSingleGoon();
+    const int torchSum = beaten->data.TorchValue();
+    const int xpEach = FightRewards::XpEach(torchSum, 1, FightSettings::Get().xpMultiplier);
+    EXPECT_GT(xpEach, 0);
+    return {.fight = {.attackers = {goon},
+                      .defenders = {beaten},
+                      .fallenDefenders = {true},
+                      .attackersStanding = 1},
+            .xpKey = fmt::format("goons/{}/currXP", goon->data.id),
+            .xp = goon->XP() + xpEach,
+            .torchSum = torchSum};
+}
+
+void BookOnTheLadder(const FinishedFight& fight) {
+    Tap([&fight] {
+        FightReport report;
+        BookFight(report, FightResult::Victory, fight, User{.country = std::string(PVE_MARKER)},
+                  std::nullopt);
+    });
+}
+
+// A sublevel without a safe, whose missions fail: the XP, the torches and the next sublevel come
+// all the same.
+std::map<std::string, json> WinAFightOnTheLadder(Spending& scene) {
+    PVEFightManager::instance = scene.managers.AddComponent<PVEFightManager>();
+    PVEFightManager::instance->LoadData({.pveSublevel = 1});
+    EXPECT_FALSE(PveLadder::Safe(1));
+    ClubMissionManager::instance = scene.managers.AddComponent<ClubMissionManager>();
+    const WonFight won = WinAgainstOne();
+    BookOnTheLadder(won.fight);
+    const double torches =
+        FightRewards::Torches(won.torchSum, FightSettings::Get().torchesMultiplier);
+    EXPECT_GT(torches, 0);
+    return {{"gameManager/torches", TORCHES + torches},
+            {won.xpKey, won.xp},
+            {"gameManager/pveSublevel", 2}};
+}
+
+// A sublevel with a safe, whose badge fails: the XP comes all the same, and no torches beside the
+// safe.
+std::map<std::string, json> WinASafeOnTheLadder(Spending& scene) {
+    StockTheShop(scene, "SilverSafe");
+    PVEFightManager::instance = scene.managers.AddComponent<PVEFightManager>();
+    PVEFightManager::instance->LoadData({.pveSublevel = 4});
+    EXPECT_TRUE(PveLadder::Safe(4));
+    MissionManager::instance =
+        WithParts("missions", {"missionSlots", "missionLevelSlider"}, scene.managers)
+            .AddComponent<MissionManager>();
+    ClubMissionManager::instance = scene.managers.AddComponent<ClubMissionManager>();
+    scene.host.refused = {"stocked"};
+    const WonFight won = WinAgainstOne();
+    BookOnTheLadder(won.fight);
+    EXPECT_EQ(MoneyManager::instance->Torches(), TORCHES);
+    return {
+        {"safes/SilverSafe/numberOfSafes", 1}, {won.xpKey, won.xp}, {"gameManager/pveSublevel", 5}};
+}
+
 // The county's popup is shown once, by the mission that leaves the county; what the county must not
 // hand on to the next one is its cash, its businesses and its missions.
 std::map<std::string, json> LeaveACounty(Spending& scene) {
@@ -540,6 +613,8 @@ INSTANTIATE_TEST_SUITE_P(
         Trade{"ClaimingThePromoCodeRewards", ClaimThePromoCodeRewards,
               Missing("ParticleSystemManager")},
         Trade{"WinningOnTheLadder", WinOnTheLadder, Refused("stocked")},
+        Trade{"WinningAFightOnTheLadder", WinAFightOnTheLadder},
+        Trade{"WinningASafeOnTheLadder", WinASafeOnTheLadder, Refused("stocked")},
         Trade{"LeavingACounty", LeaveACounty, Refused("stocked")},
         Trade{"ClaimingTheLeaguesSafe", ClaimTheLeaguesSafe, Missing("ParticleSystemManager")}),
     [](const auto& trade) { return trade.param.name; });

@@ -1,5 +1,6 @@
 #include "game/fights/director/fight_manager.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/fights/director/enemy_goons_creator.h"
 #include "game/fights/field/battlefield.h"
@@ -171,8 +172,9 @@ Task<> FightManager::Conclude(FightResult result) {
         co_await Seconds(END_PAUSE_SECONDS * FightSpeed());
     }
     phase = Phase::Ended;
+    // The field goes under the end screen however the news of the fight's booking ends.
+    const ScopeExit covered([this] { field->Cover(); });
     FightUIManager::instance->SetWinScreenActive(result);
-    field->Cover();
 }
 
 void FightManager::SkipFight() {

@@ -7,6 +7,7 @@
 #include "game/clubs/missions/club_mission_manager.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/core/clock/time_manager.h"
+#include "game/core/content/content.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/wallet/money_manager.h"
@@ -23,37 +24,37 @@ namespace {
 
 constexpr std::int64_t MILLISECONDS_BETWEEN_BEATEN_NOTICES = 86'400'000;
 
-int TorchValueOfTheBeaten(const FightManager& director) {
+int TorchValueOfTheBeaten(const FinishedFight& fight) {
     int sum = 0;
     for (int slot = 0; slot < TEAM_SIZE; ++slot) {
-        const FighterScript* defender = director.GetBattle().Find(false, slot);
-        if (defender && !defender->IsAlive()) {
-            sum += director.Goons(false)[slot]->data.TorchValue();
+        if (fight.fallenDefenders[slot]) {
+            sum += fight.defenders[slot]->data.TorchValue();
         }
     }
     return sum;
 }
 
-int CountBeaten(const FightManager& director, bool attackers) {
-    const int standing = static_cast<int>(director.GetBattle().Standing(attackers).size());
-    return CountGoons(director.Goons(attackers)) - standing;
-}
-
+// The safe is the reward before its news can fail, so that no torches are paid beside it.
 void PaySafe(FightReport& report, SafeTier tier, std::string picture) {
+    report.safe = std::move(picture);
     for (const Handle<SafeScript>& safe : SafeManager::instance->safes) {
         if (safe->Tier() == tier) {
             safe->AddSafes(1);
         }
     }
-    report.safe = std::move(picture);
 }
 
 void BookLadderFight(FightReport& report) {
     auto& ladder = *PVEFightManager::instance;
     if (report.result == FightResult::Victory) {
-        BookLadderVictory(report);
-        MissionManager::instance->MakeProgress(MissionType::PVE, 1);
-        ClubMissionManager::instance->MakeProgress(ClubMissionType::CleaningTheStreets, 1);
+        const std::function<void()> parts[] = {
+            [&report] { BookLadderVictory(report); },
+            [] { MissionManager::instance->MakeProgress(MissionType::PVE, 1); },
+            [] {
+                ClubMissionManager::instance->MakeProgress(ClubMissionType::CleaningTheStreets, 1);
+            },
+        };
+        GiveEach(parts);
     } else if (report.result == FightResult::Defeat) {
         AnalyticsManager::SendGoogleAnalytics(
             "pveFightLost",
@@ -65,11 +66,16 @@ void BookStadiumFight(FightReport& report) {
     if (report.result != FightResult::Victory) {
         return;
     }
-    MissionManager::instance->MakeProgress(MissionType::WinStadium, 1);
-    if (const auto stadium = Building::FindByBuildingID(Building::STADIUM_BUILDING_ID)) {
-        stadium->SetStadiumTaken(false);
-    }
-    PaySafe(report, SafeTier::Gold, SpriteManager::Get().goldSafeWithRibbon);
+    const std::function<void()> parts[] = {
+        [] { MissionManager::instance->MakeProgress(MissionType::WinStadium, 1); },
+        [] {
+            if (const auto stadium = Building::FindByBuildingID(Building::STADIUM_BUILDING_ID)) {
+                stadium->SetStadiumTaken(false);
+            }
+        },
+        [&report] { PaySafe(report, SafeTier::Gold, SpriteManager::Get().goldSafeWithRibbon); },
+    };
+    GiveEach(parts);
 }
 
 // What the other player gets to know. Those of the first cities are made up, and have no records.
@@ -91,43 +97,64 @@ void TellTheOpponent(FightResult result, const User& opponent, bool isClubFight)
     RealtimeSaveManager::SaveFightNotification(result, opponent.firebaseId);
 }
 
-void BookPlayerFight(FightReport& report, const FightManager& director, const User& opponent) {
-    TellTheOpponent(report.result, opponent, director.isClubFight);
-    if (report.result == FightResult::Victory && !director.isClubFight) {
-        MissionManager::instance->MakeProgress(MissionType::PVP, 1);
-        ClubMissionManager::instance->MakeProgress(ClubMissionType::FightClub, 1);
-    }
-
+void BookRating(FightReport& report, const FinishedFight& fight) {
     auto& profile = *PlayerProfileManager::instance;
-    if (director.isClubFight && report.result == FightResult::Victory && profile.IsInClub()) {
-        report.clubRatingGained = director.contributionPointsAmountChosen;
+    if (fight.isClubFight && report.result == FightResult::Victory && profile.IsInClub()) {
+        report.clubRatingGained = fight.contributionPointsAmountChosen;
         ClubFightsController::instance->BookVictory(*report.clubRatingGained);
         RealtimeSaveManager::IncreaseClubRating(profile.ClubId(),
                                                 static_cast<float>(*report.clubRatingGained));
         return;
     }
-    report.mmrChange = FightRewards::MMRCalculation(report.result, CountBeaten(director, false),
-                                                    CountBeaten(director, true));
+    const int killed = CountGoons(fight.defenders) - fight.defendersStanding;
+    const int lost = CountGoons(fight.attackers) - fight.attackersStanding;
+    report.mmrChange = FightRewards::MMRCalculation(report.result, killed, lost);
     if (report.mmrChange != 0) {
         profile.SetPlayerMMR(profile.PlayerMMR() + static_cast<float>(*report.mmrChange));
     }
 }
 
-void PayXpAndTorches(FightReport& report, const FightManager& director) {
+void BookPlayerFight(FightReport& report, const FinishedFight& fight, const User& opponent) {
+    const bool missions = report.result == FightResult::Victory && !fight.isClubFight;
+    const std::function<void()> parts[] = {
+        [&] { TellTheOpponent(report.result, opponent, fight.isClubFight); },
+        [missions] {
+            if (missions) {
+                MissionManager::instance->MakeProgress(MissionType::PVP, 1);
+            }
+        },
+        [missions] {
+            if (missions) {
+                ClubMissionManager::instance->MakeProgress(ClubMissionType::FightClub, 1);
+            }
+        },
+        [&report, &fight] { BookRating(report, fight); },
+    };
+    GiveEach(parts);
+}
+
+// Every goon gets its XP, also when the news of another's fails.
+void PayXpAndTorches(FightReport& report, const FinishedFight& fight) {
     const FightSettings& settings = FightSettings::Get();
-    const int torchSum = TorchValueOfTheBeaten(director);
-    const LineUp& attackers = director.Goons(true);
-    const int xpEach = FightRewards::XpEach(torchSum, CountGoons(attackers), settings.xpMultiplier);
+    const int torchSum = TorchValueOfTheBeaten(fight);
+    const int xpEach =
+        FightRewards::XpEach(torchSum, CountGoons(fight.attackers), settings.xpMultiplier);
+    std::vector<std::function<void()>> parts;
     for (int slot = 0; slot < TEAM_SIZE; ++slot) {
-        if (const Handle<GoonScript>& goon = attackers[slot]) {
-            report.oldLevels[slot] = goon->Level();
-            goon->SetXP(goon->XP() + xpEach);
+        if (const Handle<GoonScript>& goon = fight.attackers[slot]) {
+            parts.emplace_back([&report, slot, goon, xpEach] {
+                report.oldLevels[slot] = goon->Level();
+                goon->SetXP(goon->XP() + xpEach);
+            });
         }
     }
-    if (report.result != FightResult::Defeat && !report.safe) {
-        report.torches = FightRewards::Torches(torchSum, settings.torchesMultiplier);
-        MoneyManager::instance->AddTorches(*report.torches);
-    }
+    parts.emplace_back([&report, &settings, torchSum] {
+        if (report.result != FightResult::Defeat && !report.safe) {
+            report.torches = FightRewards::Torches(torchSum, settings.torchesMultiplier);
+            MoneyManager::instance->AddTorches(*report.torches);
+        }
+    });
+    GiveEach(parts);
 }
 
 }  // namespace
@@ -142,27 +169,48 @@ void BookLadderVictory(FightReport& report) {
     }
 }
 
-FightReport BookFight(FightResult result, const User& opponent,
-                      const std::optional<FightNotification>& avenged) {
-    const FightManager& director = *FightManager::instance;
-    if (result == FightResult::Victory) {
-        FightManager::OnAnyFightWon.Raise(1);
-        if (avenged) {
-            RealtimeSaveManager::SaveUserNotificationRetaliated(avenged->id);
-        }
+FinishedFight FinishedFight::Of(const FightManager& director) {
+    FinishedFight fight{.attackers = director.Goons(true),
+                        .defenders = director.Goons(false),
+                        .isClubFight = director.isClubFight,
+                        .contributionPointsAmountChosen = director.contributionPointsAmountChosen};
+    const Battle& battle = director.GetBattle();
+    for (int slot = 0; slot < TEAM_SIZE; ++slot) {
+        const FighterScript* defender = battle.Find(false, slot);
+        fight.fallenDefenders[slot] = defender && !defender->IsAlive();
     }
+    fight.attackersStanding = static_cast<int>(battle.Standing(true).size());
+    fight.defendersStanding = static_cast<int>(battle.Standing(false).size());
+    return fight;
+}
 
-    FightReport report;
+void BookFight(FightReport& report, FightResult result, const FinishedFight& fight,
+               const User& opponent, const std::optional<FightNotification>& avenged) {
     report.result = result;
-    if (opponent.country == PVE_MARKER) {
-        BookLadderFight(report);
-    } else if (opponent.country == STADIUM_MARKER) {
-        BookStadiumFight(report);
-    } else {
-        BookPlayerFight(report, director, opponent);
-    }
-    PayXpAndTorches(report, director);
-    return report;
+    const bool won = result == FightResult::Victory;
+    const std::function<void()> parts[] = {
+        [won] {
+            if (won) {
+                FightManager::OnAnyFightWon.Raise(1);
+            }
+        },
+        [won, &avenged] {
+            if (won && avenged) {
+                RealtimeSaveManager::SaveUserNotificationRetaliated(avenged->id);
+            }
+        },
+        [&] {
+            if (opponent.country == PVE_MARKER) {
+                BookLadderFight(report);
+            } else if (opponent.country == STADIUM_MARKER) {
+                BookStadiumFight(report);
+            } else {
+                BookPlayerFight(report, fight, opponent);
+            }
+        },
+        [&report, &fight] { PayXpAndTorches(report, fight); },
+    };
+    GiveEach(parts);
 }
 
 }  // namespace game

@@ -8,8 +8,11 @@
 #include "game/cloud/records/notifications.h"
 #include "game/cloud/records/user.h"
 #include "game/fights/battle/hex_helper.h"
+#include "game/fights/director/line_up.h"
 
 namespace game {
+
+class FightManager;
 
 // What a fight changed, for the end screen to show.
 struct FightReport {
@@ -25,9 +28,23 @@ struct FightReport {
 // and the next sublevel.
 void BookLadderVictory(FightReport& report);
 
-// Pays and saves everything that follows from the director's finished battle: scores, progress,
-// XP, the reward and the rating.
-FightReport BookFight(FightResult result, const User& opponent,
-                      const std::optional<FightNotification>& avenged);
+// What the booking reads of the director's finished battle.
+struct FinishedFight {
+    LineUp attackers;
+    LineUp defenders;
+    std::array<bool, TEAM_SIZE> fallenDefenders{};  // By slot.
+    int attackersStanding = 0;
+    int defendersStanding = 0;
+    bool isClubFight = false;
+    int contributionPointsAmountChosen = 0;
+
+    static FinishedFight Of(const FightManager& director);
+};
+
+// Pays and saves everything that follows from a finished battle: scores, progress, XP, the reward
+// and the rating, into `report`. Each of them is booked however the news of another ends; the
+// first error goes on once all are, and `report` then holds what was booked.
+void BookFight(FightReport& report, FightResult result, const FinishedFight& fight,
+               const User& opponent, const std::optional<FightNotification>& avenged);
 
 }  // namespace game

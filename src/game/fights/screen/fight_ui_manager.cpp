@@ -1,5 +1,6 @@
 #include "game/fights/screen/fight_ui_manager.h"
 
+#include "game/core/content/content.h"
 #include "game/core/text/strings.h"
 #include "game/fights/director/enemy_goons_creator.h"
 #include "game/fights/director/fight_manager.h"
@@ -93,12 +94,22 @@ void FightUIManager::ShowSkipOverlay() const {
     skipFightOverlay.SetActive(true);
 }
 
+// The end screen opens with what was booked, also when the news of a step of the booking fails.
 void FightUIManager::SetWinScreenActive(FightResult fightResult) {
-    const FightReport report = BookFight(fightResult, Opponent(), fightNotification);
-    ClosePopups();
-    hud.SetActive(false);
-    endScreen.RequireComponent<ClosePopUpButtonScript>()->Open();
-    endScreen.GetComponentInChildren<EndScreen>()->Show(report, *usersUIs[0], *usersUIs[1]);
+    FightReport report;
+    const std::function<void()> parts[] = {
+        [this, &report, fightResult] {
+            BookFight(report, fightResult, FinishedFight::Of(*FightManager::instance), Opponent(),
+                      fightNotification);
+        },
+        [this, &report] {
+            ClosePopups();
+            hud.SetActive(false);
+            endScreen.RequireComponent<ClosePopUpButtonScript>()->Open();
+            endScreen.GetComponentInChildren<EndScreen>()->Show(report, *usersUIs[0], *usersUIs[1]);
+        },
+    };
+    GiveEach(parts);
 }
 
 void FightUIManager::RefreshScene() {
