@@ -1,4 +1,5 @@
 #include "backend/support/server_process.h"
+#include "backend/support/test_backend.h"
 
 #include <fmt/format.h>
 #include <boost/asio/ip/tcp.hpp>
@@ -11,10 +12,8 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <thread>
 
@@ -183,9 +182,7 @@ ServerProcess::~ServerProcess() {
 }
 
 std::string ServerProcess::Wrote() const {
-    std::ostringstream text;
-    text << std::ifstream(errors).rdbuf();
-    return text.str();
+    return ReadFile(errors);
 }
 
 std::unique_ptr<Wire> ServerProcess::Connect() const {

@@ -472,11 +472,16 @@ std::map<std::string, json> ClaimThePromoCodeRewards(Spending& scene) {
             {"gameManager/resumeBuildingCharges", 2}};
 }
 
+// The ladder, at `sublevel`.
+void StandOnTheLadder(Spending& scene, int sublevel) {
+    PVEFightManager::instance = scene.managers.AddComponent<PVEFightManager>();
+    PVEFightManager::instance->LoadData({.pveSublevel = sublevel});
+}
+
 // A sublevel with a safe, whose badge fails: the ladder steps on all the same.
 std::map<std::string, json> WinOnTheLadder(Spending& scene) {
     StockTheShop(scene, "SilverSafe");
-    PVEFightManager::instance = scene.managers.AddComponent<PVEFightManager>();
-    PVEFightManager::instance->LoadData({.pveSublevel = 4});
+    StandOnTheLadder(scene, 4);
     EXPECT_TRUE(PveLadder::Safe(4));
     scene.host.refused = {"stocked"};
     FightReport report{.result = FightResult::Victory};
@@ -520,8 +525,7 @@ void BookOnTheLadder(const FinishedFight& fight) {
 // A sublevel without a safe, whose missions fail: the XP, the torches and the next sublevel come
 // all the same.
 std::map<std::string, json> WinAFightOnTheLadder(Spending& scene) {
-    PVEFightManager::instance = scene.managers.AddComponent<PVEFightManager>();
-    PVEFightManager::instance->LoadData({.pveSublevel = 1});
+    StandOnTheLadder(scene, 1);
     EXPECT_FALSE(PveLadder::Safe(1));
     ClubMissionManager::instance = scene.managers.AddComponent<ClubMissionManager>();
     const WonFight won = WinAgainstOne();
@@ -538,8 +542,7 @@ std::map<std::string, json> WinAFightOnTheLadder(Spending& scene) {
 // safe.
 std::map<std::string, json> WinASafeOnTheLadder(Spending& scene) {
     StockTheShop(scene, "SilverSafe");
-    PVEFightManager::instance = scene.managers.AddComponent<PVEFightManager>();
-    PVEFightManager::instance->LoadData({.pveSublevel = 4});
+    StandOnTheLadder(scene, 4);
     EXPECT_TRUE(PveLadder::Safe(4));
     MissionManager::instance =
         WithParts("missions", {"missionSlots", "missionLevelSlider"}, scene.managers)

@@ -115,21 +115,14 @@ void BookRating(FightReport& report, const FinishedFight& fight) {
 }
 
 void BookPlayerFight(FightReport& report, const FinishedFight& fight, const User& opponent) {
-    const bool missions = report.result == FightResult::Victory && !fight.isClubFight;
-    const std::function<void()> parts[] = {
-        [&] { TellTheOpponent(report.result, opponent, fight.isClubFight); },
-        [missions] {
-            if (missions) {
-                MissionManager::instance->MakeProgress(MissionType::PVP, 1);
-            }
-        },
-        [missions] {
-            if (missions) {
-                ClubMissionManager::instance->MakeProgress(ClubMissionType::FightClub, 1);
-            }
-        },
-        [&report, &fight] { BookRating(report, fight); },
-    };
+    std::vector<std::function<void()>> parts{
+        [&] { TellTheOpponent(report.result, opponent, fight.isClubFight); }};
+    if (report.result == FightResult::Victory && !fight.isClubFight) {
+        parts.emplace_back([] { MissionManager::instance->MakeProgress(MissionType::PVP, 1); });
+        parts.emplace_back(
+            [] { ClubMissionManager::instance->MakeProgress(ClubMissionType::FightClub, 1); });
+    }
+    parts.emplace_back([&report, &fight] { BookRating(report, fight); });
     GiveEach(parts);
 }
 
@@ -187,29 +180,24 @@ FinishedFight FinishedFight::Of(const FightManager& director) {
 void BookFight(FightReport& report, FightResult result, const FinishedFight& fight,
                const User& opponent, const std::optional<FightNotification>& avenged) {
     report.result = result;
-    const bool won = result == FightResult::Victory;
-    const std::function<void()> parts[] = {
-        [won] {
-            if (won) {
-                FightManager::OnAnyFightWon.Raise(1);
-            }
-        },
-        [won, &avenged] {
-            if (won && avenged) {
-                RealtimeSaveManager::SaveUserNotificationRetaliated(avenged->id);
-            }
-        },
-        [&] {
-            if (opponent.country == PVE_MARKER) {
-                BookLadderFight(report);
-            } else if (opponent.country == STADIUM_MARKER) {
-                BookStadiumFight(report);
-            } else {
-                BookPlayerFight(report, fight, opponent);
-            }
-        },
-        [&report, &fight] { PayXpAndTorches(report, fight); },
-    };
+    std::vector<std::function<void()>> parts;
+    if (result == FightResult::Victory) {
+        parts.emplace_back([] { FightManager::OnAnyFightWon.Raise(1); });
+        if (avenged) {
+            parts.emplace_back(
+                [&avenged] { RealtimeSaveManager::SaveUserNotificationRetaliated(avenged->id); });
+        }
+    }
+    parts.emplace_back([&] {
+        if (opponent.country == PVE_MARKER) {
+            BookLadderFight(report);
+        } else if (opponent.country == STADIUM_MARKER) {
+            BookStadiumFight(report);
+        } else {
+            BookPlayerFight(report, fight, opponent);
+        }
+    });
+    parts.emplace_back([&report, &fight] { PayXpAndTorches(report, fight); });
     GiveEach(parts);
 }
 
