@@ -134,6 +134,11 @@ bool ClaimIfFreeOrRelease(const Access& access) {
     return access.After().is_null() ? IsFreeOrMine(access) : ClaimIfFree(access);
 }
 
+// A device takes the town for itself alone, and never for another.
+bool OwnerTakingTown(const Access& access) {
+    return Owner(access) && access.value == access.stream;
+}
+
 bool AddsOne(const Access& access) {
     return access.After() == Sum(access.Before(), 1);
 }
