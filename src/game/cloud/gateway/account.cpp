@@ -11,6 +11,7 @@
 #include "game/core/notifications/local_notifications.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/telemetry/analytics_manager.h"
+#include "services/services.h"
 
 namespace game::RealtimeSaveManager {
 namespace {
@@ -73,6 +74,10 @@ Task<> EraseAccount(std::string username) {
 }
 
 }  // namespace
+
+void TakeTheTown() {
+    SaveValue(townHoldersPath, services::Database().ClientName(), "");
+}
 
 void SavePlayer() {
     if (!LoadManager::IsGameLoaded() || deletingAccount) {
