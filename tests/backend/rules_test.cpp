@@ -300,6 +300,7 @@ TEST_F(Rules, TheTownIsWrittenOnlyFromTheDeviceThatLoadedItLast) {
 
     // A load takes it for its own stream, and for no other, in the batch that writes its start.
     EXPECT_EQ(phone.Set(holder, tablet.stream), "denied");
+    EXPECT_EQ(phone.Set(holder + "/x", phone.stream), "denied");
     EXPECT_EQ(phone.Write({Put(holder, phone.stream),
                            Put(phone.Own("gameManager/startTimestamp"), {{".sv", "timestamp"}})}),
               Json({{"refused", Json::array()}}));
@@ -340,6 +341,11 @@ TEST_F(Rules, TheTownIsWrittenOnlyFromTheDeviceThatLoadedItLast) {
     EXPECT_EQ(phone.Set(diamonds, 285), "ok");
     EXPECT_EQ(tablet.Set(diamonds, 0), "denied");
     EXPECT_EQ(backend.Get(diamonds), 285);
+
+    // Only the holder lets it go, which opens the town to every device again.
+    EXPECT_EQ(tablet.Set(holder, nullptr), "denied");
+    EXPECT_EQ(phone.Set(holder, nullptr), "ok");
+    EXPECT_EQ(tablet.Set(diamonds, 0), "ok");
 }
 
 TEST_F(Rules, ABanOutlivesTheProfile) {

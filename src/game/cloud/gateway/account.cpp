@@ -68,6 +68,8 @@ Task<> EraseAccount(std::string username) {
     if (IsValidKey(username)) {
         removals.push_back({takenUsernamesPath / username, nullptr});
     }
+    // Last, as it is what lets this device write the rest.
+    removals.push_back({townHoldersPath / PLAYER_ID, nullptr});
     co_await Reset(removals);
     FirebaseAuthManager::OnSignOut();
     App::Quit();
