@@ -17,6 +17,7 @@ public:
     ~PostgresCluster();
 
     std::string Url() const;
+    const std::string& Password() const { return password; }
     int Port() const { return port; }
 
     // Stops it as a crash would, so that the next start has to recover.
@@ -25,6 +26,7 @@ public:
     void Start();
 
 private:
+    void Make(int wantedPort);
     void Initialise();
     void HandOverFolder() const;
     // Until the server that answers on the port is the one that it started. Should the port be
