@@ -8,7 +8,7 @@ struct pg_conn;
 
 // A PostgreSQL server of its own, on a free loopback port and in a temporary folder, with a
 // password of its own. It needs the programs to be installed, but no running service, and throws
-// if it cannot start.
+// if it cannot start, leaving no folder behind.
 class PostgresCluster {
 public:
     // Unless `durable`, it never waits for the disk. It tries `port` first, if one is given.
