@@ -11,9 +11,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// "Inline" commits as the game's own backend does. "Apart" and "Postgres" commit as a server does:
-// there the first failed commit is never answered and lets every player go, and for a while after
-// that each commit waits for itself, and fails its batch alone with `unavailable`.
+// On SQLite as the game's own backend commits, and on PostgreSQL as the operator's commands do:
+// each commit is made in place. Apart, as a server commits: there the first failed commit is never
+// answered and lets every player go, and for a while after that each commit waits for itself, and
+// fails its batch alone with `unavailable`.
 class FailingStore : public testing::TestWithParam<std::string> {
 protected:
     FailingStore() {
@@ -28,7 +29,7 @@ protected:
         }
     }
 
-    bool IsServer() const { return GetParam() != "Inline"; }
+    bool IsServer() const { return GetParam().ends_with("Apart"); }
 
     Options StoreOptions() const {
         Options options = QuickOptions(folder.path);
@@ -71,12 +72,13 @@ protected:
 
     ScratchFolder folder;
     std::unique_ptr<PostgresCluster> cluster =
-        GetParam() == "Postgres" ? std::make_unique<PostgresCluster>() : nullptr;
+        GetParam().starts_with("Postgres") ? std::make_unique<PostgresCluster>() : nullptr;
     std::shared_ptr<CommitFaults> faults = std::make_shared<CommitFaults>();
     Backend backend{StoreOptions()};
 };
 
-INSTANTIATE_TEST_SUITE_P(, FailingStore, testing::Values("Inline", "Apart", "Postgres"),
+INSTANTIATE_TEST_SUITE_P(, FailingStore,
+                         testing::Values("Sqlite", "SqliteApart", "Postgres", "PostgresApart"),
                          [](const auto& info) { return info.param; });
 
 // A wallet written as a whole value beside a count that is added to: a batch lost, applied twice
