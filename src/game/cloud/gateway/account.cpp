@@ -86,7 +86,12 @@ void SavePlayer() {
         return;
     }
     const Handle<TimeManager> clock = TimeManager::instance;
-    SaveQuitTimestamp();
+    // Time away that no load has paid yet stays behind the quit time, for the next load to pay.
+    if (const std::int64_t owed = LoadManager::instance->UnpaidAbsence(); owed > 0) {
+        SaveQuitTimestamp(clock->CurrentTimestamp() - owed);
+    } else {
+        SaveQuitTimestamp();
+    }
     SaveTorchesPerMinuteTimer(clock->torchesPerMinuteCooldownTimer);
     SaveChargesTimer(clock->chargesCooldownTimer);
     SaveClubFightChargesTimer(clock->clubFightChargesCooldownTimer);
