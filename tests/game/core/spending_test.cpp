@@ -177,6 +177,9 @@ std::string Refused(std::string_view property) {
     return fmt::format("has no property that takes this value as \"{}\"", property);
 }
 
+// The error of a step that reads a list of the standard library past its end.
+constexpr const char* PAST_THE_END = "array::at";
+
 // A handler that spends or claims, in a scene that has what it pays with; it answers what must be
 // stored once it has failed. `injected` is the error of the step in its news that fails.
 struct Trade {
@@ -762,6 +765,34 @@ Object OpenTheOverlays(Spending& scene) {
     return overlay;
 }
 
+// Ten safes whose main prize is a goon of a rarity that no cards are kept for, owned already: its
+// card fails, and the other nine prizes and all the torches come all the same.
+std::map<std::string, json> OpenTenSafes(Spending& scene) {
+    static const GoonData beyondTheCards = [] {
+        GoonData goon = TutorialCast::Get().tutorialEnemyGoonData;
+        goon.baseRarity = NUMBER_OF_RARITIES;
+        return goon;
+    }();
+    const GoonData& other = TutorialCast::Get().tutorialManagerGoonReward;
+    EXPECT_NE(beyondTheCards.id, other.id);
+    StartTheMissions(scene);
+    ClubMissionManager::instance = scene.managers.AddComponent<ClubMissionManager>();
+    AddressablesManager::GrantGoon(beyondTheCards);
+    const Object object = Object::Create("BronzeSafe", scene.managers);
+    Object::Create("count", object);
+    const Handle<Safe> safe = object.AddComponent<Safe>();
+    safe->tenthSafeData.safePrizes.entries = {{.prize = {.goon = &beyondTheCards}, .weight = 100}};
+    safe->singleSafeData.safePrizes.entries = {{.prize = {.goon = &other}, .weight = 100}};
+    safe->LoadData(SafeScript::BATCH);
+
+    safe->OpenNow(SafeScript::BATCH);
+    EXPECT_GT(MoneyManager::instance->Torches(), TORCHES);
+    EXPECT_NE(scene.StoredAt(fmt::format("goons/{}", other.id)), json());
+    return {{"safes/BronzeSafe/numberOfSafes", 0},
+            {"gameManager/torches", MoneyManager::instance->Torches()},
+            {fmt::format("duplicates/goons/{}", other.baseRarity), SafeScript::BATCH - 2}};
+}
+
 // Runs frames until a popup stands on the overlay, and taps its `button`.
 bool TapOnThePopup(const Object& overlay, std::string_view button) {
     for (int frame = 0; frame < 5; ++frame) {
@@ -891,6 +922,7 @@ INSTANTIATE_TEST_SUITE_P(
         Trade{"SweepingACity", SweepACity, Refused("amount")},
         Trade{"TakingTheTimeAway", TakeTheTimeAway, Refused("amount")},
         Trade{"MovingToTheNextCity", MoveToTheNextCity, Refused("stocked")},
+        Trade{"OpeningTenSafes", OpenTenSafes, PAST_THE_END},
         Trade{"ClaimingAMission", ClaimAMission, Refused("stocked")},
         Trade{"ClaimingAWeeksLastDay", ClaimAWeeksLastDay, Missing("ParticleSystemManager")},
         Trade{"ShowingThePromoCodesPopup", ShowThePromoCodesPopup,
