@@ -887,7 +887,8 @@ std::map<std::string, json> BuyASpecialOffer(Spending& scene) {
 
 // The step that fails comes between what is given and what is taken, or between a gift and its
 // mark; it must fail, and nothing else may, as an error caught in the second half would go unseen.
-// An error of a claim that runs as a task that nobody awaits is told at the end of the frame.
+// An error of a claim that runs as a task that nobody awaits is told at the end of the frame; and
+// a task that the arrival of the writes lets go on tells its error at the end of the next.
 TEST_P(Spending, NothingForFreeAndNothingForNothing) {
     const std::map<std::string, json> stored = GetParam().fail(*this);
     App::RunFrame(0);
