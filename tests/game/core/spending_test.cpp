@@ -652,7 +652,7 @@ Handle<Building> OwnABusiness(Spending& scene, double pool, Handle<GoonScript> g
 }
 
 // The pile's sign fails to show it emptied: the cash comes all the same, and once. The missions
-// hear of the cash.
+// are there to hear of the cash, as its news must not fail.
 std::map<std::string, json> CollectABusiness(Spending& scene) {
     StartTheMissions(scene);
     const Handle<Building> building = OwnABusiness(scene, GIFT);
@@ -687,20 +687,23 @@ std::map<std::string, json> TakeTheTimeAway(Spending& scene) {
     Tap(OfflineCashGenerationManager::CalculateOfflineCashGeneration);
     EXPECT_GT(building->UncollectedCash(), 0);
     EXPECT_TRUE(scene.StoredAt("gameManager/quitTimestamp").is_number());
-    return {{"gameManager/uncollectedTorches", 60 * TimeManager::instance->TorchesPerMinute()}};
+    const double anHoursTorches = 60 * TimeManager::instance->TorchesPerMinute();
+    return {{"gameManager/uncollectedTorches", anHoursTorches}};
 }
 
 // Into the city that pays a cash bonus, whose safe's badge fails: the bonus comes all the same.
 std::map<std::string, json> MoveToTheNextCity(Spending& scene) {
     constexpr int CASH_BONUS_LEVEL = 5;
+    constexpr double CASH_BONUS = 12e9;
+    constexpr int CITY_DIAMONDS = 10;
     StockTheShop(scene, "SilverSafe");
     StartTheMissions(scene);
     PVEFightManager::instance = scene.managers.AddComponent<PVEFightManager>();
     PlayerProfileManager::instance->SetPlayerMissionLevel(CASH_BONUS_LEVEL);
     scene.host.refused = {"stocked"};
     Tap([] { CreatePanel::NextCity(); });
-    return {{"gameManager/cash", CASH + 12e9},
-            {"gameManager/diamonds", DIAMONDS + 10},
+    return {{"gameManager/cash", CASH + CASH_BONUS},
+            {"gameManager/diamonds", DIAMONDS + CITY_DIAMONDS},
             {"safes/SilverSafe/numberOfSafes", 1}};
 }
 
@@ -881,6 +884,7 @@ std::map<std::string, json> BuyASpecialOffer(Spending& scene) {
     Tap([&page] { page.Find<Button>("buyButton").Click(); });
     scene.Settle();
     EXPECT_TRUE(scene.StoredAt("purchasedOffers/bundle1").is_number());
+    // The page puts up the next bundle a moment later, and fails.
     App::RunFrame(1);
     return {{"gameManager/diamonds", DIAMONDS + GIFT}};
 }
