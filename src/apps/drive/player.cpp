@@ -1,7 +1,7 @@
 #include "apps/drive/player.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <fstream>
 
 #include "apps/drive/failure.h"
