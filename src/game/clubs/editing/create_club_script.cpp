@@ -44,22 +44,29 @@ void LeaveUnfounded(std::int64_t clubId) {
     }
 }
 
-// The rest of the save, for a record that was paid for in the frame that sent it: the name is
-// taken once the record stands, and a record that is refused gives the diamonds back, and a founder
-// their place outside the club. It belongs to no screen, so that a reload meanwhile stops neither.
-// Yields whether the record stood.
-Task<bool> Conclude(Task<> record, ClubFirebasePart club, double price, bool founding) {
-    const bool stood = co_await GiveBackIfRefused(
-        std::move(record), [clubId = club.clubId, price, founding](MoneyManager& wallet) {
-            wallet.AddDiamonds(price);
-            if (founding) {
-                LeaveUnfounded(clubId);
-            }
-            CreatePanel::ClubActionFailed();
-        });
+void TakeName(const ClubFirebasePart& club) {
+    SaveOtherPlayerValue(takenClubNamesPath, std::to_string(club.clubId), "clubName",
+                         ClubForm::NameKey(club.clubName));
+}
+
+// For a record that was paid for in the frame that sent it. One that is refused gives the diamonds
+// back, and a founder their place outside the club, also when the form has gone meanwhile. Yields
+// whether the record stood.
+Task<bool> GiveBackIfClubRefused(Task<> record, std::int64_t clubId, double price, bool founding) {
+    return GiveBackIfRefused(std::move(record), [clubId, price, founding](MoneyManager& wallet) {
+        wallet.AddDiamonds(price);
+        if (founding) {
+            LeaveUnfounded(clubId);
+        }
+        CreatePanel::ClubActionFailed();
+    });
+}
+
+// The new name is taken once the edit stands, also when the form has gone meanwhile.
+Task<bool> ConcludeEdit(Task<> edit, ClubFirebasePart club, double price) {
+    const bool stood = co_await GiveBackIfClubRefused(std::move(edit), club.clubId, price, false);
     if (stood) {
-        SaveOtherPlayerValue(takenClubNamesPath, std::to_string(club.clubId), "clubName",
-                             ClubForm::NameKey(club.clubName));
+        TakeName(club);
     }
     co_return stood;
 }
@@ -178,7 +185,7 @@ Task<> CreateClubScript::CreateClub(ClubFirebasePart newClub) {
     if (!StillAffordable()) {
         co_return;
     }
-    if (co_await Conclude(Found(newClub), newClub, price, true)) {
+    if (co_await GiveBackIfClubRefused(Found(newClub), newClub.clubId, price, true)) {
         ClubMenusOpenerScript::instance->OpenMenus();
         Fill(BlankClub());
     }
@@ -202,7 +209,7 @@ Task<> CreateClubScript::ConfirmEdit() {
     if (!StillAffordable()) {
         co_return;
     }
-    if (co_await Conclude(PayForEdit(newClub), newClub, price, false)) {
+    if (co_await ConcludeEdit(PayForEdit(newClub), newClub, price)) {
         ClubMenusOpenerScript::instance->OpenMenus();
     }
 }
@@ -242,13 +249,16 @@ bool CreateClubScript::StillAffordable() const {
     return CanPay();
 }
 
-// Paid for, joined and sent in one frame, so that all is stored together or not at all, and
-// nothing can spend the price again while the record is under way.
+// Paid for, joined, sent and named in one frame, so that all is stored together or not at all,
+// and nothing can spend the price again while the record is under way.
 Task<> CreateClubScript::Found(const ClubFirebasePart& club) const {
     Task<> record;
     {
         // However the news of the spent diamonds and of the joining end.
-        const ScopeExit send([&record, &club] { record = SaveClub(club, club); });
+        const ScopeExit send([&record, &club] {
+            record = SaveClub(club, club);
+            TakeName(club);
+        });
         const ScopeExit join([&club] {
             SaveClubMember(club.clubId, PLAYER_ID, ClubMemberRole::Leader);
             JoinClubButtonScript::JoinTheClub(club.clubId, ClubMemberRole::Leader);
