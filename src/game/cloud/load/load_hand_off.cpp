@@ -40,7 +40,8 @@ double StartingCash(double firstBuildingPrice) {
 
 // Some read their part only once the game has loaded, too late to turn back: the tutorial its place
 // and its gifts, the random events their counters. Read here, before anything is handed over, a
-// value that cannot be read fails the load and costs nothing.
+// value that cannot be read fails the load and costs nothing. The profile's own such values are
+// read with the profile, which a new game takes over too.
 void CheckLaterReaders(const Snapshot& savedGame) {
     const Snapshot tutorial = savedGame.Child("tutorial");
     static_cast<void>(tutorial.Child("progress").Int());
