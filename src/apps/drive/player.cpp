@@ -1,6 +1,7 @@
 #include "apps/drive/player.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <fstream>
 
 #include "apps/drive/failure.h"
@@ -188,15 +189,38 @@ void Player::Relay() {
 }
 
 Player::Fault Player::TakeFault(const std::string& message) {
-    if (readFaults.empty()) {
+    if (readFaults.empty() && stalledWrites.empty()) {
         return Fault::None;
     }
     const json request = json::parse(message);
+    if (request["op"] == "write") {
+        return TakeWriteStall(request["writes"]) ? Fault::Stall : Fault::None;
+    }
     if (request["op"] != "get") {
         return Fault::None;
     }
     const auto fault = readFaults.extract(request.value("path", ""));
     return fault ? fault.mapped() : Fault::None;
+}
+
+bool Player::TakeWriteStall(const json& writes) {
+    const auto overlap = [](std::string_view a, std::string_view b) {
+        const auto within = [](std::string_view inner, std::string_view outer) {
+            return inner.starts_with(outer) &&
+                   (inner.size() == outer.size() || inner[outer.size()] == '/');
+        };
+        return within(a, b) || within(b, a);
+    };
+    for (const json& write : writes) {
+        const std::string path = write.value("path", "");
+        const auto stalled = std::ranges::find_if(
+            stalledWrites, [&](const std::string& held) { return overlap(path, held); });
+        if (stalled != stalledWrites.end()) {
+            stalledWrites.erase(stalled);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Player::Deliver(Kind kind, std::string text) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "apps/drive/game_process.h"
@@ -52,6 +53,8 @@ public:
 
     // What happens to the next one-shot read of each of these paths.
     std::map<std::string, Fault> readFaults;
+    // The line goes silent at the next batch that writes at, above or below any of these paths.
+    std::set<std::string> stalledWrites;
     // While this holds, nothing that the game sends arrives.
     std::function<bool()> isCutOff;
     std::map<std::string, std::string> settings = {{"adverts.consent", "granted"}};
@@ -60,6 +63,7 @@ private:
     void Connect();
     void Relay();
     Fault TakeFault(const std::string& message);
+    bool TakeWriteStall(const nlohmann::json& writes);
     void Deliver(services::TransportEvent::Kind kind, std::string text = "");
 
     backend::Backend& backend;

@@ -204,6 +204,9 @@ void Scenario::AddDatabaseCommands() {
     commands["stall-read"] = [this](Arguments& line) {
         stage.Current().readFaults[line.Word()] = Player::Fault::Stall;
     };
+    commands["stall-write"] = [this](Arguments& line) {
+        stage.Current().stalledWrites.insert(line.Word());
+    };
     commands["job"] = [this](Arguments& line) { stage.Backend().RunJob(line.Word()); };
     commands["populate"] = [this](Arguments&) { stage.Backend().Populate(); };
 }

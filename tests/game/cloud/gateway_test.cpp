@@ -182,6 +182,21 @@ TEST_F(Gateway, ALeaderWhoDeletesTheAccountFreesEveryMember) {
     EXPECT_TRUE(App::IsQuitting());
 }
 
+// The club's list has been changed while the device was away.
+TEST_F(Gateway, AProfileThatStillSaysLeaderLeavesTheClubAsAMember) {
+    JoinClub(ClubMemberRole::Member);
+    PlayerProfileManager::instance->LoadUser(
+        {.username = "Mo", .clubId = 7, .clubRole = ClubMemberRole::Leader});
+    Await(DeleteMyAccount(false));
+
+    EXPECT_EQ(Stored(clubsPath / 7 / "DELETED"), nullptr);
+    EXPECT_EQ(Stored(clubMembersPath / 7), R"({"deputy": 1, "rookie": 3})"_json);
+    EXPECT_EQ(Stored(userProfilesPath / "deputy"), R"({"clubId": 7, "clubRole": 1})"_json);
+    EXPECT_EQ(Inbox("deputy"), nullptr);
+    EXPECT_EQ(Stored(ProfilePath()), nullptr);
+    EXPECT_TRUE(App::IsQuitting());
+}
+
 TEST_F(Gateway, DeletingAnAccountWithoutANameReleasesNobodyElses) {
     backend.Set("TakenUsernames/Other/firebaseId", "other");
     Await(DeleteMyAccount(false));

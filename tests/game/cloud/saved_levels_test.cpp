@@ -54,15 +54,26 @@ INSTANTIATE_TEST_SUITE_P(FirstCountry, SavedLevels,
                                          SavedLevel{"3", 1, 1}, SavedLevel{"17", 17, 17},
                                          SavedLevel{"18", 17, 17}));
 
-// After it every city of the map is kept: levels that the rules reach, also on a map that has
-// grown by a country since the player went round it, and those that they do not.
+// After it every city of the map is kept that is first, second or third of its county as the
+// mission level is: levels that the rules reach, also on a map that has grown by a country since
+// the player went round it, and those that they do not.
 INSTANTIATE_TEST_SUITE_P(OnTheMap, SavedLevels,
                          testing::Values(SavedLevel{"20", 50, 20}, SavedLevel{"5", 50, 5},
                                          SavedLevel{"32", 32, 32}, SavedLevel{"3", 33, 3},
                                          SavedLevel{"18", 18, 18}, SavedLevel{"1", 1, 1},
-                                         SavedLevel{"20.4", 50, 20}, SavedLevel{"10", 50, 10},
-                                         SavedLevel{"21", 50, 21}, SavedLevel{"30", 20, 30},
-                                         SavedLevel{"3", 18, 3}, SavedLevel{"32", 1000000000, 32}));
+                                         SavedLevel{"20.4", 50, 20}, SavedLevel{"29", 50, 29},
+                                         SavedLevel{"4", 40, 4}, SavedLevel{"31", 40, 31},
+                                         SavedLevel{"3", 18, 3}, SavedLevel{"30", 18, 30},
+                                         SavedLevel{"31", 1000000000, 31}));
+
+// A city of the map at another place in its county than the mission level would have the missions
+// ask for businesses that are not placed; it gives way to the level that the rules reach.
+INSTANTIATE_TEST_SUITE_P(OutOfStep, SavedLevels,
+                         testing::Values(SavedLevel{"21", 50, 20}, SavedLevel{"19", 50, 20},
+                                         SavedLevel{"10", 50, 20}, SavedLevel{"3", 40, 10},
+                                         SavedLevel{"5", 40, 10}, SavedLevel{"30", 20, 20},
+                                         SavedLevel{"4", 18, 18},
+                                         SavedLevel{"32", 1000000000, 10}));
 
 // A player who has gone round the map and is back in its first county counts every county that he
 // has left behind.

@@ -23,7 +23,7 @@ TEST(MissionLevels, TheMapStartsOverAfterItsLastCity) {
 
 // Whatever the size of the map, the level that the rules reach at each mission level, played from
 // the start, is the one they are said to reach. A saved level is kept when it is that one or, past
-// the first country, any city of the map.
+// the first country, any city of the map at the same place in its county.
 TEST(MissionLevels, TheLevelReachedFollowsFromTheMissionLevel) {
     for (const int cities : {15, 30, 45}) {
         int logical = 1;
@@ -34,7 +34,7 @@ TEST(MissionLevels, TheLevelReachedFollowsFromTheMissionLevel) {
                 EXPECT_EQ(CanBeLogicalLevel(other, level, cities),
                           other == logical ||
                               (level > LAST_LEVEL_OF_FIRST_COUNTRY && other >= FIRST_CITY_LEVEL &&
-                               other < FIRST_CITY_LEVEL + cities))
+                               other < FIRST_CITY_LEVEL + cities && (other - level) % 3 == 0))
                     << other << " at " << level << " of " << cities;
             }
         }
@@ -43,9 +43,9 @@ TEST(MissionLevels, TheLevelReachedFollowsFromTheMissionLevel) {
 
 // A player kept in a city that the rules would not have brought him to goes on from there, and
 // from the last city back to the first, never past the map.
-TEST(MissionLevels, ALevelOutOfStepStaysOnTheMap) {
+TEST(MissionLevels, AKeptLevelStaysOnTheMap) {
     for (const auto [cities, missionLevel, logicalLevel] :
-         {std::tuple{30, 40, 4}, {30, 50, 21}, {15, 40, 4}, {45, 20, 30}}) {
+         {std::tuple{30, 40, 4}, {30, 50, 29}, {15, 40, 4}, {45, 20, 32}}) {
         int logical = logicalLevel;
         int wraps = 0;
         for (int level = missionLevel + 1; level <= missionLevel + 3 * cities; ++level) {

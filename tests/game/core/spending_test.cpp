@@ -46,16 +46,21 @@
 #include "game/progression/login_rewards/login_rewards.h"
 #include "game/progression/mail/mail_manager.h"
 #include "game/progression/map_progress/map_progress_popups.h"
+#include "game/progression/missions/mission_button.h"
 #include "game/progression/missions/mission_manager.h"
 #include "game/shell/bottom_bar/player_profile_visual_queue.h"
 #include "game/shell/offline/offline_cash_generation_panel_script.h"
+#include "game/shell/popups/blur_script.h"
+#include "game/shell/popups/info_popup_type.h"
 #include "game/shop/daily/daily_ads_manager.h"
 #include "game/shop/monetization/monetization_manager.h"
+#include "game/shop/offers/special_offers_manager.h"
 #include "game/shop/safes/safe_manager.h"
 #include "game/shop/safes/safe_script.h"
 #include "game/shop/store/iap_shop.h"
 #include "game/shop/store/products.h"
 #include "game/tutorial/rewards/promo_code_reward_popup.h"
+#include "game/tutorial/rewards/starter_rewards.h"
 #include "game/tutorial/steps/tutorial_cast.h"
 #include "services/database/snapshot.h"
 #include "services/screens/screens.h"
@@ -94,8 +99,8 @@ class AnsweringHost : public Host {
             return !host.refused.contains(property) && UnseenView::Set(property, value);
         }
         std::optional<Value> Call(std::string_view, const Value::List&) override { return Value(); }
-        std::optional<ViewTree> Spawn(std::string_view, View*) override {
-            return ViewTree{.view = std::make_unique<AnsweringView>(host)};
+        std::optional<ViewTree> Spawn(std::string_view delegate, View*) override {
+            return host.Lay(delegate);
         }
 
     private:
@@ -107,8 +112,11 @@ public:
         return std::make_unique<AnsweringView>(*this);
     }
 
-    // A building's signs: each holds its bubble and its marks.
-    ViewTree MakeTemplate(std::string_view, View*) override {
+    // What `layouts` names, and else a building's signs: each holds its bubble and its marks.
+    ViewTree MakeTemplate(std::string_view address, View*) override {
+        if (layouts.contains(address)) {
+            return Lay(address);
+        }
         ViewTree sign{.view = std::make_unique<AnsweringView>(*this)};
         sign.children.push_back({.view = std::make_unique<AnsweringView>(*this),
                                  .name = "collect",
@@ -119,7 +127,29 @@ public:
         return sign;
     }
 
+    // A template or a delegate as a test lays it out: the scripts of its root, and its parts
+    // with theirs.
+    struct Layout {
+        std::vector<std::string> scripts;
+        std::vector<std::pair<std::string, std::vector<std::string>>> parts;
+    };
+
     std::set<std::string, std::less<>> refused;
+    std::map<std::string, Layout, std::less<>> layouts;
+
+private:
+    ViewTree Lay(std::string_view name) const {
+        ViewTree tree{.view = std::make_unique<AnsweringView>(*this)};
+        if (const auto layout = layouts.find(name); layout != layouts.end()) {
+            tree.scripts = layout->second.scripts;
+            for (const auto& [part, scripts] : layout->second.parts) {
+                tree.children.push_back({.view = std::make_unique<AnsweringView>(*this),
+                                         .name = part,
+                                         .scripts = scripts});
+            }
+        }
+        return tree;
+    }
 };
 
 // The store's sheet, on which the player says yes.
@@ -146,6 +176,9 @@ std::string Missing(std::string_view manager) {
 std::string Refused(std::string_view property) {
     return fmt::format("has no property that takes this value as \"{}\"", property);
 }
+
+// The error of a step that reads a list of the standard library past its end.
+constexpr const char* PAST_THE_END = "array::at";
 
 // A handler that spends or claims, in a scene that has what it pays with; it answers what must be
 // stored once it has failed. `injected` is the error of the step in its news that fails.
@@ -226,6 +259,7 @@ public:
     using LocalBackend::folder;
     using LocalBackend::hub;
     using LocalBackend::Settle;
+    using LocalBackend::Stored;
 
     // What is stored for the player at `key`, once what the game sent has arrived.
     json StoredAt(std::string_view key) { return Stored(Saved(key)); }
@@ -243,7 +277,8 @@ public:
     Task<> OpenNow(int amount) { return Open(amount); }
 };
 
-std::map<std::string, json> BuyABusiness(Spending& scene) {
+// The first business of the first city, on its site, not yet bought.
+Handle<Building> PlaceABusiness(Spending& scene) {
     const Handle<CityBuildingsScript> city =
         WithParts("city", {"streets", "markers"}, scene.managers)
             .AddComponent<CityBuildingsScript>();
@@ -261,6 +296,11 @@ std::map<std::string, json> BuyABusiness(Spending& scene) {
     site.sprite = "town/businesses/grub-shack";
     visual->PlaceBusiness(site, *city);
     building->RecalculateProductivityAndUpgradePrice();
+    return building;
+}
+
+std::map<std::string, json> BuyABusiness(Spending& scene) {
+    const Handle<Building> building = PlaceABusiness(scene);
     const double price = Round(building->CurrentUpgradePrice());
 
     const Text cashPerSecond = scene.managers.Find<Text>("cpsText");
@@ -538,15 +578,27 @@ std::map<std::string, json> WinAFightOnTheLadder(Spending& scene) {
             {"gameManager/pveSublevel", 2}};
 }
 
+// The missions, for a trade whose news must not fail there; with `slots` slots, which the missions
+// find when they start.
+void StartTheMissions(Spending& scene, int slots = 0) {
+    const Object missions =
+        WithParts("missions", {"missionSlots", "missionLevelSlider"}, scene.managers);
+    for (int position = 0; position < slots; ++position) {
+        const Object slot =
+            Object::Create(fmt::format("slot{}", position), missions.Find("missionSlots"));
+        slot.Set("missionPosition", position);
+        slot.AddComponent<MissionButton>();
+    }
+    MissionManager::instance = missions.AddComponent<MissionManager>();
+}
+
 // A sublevel with a safe, whose badge fails: the XP comes all the same, and no torches beside the
 // safe.
 std::map<std::string, json> WinASafeOnTheLadder(Spending& scene) {
     StockTheShop(scene, "SilverSafe");
     StandOnTheLadder(scene, 4);
     EXPECT_TRUE(PveLadder::Safe(4));
-    MissionManager::instance =
-        WithParts("missions", {"missionSlots", "missionLevelSlider"}, scene.managers)
-            .AddComponent<MissionManager>();
+    StartTheMissions(scene);
     ClubMissionManager::instance = scene.managers.AddComponent<ClubMissionManager>();
     scene.host.refused = {"stocked"};
     const WonFight won = WinAgainstOne();
@@ -588,15 +640,266 @@ std::map<std::string, json> ClaimTheLeaguesSafe(Spending& scene) {
     return {{"safes/GoldSafe/numberOfSafes", 1}};
 }
 
+// The first business, bought, with `pool` in its pile.
+Handle<Building> OwnABusiness(Spending& scene, double pool, Handle<GoonScript> goon = nullptr) {
+    const Handle<Building> building = PlaceABusiness(scene);
+    building->Restore(1, pool, nullptr, 0);
+    building->assignedGoon = goon;
+    RealtimeSaveManager::SaveUncollectedCash(pool, building->workplaceId);
+    BuildingManager::instance->buildings = {building};
+    BuildingManager::instance->boughtBuildingsSortedByPrice = {building};
+    return building;
+}
+
+// The pile's sign fails to show it emptied: the cash comes all the same, and once. The missions
+// are there to hear of the cash, as its news must not fail.
+std::map<std::string, json> CollectABusiness(Spending& scene) {
+    StartTheMissions(scene);
+    const Handle<Building> building = OwnABusiness(scene, GIFT);
+    scene.host.refused = {"amount"};
+    TapTwice([&building] { building->OnCollect(); });
+    return {{"gameManager/cash", CASH + GIFT}, {"buildings/1000/uncollectedCash", 0}};
+}
+
+// The same sign fails as the city's manager sweeps the pile into his post.
+std::map<std::string, json> SweepACity(Spending& scene) {
+    OwnABusiness(scene, GIFT);
+    AddressablesManager::GrantGoon(TutorialCast::Get().tutorialManagerGoonReward);
+    const Handle<CityScript> post =
+        Object::Create("city", scene.managers).AddComponent<CityScript>();
+    post->assignedGoon = GoonScript::InstantiatedGoonScripts().at(0);
+    scene.host.refused = {"amount"};
+    TapTwice([&post] { post->Sweep(); });
+    return {{"buildings/0/uncollectedCash", GIFT}, {"buildings/1000/uncollectedCash", 0}};
+}
+
+// An hour away, whose staffed business fails to show its pile: the quit time is stored with the
+// torches, so that the next load does not pay the hour again.
+std::map<std::string, json> TakeTheTimeAway(Spending& scene) {
+    LoadManager::instance->loadedTheGame = true;
+    StandOnTheLadder(scene, 1);
+    PlayerProfileManager::instance->SetPlayerMissionSublevel(1);
+    TimeManager::instance->LoadData({.startTimestamp = START, .quitTimestamp = START - 3'600'000});
+    AddressablesManager::GrantGoon(TutorialCast::Get().tutorialManagerGoonReward);
+    const Handle<Building> building =
+        OwnABusiness(scene, 0, GoonScript::InstantiatedGoonScripts().at(0));
+    scene.host.refused = {"amount"};
+    Tap(OfflineCashGenerationManager::CalculateOfflineCashGeneration);
+    EXPECT_GT(building->UncollectedCash(), 0);
+    EXPECT_TRUE(scene.StoredAt("gameManager/quitTimestamp").is_number());
+    const double anHoursTorches = 60 * TimeManager::instance->TorchesPerMinute();
+    return {{"gameManager/uncollectedTorches", anHoursTorches}};
+}
+
+// Into the city that pays a cash bonus, whose safe's badge fails: the bonus comes all the same.
+std::map<std::string, json> MoveToTheNextCity(Spending& scene) {
+    constexpr int CASH_BONUS_LEVEL = 5;
+    constexpr double CASH_BONUS = 12e9;
+    constexpr int CITY_DIAMONDS = 10;
+    StockTheShop(scene, "SilverSafe");
+    StartTheMissions(scene);
+    PVEFightManager::instance = scene.managers.AddComponent<PVEFightManager>();
+    PlayerProfileManager::instance->SetPlayerMissionLevel(CASH_BONUS_LEVEL);
+    scene.host.refused = {"stocked"};
+    Tap([] { CreatePanel::NextCity(); });
+    return {{"gameManager/cash", CASH + CASH_BONUS},
+            {"gameManager/diamonds", DIAMONDS + CITY_DIAMONDS},
+            {"safes/SilverSafe/numberOfSafes", 1}};
+}
+
+// A mission that pays a safe, whose badge fails: the claim is counted all the same, and once. It is
+// the second slot of the first city, which stays free until the first is claimed.
+std::map<std::string, json> ClaimAMission(Spending& scene) {
+    StockTheShop(scene, "SilverSafe");
+    PlayerProfileManager::instance->SetPlayerMissionLevel(FIRST_CITY_LEVEL);
+    PlayerProfileManager::instance->SetLogicalPlayerMissionLevel(FIRST_CITY_LEVEL);
+    StartTheMissions(scene, 2);
+    const auto mission = [](double progress) {
+        return json{{"missionId", 0},
+                    {"missionType", MissionType::EarnTorches},
+                    {"missionRewardType", MissionRewardType::SilverSafe},
+                    {"missionRewardAmount", 1},
+                    {"missionProgress", progress},
+                    {"missionGoal", 1}};
+    };
+    const json saved = {{"0", mission(0)}, {"1", mission(1)}};
+    scene.backend.Set(Saved("missions").Text(), saved);
+    MissionManager::instance->LoadData(services::Snapshot("missions", saved));
+    const Handle<MissionButton> slot = MissionManager::instance->MissionButtons().at(1);
+    EXPECT_TRUE(slot->IsComplete());
+    const DatabasePath profile = RealtimeSaveManager::ProfilePath();
+    const int sublevel = PlayerProfileManager::instance->PlayerMissionSublevel();
+    const int count = PlayerProfileManager::instance->MissionTotalCount();
+    scene.host.refused = {"stocked"};
+    TapTwice([&slot] { slot->MissionFinished(); });
+    EXPECT_EQ(scene.Stored(profile.Below("missionSublevel")), sublevel + 1);
+    EXPECT_GT(scene.Stored(profile.Below("missionTotalCount")), count);
+    return {{"safes/SilverSafe/numberOfSafes", 1}, {"missions/1/missionGoal", -1}};
+}
+
+// The last day of a week, whose award fails: the next week is read all the same, so that the next
+// claim does not pay the old week again.
+std::map<std::string, json> ClaimAWeeksLastDay(Spending& scene) {
+    constexpr int WEEK = 7;
+    TimeManager::instance->LoadData({.loginDay = WEEK - 1, .startTimestamp = START});
+    LoadManager::instance->loginRewards.assign(
+        WEEK, {.rewardType = RewardType::Diamonds, .amount = GIFT});
+    for (int day = WEEK; day < 3 * WEEK; ++day) {
+        scene.backend.Set(fmt::format("LoginRewards/{}", day),
+                          {{"rewardType", RewardType::Diamonds}, {"amount", day}});
+    }
+    const Object calendar =
+        WithParts("calendar", {"week", "loginRewardsClaimButton"}, scene.managers);
+    calendar.AddComponent<LoginRewards>();
+    ParticleSystemManager::instance = nullptr;
+    TapTwice([&calendar] { calendar.Find<Button>("loginRewardsClaimButton").Click(); });
+    scene.Settle();
+    EXPECT_TRUE(LoadManager::instance->loadedLoginRewards);
+    EXPECT_EQ(LoadManager::instance->loginRewards.at(0).amount, WEEK);
+    return {{"gameManager/diamonds", DIAMONDS + GIFT}, {"gameManager/loginDay", WEEK}};
+}
+
+// Where popups stand: the scene's overlay, and the store's on the game's own canvas.
+Object OpenTheOverlays(Spending& scene) {
+    const Object overlay =
+        Object::Create("Blur", Object::Create("SafeArea", Object::Create("Canvas")));
+    overlay.AddComponent<BlurScript>();
+    Object::Create("Blur", scene.managers.Find("SafeArea")).AddComponent<BlurScript>();
+    return overlay;
+}
+
+// Ten safes whose main prize is a goon of a rarity that no cards are kept for, owned already: its
+// card fails, and the other nine prizes and all the torches come all the same.
+std::map<std::string, json> OpenTenSafes(Spending& scene) {
+    static const GoonData beyondTheCards = [] {
+        GoonData goon = TutorialCast::Get().tutorialEnemyGoonData;
+        goon.baseRarity = NUMBER_OF_RARITIES;
+        return goon;
+    }();
+    const GoonData& other = TutorialCast::Get().tutorialManagerGoonReward;
+    EXPECT_NE(beyondTheCards.id, other.id);
+    StartTheMissions(scene);
+    ClubMissionManager::instance = scene.managers.AddComponent<ClubMissionManager>();
+    AddressablesManager::GrantGoon(beyondTheCards);
+    const Object object = Object::Create("BronzeSafe", scene.managers);
+    Object::Create("count", object);
+    const Handle<Safe> safe = object.AddComponent<Safe>();
+    safe->tenthSafeData.safePrizes.entries = {{.prize = {.goon = &beyondTheCards}, .weight = 100}};
+    safe->singleSafeData.safePrizes.entries = {{.prize = {.goon = &other}, .weight = 100}};
+    safe->LoadData(SafeScript::BATCH);
+
+    safe->OpenNow(SafeScript::BATCH);
+    EXPECT_GT(MoneyManager::instance->Torches(), TORCHES);
+    EXPECT_NE(scene.StoredAt(fmt::format("goons/{}", other.id)), json());
+    return {{"safes/BronzeSafe/numberOfSafes", 0},
+            {"gameManager/torches", MoneyManager::instance->Torches()},
+            {fmt::format("duplicates/goons/{}", other.baseRarity), SafeScript::BATCH - 2}};
+}
+
+// Runs frames until a popup stands on the overlay, and taps its `button`.
+bool TapOnThePopup(const Object& overlay, std::string_view button) {
+    for (int frame = 0; frame < 5; ++frame) {
+        App::RunFrame(0);
+        for (const Object& popup : overlay.Children()) {
+            if (!popup.IsReleased()) {
+                popup.Find<Button>(button).Click();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A promo code's popup, whose grant fails: once it is closed, the starter gifts come all the same.
+std::map<std::string, json> ShowThePromoCodesPopup(Spending& scene) {
+    StockTheShop(scene, "SilverSafe");
+    const Object overlay = OpenTheOverlays(scene);
+    scene.host.layouts = {
+        {"UI_PU_ELEMENT_PromoCodeRewardsPopup",
+         {.scripts = {"PopUpPanelScript", "PromoCodeRewardPopup"},
+          .parts = {{"closeButton", {}},
+                    {"confirmButton", {}},
+                    {"goon", {"GoonIconController"}},
+                    {"goon", {"GoonIconController"}},
+                    {"goon", {"GoonIconController"}}}}},
+        {PopupInfoEnumExtension::GetAddress(InfoPopupType::TutorialRewardDiamonds),
+         {.scripts = {"PopUpPanelScript"}, .parts = {{"confirmButton", {}}}}},
+    };
+    PlayerProfileManager::instance->SetPromoCode("PROMO");
+    StarterRewards rewards;
+    rewards.GiveRandomUncommonManager();
+    ParticleSystemManager::instance = nullptr;
+    Tap([&rewards] { rewards.GivePromoCodeRewards(); });
+    EXPECT_TRUE(TapOnThePopup(overlay, "closeButton"));
+    EXPECT_TRUE(TapOnThePopup(overlay, "confirmButton")) << "no starter gift came";
+    return {{"tutorial/giftsDue", 2}};
+}
+
+// A bundle bought on the offers page, which fails to draw it bought: the key is stored and the
+// diamonds come, and the page is drawn a moment later.
+std::map<std::string, json> BuyASpecialOffer(Spending& scene) {
+    MonetizationManager::instance = scene.managers.AddComponent<MonetizationManager>();
+    LoadManager::instance->loadedTheGame = true;
+    IAPShop::instance = scene.managers.AddComponent<IAPShop>();
+    OpenTheOverlays(scene);
+    for (const int inLine : {1, 2}) {
+        scene.backend.Set(
+            fmt::format("SpecialOffers/OnceInALifetimeBundles/bundle{}", inLine),
+            {{"smallOffer", true},
+             {"orderInLine", inLine},
+             {"content", {{{"contentType", ContentType::Diamonds}, {"amount", GIFT}}}}});
+    }
+    scene.host.layouts = {
+        {"OnceInALifetimeBundleHolder",
+         {.scripts = {"SpecialOfferHolder"},
+          .parts = {{"tiles", {}}, {"infoButton", {}}, {"buyButton", {"IAPButton"}}}}},
+        {"tile",
+         {.scripts = {"ContentHolder"},
+          .parts = {{"background", {}},
+                    {"contentTypeImage", {}},
+                    {"amountText", {}},
+                    {"contentTypeText", {}}}}},
+    };
+    for (const char* popup : {"UI_PU_I_SpecialOfferInfo", "UI_PU_I_CustomInfo"}) {
+        scene.host.layouts[popup] = {.scripts = {"PopUpPanelScript"},
+                                     .parts = {{"cityName", {}},
+                                               {"buildingName", {}},
+                                               {"closeButton", {}},
+                                               {"confirmButton", {}}}};
+    }
+    // Shown, as the page reads the offers when it is.
+    const Object page = Object::Create("offers");
+    for (const char* part :
+         {"loadingIndicator", "loadingText", "offersContent", "onceInALifetimeBundlesParent",
+          "dailyOffersParent", "weeklyOffersParent", "dailyOffersTimerText",
+          "weeklyOffersTimerText"}) {
+        Object::Create(part, page);
+    }
+    SpecialOffersManager::instance = page.AddComponent<SpecialOffersManager>();
+    for (int frame = 0; frame < 3; ++frame) {
+        App::RunFrame(0);
+        scene.Settle();
+    }
+    scene.host.refused = {"discountPercentage"};
+    Tap([&page] { page.Find<Button>("buyButton").Click(); });
+    scene.Settle();
+    EXPECT_TRUE(scene.StoredAt("purchasedOffers/bundle1").is_number());
+    // The page puts up the next bundle a moment later, and fails.
+    App::RunFrame(1);
+    return {{"gameManager/diamonds", DIAMONDS + GIFT}};
+}
+
 // The step that fails comes between what is given and what is taken, or between a gift and its
 // mark; it must fail, and nothing else may, as an error caught in the second half would go unseen.
-// An error of a claim that runs as a task that nobody awaits is told at the end of the frame.
+// An error of a claim that runs as a task that nobody awaits is told at the end of the frame; and
+// a task that the arrival of the writes lets go on tells its error at the end of the next.
 TEST_P(Spending, NothingForFreeAndNothingForNothing) {
     const std::map<std::string, json> stored = GetParam().fail(*this);
     App::RunFrame(0);
     for (const auto& [path, value] : stored) {
         EXPECT_EQ(StoredAt(path), value) << path;
     }
+    App::RunFrame(0);
     EXPECT_THAT(escapedErrors, AllOf(Not(IsEmpty()), Each(HasSubstr(GetParam().injected))));
 }
 
@@ -619,7 +922,17 @@ INSTANTIATE_TEST_SUITE_P(
         Trade{"WinningAFightOnTheLadder", WinAFightOnTheLadder},
         Trade{"WinningASafeOnTheLadder", WinASafeOnTheLadder, Refused("stocked")},
         Trade{"LeavingACounty", LeaveACounty, Refused("stocked")},
-        Trade{"ClaimingTheLeaguesSafe", ClaimTheLeaguesSafe, Missing("ParticleSystemManager")}),
+        Trade{"ClaimingTheLeaguesSafe", ClaimTheLeaguesSafe, Missing("ParticleSystemManager")},
+        Trade{"CollectingABusiness", CollectABusiness, Refused("amount")},
+        Trade{"SweepingACity", SweepACity, Refused("amount")},
+        Trade{"TakingTheTimeAway", TakeTheTimeAway, Refused("amount")},
+        Trade{"MovingToTheNextCity", MoveToTheNextCity, Refused("stocked")},
+        Trade{"OpeningTenSafes", OpenTenSafes, PAST_THE_END},
+        Trade{"ClaimingAMission", ClaimAMission, Refused("stocked")},
+        Trade{"ClaimingAWeeksLastDay", ClaimAWeeksLastDay, Missing("ParticleSystemManager")},
+        Trade{"ShowingThePromoCodesPopup", ShowThePromoCodesPopup,
+              Missing("ParticleSystemManager")},
+        Trade{"BuyingASpecialOffer", BuyASpecialOffer, Refused("discountPercentage")}),
     [](const auto& trade) { return trade.param.name; });
 
 }  // namespace

@@ -12,5 +12,10 @@ Popup {
 
     Paragraph { text: "Your town, your goons and all you have bought will be gone for good, and anyone can take your name. A club that you lead is disbanded." }
     Paragraph { color: Theme.red; text: "This cannot be undone. The game will close." }
+    Paragraph {
+        objectName: "failureText"
+        visible: false
+        text: "Your account could not be deleted. Try again."
+    }
     GameButton { objectName: "confirmButton"; width: 620; color: Theme.red; text: "DELETE FOR GOOD" }
 }

@@ -89,18 +89,22 @@ void Building::SetUncollectedCash(double cash) {
 
 void Building::OnCollect() {
     if (!stadiumTaken) {
-        MoneyManager::instance->AddCash(OnCollectCityManager());
+        OnCollectCityManager([](double pool) { MoneyManager::instance->AddCash(pool); });
     }
 }
 
-double Building::OnCollectCityManager() {
+// Emptied however the news of the cash ends, so that an error there does not pay it again; and an
+// error in the collect display or the particles cannot take the cash with it.
+void Building::OnCollectCityManager(const std::function<void(double)>& take) {
     const double pool = uncollectedCash;
     if (!assignedGoon) {
         timer = 0;
     }
-    SetUncollectedCash(0);
-    visual->InstantiateMoneyParticles();
-    return pool;
+    const ScopeExit emptied([this] {
+        SetUncollectedCash(0);
+        visual->InstantiateMoneyParticles();
+    });
+    take(pool);
 }
 
 Curves::PriceCurve Building::Prices() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/city/buildings/building_data.h"
 #include "game/city/buildings/curves.h"
 #include "game/city/buildings/workplace.h"
@@ -38,7 +40,8 @@ public:
     double UncollectedCash() const { return uncollectedCash; }
     void SetUncollectedCash(double cash);  // Also shows it.
     void OnCollect();
-    double OnCollectCityManager();  // Empties the pool and returns what it held.
+    // Hands what the pool holds to `take`, and empties it.
+    void OnCollectCityManager(const std::function<void(double)>& take);
 
     // What the load read, in the order that keeps it: the goon's arrival restarts the cycle.
     // Saves nothing, as all of it is what was saved.

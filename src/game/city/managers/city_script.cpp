@@ -79,7 +79,7 @@ void CityScript::Sweep() {
     double swept = 0;
     for (const auto& building : BuildingManager::instance->BoughtBuildingsInCity(workplaceId)) {
         if (building->UncollectedCash() > 0) {
-            swept += building->OnCollectCityManager();
+            building->OnCollectCityManager([&swept](double pool) { swept += pool; });
         }
     }
     SetUncollectedCash(uncollectedCash + swept);

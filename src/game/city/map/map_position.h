@@ -12,7 +12,7 @@ struct MapPosition {
 
     static constexpr MapPosition Of(int missionLevel) {
         const int index = missionLevel - FIRST_CITY_LEVEL;
-        return {index / CITIES_PER_COUNTRY, CountyOf(missionLevel), index % CITIES_PER_COUNTY};
+        return {index / CITIES_PER_COUNTRY, CountyOf(missionLevel), CityInCounty(missionLevel)};
     }
 };
 

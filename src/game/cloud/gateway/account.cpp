@@ -75,6 +75,19 @@ Task<> EraseAccount(std::string username) {
     App::Quit();
 }
 
+// The club's own list says who leads it, not a profile that may not have heard yet of a change made
+// while the device was away. A player who may not disband the club leaves it as a member does.
+Task<> LeaveClubForGood(User player) {
+    bool leads = false;
+    if (player.clubRole == ClubMemberRole::Leader) {
+        const std::vector<ClubMember> members = co_await ReadClubMembers(player.clubId);
+        leads = std::ranges::any_of(members, [](const ClubMember& member) {
+            return member.firebaseId == PLAYER_ID && member.role == ClubMemberRole::Leader;
+        });
+    }
+    co_await (leads ? DisbandClub(player.clubId) : DeleteClubMember(player.clubId, PLAYER_ID));
+}
+
 }  // namespace
 
 void TakeTheTown() {
@@ -86,7 +99,12 @@ void SavePlayer() {
         return;
     }
     const Handle<TimeManager> clock = TimeManager::instance;
-    SaveQuitTimestamp();
+    // Time away that no load has paid yet stays behind the quit time, for the next load to pay.
+    if (const std::int64_t owed = LoadManager::instance->UnpaidAbsence(); owed > 0) {
+        SaveQuitTimestamp(clock->CurrentTimestamp() - owed);
+    } else {
+        SaveQuitTimestamp();
+    }
     SaveTorchesPerMinuteTimer(clock->torchesPerMinuteCooldownTimer);
     SaveChargesTimer(clock->chargesCooldownTimer);
     SaveClubFightChargesTimer(clock->clubFightChargesCooldownTimer);
@@ -128,8 +146,7 @@ Task<> DeleteMyAccount(bool tutorial) {
 
     const User player = PlayerProfileManager::instance->ThisUser();
     if (player.clubId != 0) {
-        const bool leads = player.clubRole == ClubMemberRole::Leader;
-        co_await (leads ? DisbandClub(player.clubId) : DeleteClubMember(player.clubId, PLAYER_ID));
+        co_await LeaveClubForGood(player);
     }
     co_await (tutorial ? RestartTutorial() : EraseAccount(player.username));
 }

@@ -70,6 +70,10 @@ void SaveQuitTimestamp() {
     SaveTimestamp(usersPath, "gameManager/quitTimestamp");
 }
 
+void SaveQuitTimestamp(std::int64_t timestamp) {
+    SaveValue(usersPath, timestamp, "gameManager/quitTimestamp");
+}
+
 void SaveLogicalMissionLevel(int level) {
     SaveValue(usersPath, level, "gameManager/logicalMissionLevel");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/core/wallet/consumable_type.h"
 
 // The wallet, the clock and the PvE ladder, under Users/<player id>/gameManager.
@@ -25,6 +27,8 @@ void SaveClubFightChargesTimer(float seconds);
 void SaveLoginRewardsTimestamp();
 void SaveClubJoinTimestamp();
 void SaveQuitTimestamp();
+// A quit time given by the game's clock, in milliseconds.
+void SaveQuitTimestamp(std::int64_t timestamp);
 
 void SaveLogicalMissionLevel(int level);
 void SavePVELevel(int level);

@@ -38,12 +38,17 @@ double StartingCash(double firstBuildingPrice) {
     return firstBuildingPrice < 5 ? 9 : 2 * firstBuildingPrice;
 }
 
-// The tutorial reads its place and its gifts only once the game has loaded, too late to turn back.
-// Read here, before anything is handed over, one that cannot be read fails the load and costs
-// nothing.
-void CheckTutorial(const Snapshot& tutorial) {
+// Some read their part only once the game has loaded, too late to turn back: the tutorial its place
+// and its gifts, the random events their counters. Read here, before anything is handed over, a
+// value that cannot be read fails the load and costs nothing. The profile's own such values are
+// read with the profile, which a new game takes over too.
+void CheckLaterReaders(const Snapshot& savedGame) {
+    const Snapshot tutorial = savedGame.Child("tutorial");
     static_cast<void>(tutorial.Child("progress").Int());
     static_cast<void>(tutorial.Child("giftsDue").Int());
+    for (const Snapshot& counter : savedGame.Child("randomEventCandidates").Children()) {
+        static_cast<void>(counter.Int());
+    }
 }
 
 }  // namespace
@@ -60,7 +65,7 @@ void LoadManager::StartNewGame() {
 }
 
 void LoadManager::ResumeSavedGame() {
-    CheckTutorial(savedGame.Child("tutorial"));
+    CheckLaterReaders(savedGame);
     Advance();
     HandOverCoreState();
     LoadLoginRewards(false);

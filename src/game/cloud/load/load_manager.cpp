@@ -55,12 +55,24 @@ void LoadManager::OnPauseChanged(bool paused) {
         return;
     }
     if (AdsManager::instance->AdBeingShown() || IAPShop::instance->IapInProgress()) {
+        CountUnpaidAbsence(paused);
         return;
     }
     if (paused) {
         RealtimeSaveManager::SavePlayer();
     } else {
         Scenes::Load("LoadingScreen");
+    }
+}
+
+// The saves that follow keep this time behind the quit time, so that it is paid as any other time
+// away is: by the next load, which starts with nothing owed.
+void LoadManager::CountUnpaidAbsence(bool paused) {
+    const std::int64_t now = TimeManager::instance->CurrentTimestamp();
+    if (paused) {
+        unpaidSince = now;
+    } else if (unpaidSince) {
+        unpaidAbsence += now - *std::exchange(unpaidSince, std::nullopt);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/cloud/records/login_reward.h"
@@ -31,6 +32,10 @@ public:
     // Fills `loginRewards` with the fortnight that starts with the player's current week. Sets
     // `loadedLoginRewards` however it ends.
     Task<> LoadLoginRewards(bool newProfile);
+
+    // Milliseconds spent in the background while an advert or the store's sheet was up, which
+    // neither saved nor loaded again; the next load pays them.
+    std::int64_t UnpaidAbsence() const { return unpaidAbsence; }
 
     // Whether the player has ever opened the invitation to the chat server.
     static bool HadJoinDiscordDailyMission() { return hadJoinDiscordDailyMission; }
@@ -64,6 +69,7 @@ private:
 
     void OnStart() override;
     void OnPauseChanged(bool paused);
+    void CountUnpaidAbsence(bool paused);
     Task<> LoadTheScenes();
     Task<> LoadTheGame();
     Task<> WaitForInstance();
@@ -106,6 +112,8 @@ private:
     Task<services::Snapshot> profileRead;
     services::Snapshot savedGame;
     bool lostTheTown = false;
+    std::int64_t unpaidAbsence = 0;
+    std::optional<std::int64_t> unpaidSince;  // When the app went away, by the game's clock.
     Object updatePopUp = Find("updatePopUp");
     Object maintenancePopUp = Find("maintenancePopUp");
     Object bannedPopup = Find("bannedPopup");

@@ -34,6 +34,15 @@ constexpr Step SAVED_GAME{"User data load", "Timeout at user data load (step 5)"
 constexpr Step PROFILE{"Player profile load", "Timeout at profile load (step 6)",
                        "Failed to load player profile."};
 
+// The profile is read as it comes, but the watcher of the club membership reads the club and the
+// role again once the game is up, too late to turn back: a club that is no number would be taken
+// for none and saved so, and a role that is no number would escape there. Read here as the watcher
+// reads them, either fails the load before anything is handed over.
+void CheckClubMembership(const Snapshot& profile) {
+    static_cast<void>(profile.Child("clubId").Int64());
+    static_cast<void>(profile.Child("clubRole").Int());
+}
+
 void ReportTimeout(const Step& step) {
     Log::Error("LoadManager: {} timed out after 15s.", step.name);
     Device::ShowToast(std::string(step.toast));
@@ -161,6 +170,7 @@ Task<LoadManager::Verdict> LoadManager::ReadProfile() {
         co_return Verdict::Banned;
     }
     newGame = newGame || !profile->Exists();
+    CheckClubMembership(*profile);
     user = User::FromSnapshot(*profile);
     user.missionLevel = std::max(user.missionLevel, 1);
     Advance(2);

@@ -7,6 +7,7 @@
 #include "game/cloud/gateway/account.h"
 #include "game/cloud/offline/offline_rules.h"
 #include "game/core/clock/time_manager.h"
+#include "game/core/content/content.h"
 #include "game/core/loading/loading_screen_script.h"
 #include "game/core/particles/particle_system_manager.h"
 #include "game/core/profile/player_profile_manager.h"
@@ -63,8 +64,8 @@ void CreditBuilding(Building& building) {
     const double earnings =
         OfflineRules::Earnings(building.TotalCashPerClick(), building.buildingData.cooldown,
                                elapsedTime, TimeOfActivity(building));
-    building.SetUncollectedCash(building.UncollectedCash() + earnings);
     offlineEarnings += earnings;
+    building.SetUncollectedCash(building.UncollectedCash() + earnings);
 }
 
 Task<> OfferMore() {
@@ -103,16 +104,22 @@ void CalculateOfflineCashGeneration() {
         const float timeAway = std::max(millisecondsAway / 1000, 0.0f);
         elapsedTime = std::min(timeAway, OfflineRules::TIME_LIMIT);
         CreditClock(clock, timeAway);
-        if (BuildingManager::instance) {
-            for (const Handle<Building>& building : BuildingManager::instance->buildings) {
-                if (building->IsBought()) {
-                    CreditBuilding(*building);
+        {
+            // In the same frame as the credits, so that no crash can have the absence paid twice;
+            // and however the news of a building ends, as the torches are stored already. Each
+            // building is credited whatever another's news does, as none is credited again.
+            const ScopeExit saved(RealtimeSaveManager::SavePlayer);
+            std::vector<std::function<void()>> credits;
+            if (BuildingManager::instance) {
+                for (const Handle<Building>& building : BuildingManager::instance->buildings) {
+                    if (building->IsBought()) {
+                        credits.emplace_back([&building] { CreditBuilding(*building); });
+                    }
                 }
             }
+            GiveEach(credits);
         }
 
-        // In the same frame as the credits, so that no crash can have the absence paid twice.
-        RealtimeSaveManager::SavePlayer();
         if (elapsedTime >= OfflineRules::SHORTEST_ABSENCE_FOR_POPUP && offlineEarnings > 0) {
             OfferMore();
         }

@@ -16,6 +16,7 @@
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/telemetry/analytics_manager.h"
 #include "game/core/wallet/money_manager.h"
+#include "game/core/wallet/refund.h"
 #include "game/shell/popups/create_panel.h"
 #include "game/shell/popups/shortage_popups.h"
 
@@ -32,6 +33,42 @@ constexpr int IDS_PER_MILLISECOND = 100;
 
 ClubFirebasePart BlankClub() {
     return {.clubEmblemIndexes = Emblem::Randomize(Random::Shared())};
+}
+
+// The founder of a club whose record was refused is in no club.
+void LeaveUnfounded(std::int64_t clubId) {
+    PlayerProfileManager& profile = *PlayerProfileManager::instance;
+    if (profile.ClubId() == clubId) {
+        profile.SetClubId(0);
+        profile.SetClubRole(ClubMemberRole::Member);
+    }
+}
+
+void TakeName(const ClubFirebasePart& club) {
+    SaveOtherPlayerValue(takenClubNamesPath, std::to_string(club.clubId), "clubName",
+                         ClubForm::NameKey(club.clubName));
+}
+
+// For a record that was paid for in the frame that sent it. One that is refused gives the diamonds
+// back, and a founder their place outside the club, also when the form has gone meanwhile. Yields
+// whether the record stood.
+Task<bool> GiveBackIfClubRefused(Task<> record, std::int64_t clubId, double price, bool founding) {
+    return GiveBackIfRefused(std::move(record), [clubId, price, founding](MoneyManager& wallet) {
+        wallet.AddDiamonds(price);
+        if (founding) {
+            LeaveUnfounded(clubId);
+        }
+        CreatePanel::ClubActionFailed();
+    });
+}
+
+// The new name is taken once the edit stands, also when the form has gone meanwhile.
+Task<bool> ConcludeEdit(Task<> edit, ClubFirebasePart club, double price) {
+    const bool stood = co_await GiveBackIfClubRefused(std::move(edit), club.clubId, price, false);
+    if (stood) {
+        TakeName(club);
+    }
+    co_return stood;
 }
 
 }  // namespace
@@ -148,23 +185,10 @@ Task<> CreateClubScript::CreateClub(ClubFirebasePart newClub) {
     if (!StillAffordable()) {
         co_return;
     }
-    co_await SaveClub(newClub, newClub);
-    // Diamonds spent while the record was under way leave it standing with nobody in it, as a game
-    // closed at this point would.
-    if (!StillAffordable()) {
-        co_return;
+    if (co_await GiveBackIfClubRefused(Found(newClub), newClub.clubId, price, true)) {
+        ClubMenusOpenerScript::instance->OpenMenus();
+        Fill(BlankClub());
     }
-
-    {
-        // The club stands now: it is paid for however the joining ends.
-        const ScopeExit conclude([this, newClub] {
-            MoneyManager::instance->AddDiamonds(-price);
-            Conclude(newClub);
-        });
-        SaveClubMember(newClub.clubId, PLAYER_ID, ClubMemberRole::Leader);
-        JoinClubButtonScript::JoinTheClub(newClub.clubId, ClubMemberRole::Leader);
-    }
-    Fill(BlankClub());
 }
 
 Task<> CreateClubScript::ConfirmEdit() {
@@ -182,10 +206,12 @@ Task<> CreateClubScript::ConfirmEdit() {
             co_return;
         }
     }
-    if (!co_await PayForEdit(newClub)) {
+    if (!StillAffordable()) {
         co_return;
     }
-    Conclude(newClub);
+    if (co_await ConcludeEdit(PayForEdit(newClub), newClub, price)) {
+        ClubMenusOpenerScript::instance->OpenMenus();
+    }
 }
 
 // Tells the player when the name is taken.
@@ -223,31 +249,33 @@ bool CreateClubScript::StillAffordable() const {
     return CanPay();
 }
 
-// The edit is paid for in the frame that sends it, so that the two are stored together or not at
-// all, and nothing can spend the price again while it is under way. An edit that is refused has the
-// diamonds back.
-Task<bool> CreateClubScript::PayForEdit(ClubFirebasePart club) const {
-    if (!StillAffordable()) {
-        co_return false;
+// Paid for, joined, sent and named in one frame, so that all is stored together or not at all,
+// and nothing can spend the price again while the record is under way.
+Task<> CreateClubScript::Found(const ClubFirebasePart& club) const {
+    Task<> record;
+    {
+        // However the news of the spent diamonds and of the joining end.
+        const ScopeExit send([&record, &club] {
+            record = SaveClub(club, club);
+            TakeName(club);
+        });
+        const ScopeExit join([&club] {
+            SaveClubMember(club.clubId, PLAYER_ID, ClubMemberRole::Leader);
+            JoinClubButtonScript::JoinTheClub(club.clubId, ClubMemberRole::Leader);
+        });
+        MoneyManager::instance->AddDiamonds(-price);
     }
+    return record;
+}
+
+// The same for an edit.
+Task<> CreateClubScript::PayForEdit(const ClubFirebasePart& club) const {
     Task<> saved;
     {
-        // Sent however the news of the spent diamonds fares.
         const ScopeExit send([&saved, &club] { saved = SaveClubEdit(club); });
         MoneyManager::instance->AddDiamonds(-price);
     }
-    co_await saved.Settled();
-    if (saved.Failed()) {
-        MoneyManager::instance->AddDiamonds(price);
-        co_await saved;
-    }
-    co_return true;
-}
-
-void CreateClubScript::Conclude(const ClubFirebasePart& club) const {
-    SaveOtherPlayerValue(takenClubNamesPath, std::to_string(club.clubId), "clubName",
-                         ClubForm::NameKey(club.clubName));
-    ClubMenusOpenerScript::instance->OpenMenus();
+    return saved;
 }
 
 }  // namespace game

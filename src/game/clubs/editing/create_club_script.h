@@ -10,8 +10,8 @@ class ChooseRatingScript;
 class SetIndexAsUV;
 
 // The form that founds a club or edits the player's own, for diamonds that are checked again once
-// the line has answered. A new club is paid for once its record has been stored; an edit as it is
-// sent, and given back should it be refused.
+// the line has answered. Either is paid for as its record is sent, and given back should the record
+// be refused, also once the form has gone.
 class CreateClubScript : public Component {
 public:
     explicit CreateClubScript(Object object);
@@ -39,8 +39,9 @@ private:
     bool CanPay() const;
     // Tells the player when the diamonds no longer pay for it.
     bool StillAffordable() const;
-    Task<bool> PayForEdit(ClubFirebasePart club) const;
-    void Conclude(const ClubFirebasePart& club) const;
+    // Each yields the record's write.
+    Task<> Found(const ClubFirebasePart& club) const;
+    Task<> PayForEdit(const ClubFirebasePart& club) const;
 
     const double price = Property<double>("price");
     bool editing = false;

@@ -5,6 +5,7 @@
 #include "game/core/content/content_helper.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/wallet/money_manager.h"
+#include "game/core/wallet/refund.h"
 #include "game/shell/popups/create_panel.h"
 
 namespace game {
@@ -12,6 +13,30 @@ namespace {
 
 void ShowFailure(std::string reason) {
     CreatePanel::CustomInfoPopup("PURCHASE FAILED", std::move(reason));
+}
+
+// "2 GOLD SAFES FOR 60 CONTRIBUTION POINTS".
+std::string Deal(const ClubShopOffer& offer) {
+    const auto [type, amount] = offer.content;
+    return fmt::format("{} {} FOR {} CONTRIBUTION POINTS", amount,
+                       ContentHelper::GetContentTypeString(type, amount), offer.price);
+}
+
+// Yields whether the club has it. The points of one that is refused come back also when the shop
+// has gone meanwhile.
+Task<bool> SendGift(ClubShopOffer offer) {
+    const auto& profile = *PlayerProfileManager::instance;
+    const MailLoad mail{.title = "A CLUBMATE BOUGHT YOU SOMETHING",
+                        .message = "A GIFT FROM " + profile.Username(),
+                        .infoTitle = "IS THIS WHAT FRIENDS ARE FOR?",
+                        .info = "A CLUBMATE BOUGHT YOU THIS THROUGH THE CLUB SHOP",
+                        .contents = {offer.content}};
+    return GiveBackIfRefused(
+        RealtimeSaveManager::SaveClubShopMail(profile.ClubId(), mail),
+        [price = offer.price](MoneyManager& wallet) {
+            wallet.AddContributionPoints(price);
+            ShowFailure("THE GIFT COULD NOT BE SENT. YOU GOT YOUR POINTS BACK.");
+        });
 }
 
 }  // namespace
@@ -37,7 +62,7 @@ Task<> ClubShopContentView::OnClick() {
     if (!CheckPoints()) {
         co_return;
     }
-    std::string question = "ARE YOU SURE YOU WANT TO BUY\n" + Deal();
+    std::string question = "ARE YOU SURE YOU WANT TO BUY\n" + Deal(offer);
     if (offer.forEveryone) {
         question += "\n\nEVERY CLUB MEMBER, INCLUDING YOU, GETS THIS!";
     }
@@ -58,7 +83,7 @@ void ClubShopContentView::Buy() {
     // Handed over however the news of the spent points fares.
     const ScopeExit handOver([this] {
         if (offer.forEveryone) {
-            SendGift();
+            ConfirmGift(SendGift(offer));
         } else {
             offer.content.GiveReward();
         }
@@ -66,20 +91,9 @@ void ClubShopContentView::Buy() {
     MoneyManager::instance->AddContributionPoints(-offer.price);
 }
 
-Task<> ClubShopContentView::SendGift() {
-    const auto& profile = *PlayerProfileManager::instance;
-    const MailLoad mail{.title = "A CLUBMATE BOUGHT YOU SOMETHING",
-                        .message = "A GIFT FROM " + profile.Username(),
-                        .infoTitle = "IS THIS WHAT FRIENDS ARE FOR?",
-                        .info = "A CLUBMATE BOUGHT YOU THIS THROUGH THE CLUB SHOP",
-                        .contents = {offer.content}};
-    const Task<> write = RealtimeSaveManager::SaveClubShopMail(profile.ClubId(), mail);
-    co_await write.Settled();
-    if (write.Failed()) {
-        MoneyManager::instance->AddContributionPoints(offer.price);
-        ShowFailure("THE GIFT COULD NOT BE SENT. YOU GOT YOUR POINTS BACK.");
-    } else {
-        CreatePanel::CustomInfoPopup("PURCHASE SUCCESSFUL", "YOU BOUGHT " + Deal());
+Task<> ClubShopContentView::ConfirmGift(Task<bool> sent) {
+    if (co_await sent) {
+        CreatePanel::CustomInfoPopup("PURCHASE SUCCESSFUL", "YOU BOUGHT " + Deal(offer));
     }
 }
 
@@ -89,12 +103,6 @@ bool ClubShopContentView::CheckPoints() const {
         CreatePanel::OnlyInfoPopup(InfoPopupType::BuyClubContributionPoints);
     }
     return enough;
-}
-
-std::string ClubShopContentView::Deal() const {
-    const auto [type, amount] = offer.content;
-    return fmt::format("{} {} FOR {} CONTRIBUTION POINTS", amount,
-                       ContentHelper::GetContentTypeString(type, amount), offer.price);
 }
 
 REGISTER_COMPONENT(ClubShopContentView);

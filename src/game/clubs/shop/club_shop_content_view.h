@@ -17,12 +17,11 @@ private:
 
     Task<> OnClick();
     void Buy();
-    Task<> SendGift();
+    // The news of a gift that the club has. Whatever else its answer brings outlasts the shop.
+    Task<> ConfirmGift(Task<bool> sent);
 
     // Tells the player when they can't.
     bool CheckPoints() const;
-    // "2 GOLD SAFES FOR 60 CONTRIBUTION POINTS".
-    std::string Deal() const;
 
     ClubShopOffer offer;
 

@@ -9,9 +9,9 @@ inline constexpr int CITIES_PER_COUNTY = 3;
 inline constexpr int CITIES_PER_COUNTRY = 15;
 inline constexpr int LAST_LEVEL_OF_FIRST_COUNTRY = FIRST_CITY_LEVEL + CITIES_PER_COUNTRY - 1;
 
-// The last city leads back to the first. A player in step with the mission level leaves it as he
-// enters a new country; one whose saved level is not in step leaves it wherever he is in his
-// country, rather than for a city past the map.
+// The last city leads back to the first. A player whose logical level is the one that the mission
+// level reaches leaves it as he enters a new country; one kept elsewhere on the map leaves it
+// wherever he is in his country, rather than for a city past the map.
 constexpr int NextLogicalLevel(int logicalLevel, int newMissionLevel, int totalCities) {
     if (logicalLevel == newMissionLevel) {
         return logicalLevel;
@@ -29,14 +29,23 @@ constexpr int LogicalLevelAt(int missionLevel, int totalCities) {
     return (missionLevel - FIRST_CITY_LEVEL) % totalCities + FIRST_CITY_LEVEL;
 }
 
+// First, second or third of its county. The missions go by the mission level's, the map by the
+// logical level's, so the two must agree.
+constexpr int CityInCounty(int level) {
+    return (level - FIRST_CITY_LEVEL) % CITIES_PER_COUNTY;
+}
+
 // Whether a saved `logicalLevel` can stand with `missionLevel`: through the first country the two
-// are the same, and after it any city of the map will do, also one that the rules above would not
-// have reached, such as the player's place on a map that has changed since.
+// are the same, and after it any city of the map will do that stands where the mission level does
+// in its county, also one that the rules above would not have reached, such as the player's place
+// on a map that has changed since.
 constexpr bool CanBeLogicalLevel(int logicalLevel, int missionLevel, int totalCities) {
     if (missionLevel <= LAST_LEVEL_OF_FIRST_COUNTRY) {
         return logicalLevel == missionLevel;
     }
-    return logicalLevel >= FIRST_CITY_LEVEL && logicalLevel < FIRST_CITY_LEVEL + totalCities;
+    const bool onTheMap =
+        logicalLevel >= FIRST_CITY_LEVEL && logicalLevel < FIRST_CITY_LEVEL + totalCities;
+    return onTheMap && CityInCounty(logicalLevel) == CityInCounty(missionLevel);
 }
 
 // Within its country.

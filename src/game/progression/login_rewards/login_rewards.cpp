@@ -1,6 +1,5 @@
 #include "game/progression/login_rewards/login_rewards.h"
 
-#include "engine/base/scope_exit.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/core/clock/time_manager.h"
 #include "game/core/content/content_helper.h"
@@ -53,18 +52,14 @@ Task<> LoginRewards::Claim() {
     }
 
     SetClaimed();
-    {
-        // The day moves on however the news of the award ends, so that an error there does not
-        // leave it to be claimed again.
-        const ScopeExit claimed([this, &clock, day] {
-            clock.SetLoginDay(day + 1);
-            clock.SetLoginRewardsTimestamp(clock.CurrentTimestamp());
-            UpdateClaimButton();
-        });
-        GiveAward(*reward);
-        AnalyticsManager::SendGoogleAnalytics("dailyLoginRewardClaimed",
-                                              {{"dayOfLoginReward", day}});
-    }
+    // The award goes its own way, as the claim does not wait for it: an error there is logged, and
+    // the day moves on and the next week's calendar is read all the same, so that neither the day
+    // nor the old week is paid again.
+    RunGuarded([this, reward] { GiveAward(*reward); });
+    AnalyticsManager::SendGoogleAnalytics("dailyLoginRewardClaimed", {{"dayOfLoginReward", day}});
+    clock.SetLoginDay(day + 1);
+    clock.SetLoginRewardsTimestamp(clock.CurrentTimestamp());
+    UpdateClaimButton();
 
     if (clock.LoginDay() % DAYS_IN_A_WEEK == 0) {
         load.loadedLoginRewards = false;

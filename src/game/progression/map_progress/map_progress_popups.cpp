@@ -90,10 +90,12 @@ void LeaveTheCounty() {
 
 Task<> CreatePanel::NextCity() {
     const bool paysCash = PlayerProfileManager::instance->PlayerMissionLevel() == CASH_BONUS_LEVEL;
-    Pay(CITY_DIAMONDS, MissionRewardType::SilverSafe);
+    std::vector<std::function<void()>> parts{
+        [] { Pay(CITY_DIAMONDS, MissionRewardType::SilverSafe); }};
     if (paysCash) {
-        MoneyManager::instance->AddCash(CASH_BONUS);
+        parts.emplace_back([] { MoneyManager::instance->AddCash(CASH_BONUS); });
     }
+    GiveEach(parts);
     SendMoveAnalytics("nextCity", CurrentCityName());
 
     const PopUp popup = co_await Welcome("UI_PU_I_NextCity", CurrentCityName(), CITY_DIAMONDS);

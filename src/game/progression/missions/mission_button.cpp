@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/scope_exit.h"
 #include "engine/text/text_tools.h"
 #include "game/city/buildings/building.h"
 #include "game/city/buildings/building_manager.h"
@@ -161,8 +162,10 @@ void MissionButton::MissionFinished() {
     active = false;
     SetActive(false);
     RealtimeSaveManager::SaveMissionGoal(claimed.missionPosition, CLAIMED_GOAL);
+    // Counted however the news of the reward ends, so that an error there loses neither the
+    // sublevel nor the mission count.
+    const ScopeExit counted([claimed] { MissionManager::instance->MissionClaimed(claimed); });
     AddReward({claimed.missionRewardType, claimed.missionRewardAmount});
-    MissionManager::instance->MissionClaimed(claimed);
 }
 
 Task<> MissionButton::OnClick() {

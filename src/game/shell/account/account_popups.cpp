@@ -22,14 +22,17 @@ Task<PopUp> OpenOnTop(std::string address) {
     co_return instance.RequireComponent<PopUpPanelScript>();
 }
 
-// After a failure the popup stays, so that the player can try again.
+// After a failure the popup stays and says so, so that the player can try again.
 Task<> ConfirmDeletion(PopUpPanelScript& popup) {
+    const Object failure = popup.Self().Find("failureText");
+    failure.SetActive(false);
     popup.confirmButton.SetInteractable(false);
     popup.closeButton.SetInteractable(false);
     const Task<> deletion = RealtimeSaveManager::DeleteMyAccount(false);
     co_await deletion.Settled();
     if (deletion.Failed()) {
         Log::Error("The account could not be deleted: {}", deletion.ErrorMessage());
+        failure.SetActive(true);
         popup.confirmButton.SetInteractable(true);
         popup.closeButton.SetInteractable(true);
     }

@@ -32,10 +32,16 @@ void SpecialOffersManager::OnEnabled() {
 void SpecialOffersManager::AddToPurchasedOffers(const std::string& key) {
     if (purchasedOffers.insert(key).second) {
         RealtimeSaveManager::SaveSpecialOfferPurchase(key);
-        // The page is drawn once the operators' offers have been read.
-        if (offers) {
-            UpdateUI();
-        }
+        RebuildSoon();
+    }
+}
+
+// A moment later, so that nothing that draws the page comes between the key and what it pays.
+Task<> SpecialOffersManager::RebuildSoon() {
+    co_await Seconds(REBUILD_DELAY);
+    // The page is drawn once the operators' offers have been read.
+    if (offers) {
+        UpdateUI();
     }
 }
 

@@ -18,7 +18,7 @@ public:
     using Component::Component;
 
     bool IsPurchased(const std::string& key) const { return purchasedOffers.contains(key); }
-    // Stores the key with the server's time.
+    // Stores the key with the server's time; the page shows it a moment later.
     void AddToPurchasedOffers(const std::string& key);
 
     // Done once the page has its full length, or has failed to load.
@@ -29,7 +29,10 @@ private:
     void OnEnabled() override;
     void InitPurchasedOffers();
 
+    static constexpr float REBUILD_DELAY = 0.1f;
+
     Task<> LoadSpecialOffers();
+    Task<> RebuildSoon();
     void UpdateUI() const;
     void AddHolder(std::string_view address, const Object& parent, const SpecialOffer& offer,
                    const std::vector<Deal>& deals) const;

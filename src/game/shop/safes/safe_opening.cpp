@@ -5,6 +5,7 @@
 
 #include "engine/base/fresh_start.h"
 #include "engine/data/data_node.h"
+#include "game/core/content/content.h"
 
 namespace game {
 namespace {
@@ -86,20 +87,31 @@ std::vector<PrizePair> DrawOpening(const SafeData& singleSafeData, const SafeDat
     return drawn;
 }
 
+int TorchesOf(const std::vector<PrizePair>& drawn) {
+    int torches = 0;
+    for (const PrizePair& pair : drawn) {
+        torches += pair.torches;
+    }
+    return torches;
+}
+
 Winnings GrantPrizes(const std::vector<PrizePair>& drawn,
                      const std::function<bool(const Prize&)>& grant) {
     std::vector<WonPrize> won;
-    int torches = 0;
+    std::vector<std::function<void()>> grants;
     for (const PrizePair& pair : drawn) {
-        const bool isNew = grant(pair.prize);
-        const auto earlier = std::ranges::find(won, pair.prize, &WonPrize::prize);
-        if (earlier == won.end()) {
-            won.push_back({pair.prize, 1, isNew});
-        } else {
-            ++earlier->cards;
-        }
-        torches += pair.torches;
+        grants.emplace_back([&won, &grant, &pair] {
+            const bool isNew = grant(pair.prize);
+            const auto earlier = std::ranges::find(won, pair.prize, &WonPrize::prize);
+            if (earlier == won.end()) {
+                won.push_back({pair.prize, 1, isNew});
+            } else {
+                ++earlier->cards;
+            }
+        });
     }
+    GiveEach(grants);
+    const int torches = TorchesOf(drawn);
 
     Winnings winnings{
         .main = won.front(),

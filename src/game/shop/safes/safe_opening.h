@@ -48,7 +48,11 @@ struct Winnings {
     int otherTorches = 0;
 };
 
-// Hands each prize to `grant`, which says whether it was new to the player.
+// Every torch that comes with the prizes.
+int TorchesOf(const std::vector<PrizePair>& drawn);
+
+// Hands each prize to `grant`, which says whether it was new to the player; each is handed over
+// also when the news of another throws.
 Winnings GrantPrizes(const std::vector<PrizePair>& drawn,
                      const std::function<bool(const Prize&)>& grant);
 

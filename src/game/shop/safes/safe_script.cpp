@@ -9,6 +9,7 @@
 #include "game/clubs/missions/club_mission_manager.h"
 #include "game/core/art/sprite_manager.h"
 #include "game/core/audio/audio_controller.h"
+#include "game/core/content/content.h"
 #include "game/core/content/content_helper.h"
 #include "game/core/parameters/global_parameters.h"
 #include "game/core/profile/player_profile_manager.h"
@@ -199,10 +200,13 @@ Task<> SafeScript::Open(int amount) {
     Winnings winnings;
     {
         // Consumed after the prizes however the granting ends, so that an error there gives
-        // nothing for free.
+        // nothing for free; and every prize and the torches come whatever the news of another does.
         const ScopeExit consume([this, amount] { AddSafes(-amount); });
-        winnings = GrantPrizes(drawn, Grant);
-        MoneyManager::instance->AddTorches(winnings.mainTorches + winnings.otherTorches);
+        const std::function<void()> parts[] = {
+            [&winnings, &drawn] { winnings = GrantPrizes(drawn, Grant); },
+            [&drawn] { MoneyManager::instance->AddTorches(TorchesOf(drawn)); },
+        };
+        GiveEach(parts);
     }
 
     const Prize& best = winnings.main.prize;

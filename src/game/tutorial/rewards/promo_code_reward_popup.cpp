@@ -61,7 +61,9 @@ Task<PopUp> CreatePanel::PromoCodeRewardsPopUp() {
     for (const Button& button : {popup->closeButton, popup->confirmButton}) {
         button.OnClick(popup.Get(), [popup] { popup->Close(); });
     }
-    popup->Self().RequireComponent<PromoCodeRewardPopup>()->GiveRewards();
+    // The popup only shows what it grants: an error in the grant is logged, and the starter gifts
+    // that wait for the popup come once it is closed.
+    RunGuarded([&popup] { popup->Self().RequireComponent<PromoCodeRewardPopup>()->GiveRewards(); });
     co_return popup;
 }
 
