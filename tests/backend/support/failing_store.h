@@ -10,6 +10,16 @@
 
 namespace backend::test {
 
+// How many lines of `text` hold `part`.
+inline int LinesWith(const std::string& text, std::string_view part) {
+    int count = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        count += line.find(part) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
 // What the backend logs while it lives.
 class LogCapture {
 public:
@@ -20,15 +30,7 @@ public:
     ~LogCapture() { std::erase(spdlog::default_logger()->sinks(), sink); }
 
     std::string Text() const { return text.str(); }
-    // How many lines hold `part`.
-    int Lines(std::string_view part) const {
-        int count = 0;
-        std::istringstream lines(text.str());
-        for (std::string line; std::getline(lines, line);) {
-            count += line.find(part) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
+    int Lines(std::string_view part) const { return LinesWith(text.str(), part); }
 
 private:
     std::ostringstream text;
