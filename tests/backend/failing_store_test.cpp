@@ -81,6 +81,8 @@ private:
 struct Store {
     const char* name;
     std::function<std::unique_ptr<Fault>()> make;
+
+    friend void PrintTo(const Store& store, std::ostream* out) { *out << store.name; }
 };
 
 class FailingStore : public testing::TestWithParam<Store> {};
