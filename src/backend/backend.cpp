@@ -33,8 +33,10 @@ std::unique_ptr<Storage> OpenStorage(const Options& options, const DataFolder& f
     const bool durable = !options.skipDiskSync;
     return options.databaseUrl.empty()
                ? OpenSqliteStorage(folder.PrepareDatabaseFile(), durable, options.checkpointApart,
-                                   {options.syncApart, options.beforeDiskSync})
-               : OpenPostgresStorage(options.databaseUrl, durable, options.syncApart);
+                                   {options.syncApart, options.beforeDiskSync},
+                                   options.commitFaults)
+               : OpenPostgresStorage(options.databaseUrl, durable, options.syncApart,
+                                     options.commitFaults);
 }
 
 }  // namespace

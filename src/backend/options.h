@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace backend {
 
 class Backend;
+class CommitFaults;
 
 // Milliseconds since 1970.
 using Clock = std::function<std::int64_t()>;
@@ -59,6 +61,8 @@ struct Options {
     // With `syncApart`: runs on the storage's thread before each wait for the disk; throwing fails
     // that wait, as a failing disk would.
     std::function<void()> beforeDiskSync;
+    // Fails the commits of the store on cue; see CommitFaults.
+    std::shared_ptr<CommitFaults> commitFaults;
     std::optional<std::uint64_t> idSeed;
 };
 

@@ -1,131 +1,168 @@
-// A store that fails its commits for a while, with the backend left running on it: a full disk,
-// or a database that raises at each commit.
-#include "backend/support/failing_store.h"
+// A store that fails its commits while the backend stays up: a batch that it did not apply is
+// answered `unavailable`, is applied once when sent again, and nothing sent after it overtakes it.
+#include "backend/storage/commit_faults.h"
 #include "backend/support/test_backend.h"
 #include "support/postgres_cluster.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
-#include <thread>
 
 namespace backend::test {
 namespace {
 
 using namespace std::chrono_literals;
 
-// How a test makes a store fail its commits, and lets it go.
-class Fault {
-public:
-    virtual ~Fault() = default;
-    virtual Options Open(const std::filesystem::path& folder) = 0;
-    // Once the backend has made its tables.
-    virtual void Start(Backend& backend) = 0;
-    virtual void Stop() = 0;
-};
-
-// A disk with no room for a large write.
-class FullDisk : public Fault {
-public:
-    explicit FullDisk(bool commitsApart) : commitsApart(commitsApart) {}
-    ~FullDisk() override { Stop(); }
-
-    Options Open(const std::filesystem::path& folder) override {
-        Options options = QuickOptions(folder);
-        options.skipDiskSync = !commitsApart;
-        options.syncApart = commitsApart;
-        return options;
-    }
-
-    void Start(Backend&) override {
-        getrlimit(RLIMIT_FSIZE, &roomy);
-        const rlimit tight{500'000, roomy.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tight);
-        isOn = true;
-    }
-
-    void Stop() override {
-        if (std::exchange(isOn, false)) {
-            setrlimit(RLIMIT_FSIZE, &roomy);
+// "Inline" commits as the game's own backend does. "Apart" and "Postgres" commit as a server does:
+// there the first failed commit is never answered and lets every player go, and for a while after
+// that each commit waits for itself, and fails its batch alone with `unavailable`.
+class FailingStore : public testing::TestWithParam<std::string> {
+protected:
+    FailingStore() {
+        if (IsServer()) {
+            Client early = Guest(backend);
+            faults->FailNext(1);
+            Deliver([&] {
+                early.wire->Send(Batch(1, early.stream, 1, Json::array({Add(early.Own("n"), 1)})));
+            });
+            EXPECT_FALSE(backend.IsAvailable());
+            backend.Reconnect();
         }
     }
 
-private:
-    bool commitsApart;
-    bool isOn = false;
-    rlimit roomy{};
-};
+    bool IsServer() const { return GetParam() != "Inline"; }
 
-class RaisingDatabase : public Fault {
-public:
-    Options Open(const std::filesystem::path& folder) override {
-        Options options = QuickOptions(folder);
-        options.databaseUrl = cluster.Url();
+    Options StoreOptions() const {
+        Options options = QuickOptions(folder.path);
+        options.databaseUrl = cluster ? cluster->Url() : "";
+        options.syncApart = IsServer();
+        // A file's commits are made apart only if it is waited for.
+        options.skipDiskSync = !IsServer();
+        options.commitFaults = faults;
         return options;
     }
 
-    void Start(Backend&) override {
-        commits.emplace(cluster.Url());
-        commits->Start();
+    // As the server hands the backend what has come in, and then sends what may go.
+    void Deliver(const std::function<void()>& messages) {
+        if (IsServer()) {
+            backend.Together(messages);
+            EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
+        } else {
+            messages();
+        }
     }
 
-    void Stop() override { commits->Stop(); }
+    static std::string Batch(int id, const std::string& stream, int seq, const Json& writes) {
+        return Json{
+            {"id", id}, {"op", "write"}, {"stream", stream}, {"seq", seq}, {"writes", writes}}
+            .dump();
+    }
 
-private:
-    PostgresCluster cluster;
-    std::optional<FailingCommits> commits;
-};
+    // Each answer's result, or its error's code.
+    static std::vector<Json> Answers(Client& client, int count) {
+        std::vector<Json> answers;
+        while (std::ssize(answers) < count) {
+            const Json message = Json::parse(client.wire->Receive());
+            if (message.contains("id")) {
+                answers.push_back(message.contains("error") ? message["error"]["code"]
+                                                            : message["result"]);
+            }
+        }
+        return answers;
+    }
 
-struct Store {
-    const char* name;
-    std::function<std::unique_ptr<Fault>()> make;
-
-    friend void PrintTo(const Store& store, std::ostream* out) { *out << store.name; }
-};
-
-class FailingStore : public testing::TestWithParam<Store> {};
-
-INSTANTIATE_TEST_SUITE_P(
-    , FailingStore,
-    testing::Values(Store{"TheGamesSqlite", [] { return std::make_unique<FullDisk>(false); }},
-                    Store{"TheServersSqlite", [] { return std::make_unique<FullDisk>(true); }},
-                    Store{"Postgres", [] { return std::make_unique<RaisingDatabase>(); }}),
-    [](const testing::TestParamInfo<Store>& store) { return store.param.name; });
-
-// Every request that it refuses fails alike, so the fault is logged as a whole: as it starts, and
-// as it ends with what it refused. The backend finds the end by itself, with nobody writing.
-TEST_P(FailingStore, IsLoggedOnceAndLetGoOfByItselfOnceItEnds) {
-    constexpr int REFUSED = 6;
     ScratchFolder folder;
-    const std::unique_ptr<Fault> fault = GetParam().make();
-    Backend backend(fault->Open(folder.path));
+    std::unique_ptr<PostgresCluster> cluster =
+        GetParam() == "Postgres" ? std::make_unique<PostgresCluster>() : nullptr;
+    std::shared_ptr<CommitFaults> faults = std::make_shared<CommitFaults>();
+    Backend backend{StoreOptions()};
+};
+
+INSTANTIATE_TEST_SUITE_P(, FailingStore, testing::Values("Inline", "Apart", "Postgres"),
+                         [](const auto& info) { return info.param; });
+
+// A wallet written as a whole value beside a count that is added to: a batch lost, applied twice
+// or overtaken shows in one or the other.
+TEST_P(FailingStore, ABatchThatWasNotAppliedIsAppliedOnceWhenSentAgainAndNothingOvertakesIt) {
     Client me = Guest(backend);
-    const Json large = Json::array({Put(me.Own("large"), std::string(1'000'000, 'x'))});
-    LogCapture log;
+    const std::string cash = me.Own("cash");
+    const std::string n = me.Own("n");
+    const Json batches[] = {
+        {Put(cash, 90), Add(n, 1)},
+        {Put(cash, 70), Add(n, 10)},
+        {Put(cash, 40), Add(n, 100)},
+        {Put(cash, 35), Add(n, 1000)},
+    };
+    const Json applied = R"({"refused":[]})"_json;
+    const auto send = [&](Client& client, int seq) {
+        client.wire->Send(Batch(seq, me.stream, seq, batches[seq - 1]));
+    };
 
-    fault->Start(backend);
-    for (int i = 0; i < REFUSED; ++i) {
-        EXPECT_EQ(me.Write(large), "unavailable");
-        backend.Tick();
-    }
-    const bool refusedWrites = backend.RefusesWrites();
-    fault->Stop();
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (backend.RefusesWrites() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(50ms);
-        backend.Tick();
-    }
+    // Behind the batch that failed nothing is done, not even a read, until the client greets again.
+    faults->FailNext(1);
+    Deliver([&] {
+        send(me, 1);
+        me.wire->Send(Json{{"id", 9}, {"op", "get"}, {"path", n}}.dump());
+        send(me, 2);
+    });
+    EXPECT_THAT(Answers(me, 3), testing::Each(Json("unavailable")));
+    EXPECT_EQ(backend.Get(me.Own("")), nullptr);
 
-    EXPECT_TRUE(refusedWrites);
-    EXPECT_FALSE(backend.RefusesWrites());
-    EXPECT_EQ(log.Lines("The database refuses writes"), 1) << log.Text();
-    EXPECT_EQ(log.Lines(fmt::format("requests refused meanwhile: {}", REFUSED)), 1) << log.Text();
-    EXPECT_EQ(log.Lines("[error]"), 1) << log.Text();
-    Client other = Guest(backend);
-    EXPECT_EQ(other.Write(Json::array({Put(other.Own("large"), std::string(1'000'000, 'x'))})),
-              R"({"refused":[]})"_json);
+    // Greeted again, the session still takes no batch after the one that failed before it.
+    me.Call("hello");
+    Deliver([&] { send(me, 2); });
+    EXPECT_THAT(Answers(me, 1), testing::ElementsAre("unavailable"));
+    me.Call("hello");
+    Deliver([&] {
+        send(me, 1);
+        send(me, 2);
+    });
+    EXPECT_THAT(Answers(me, 2), testing::ElementsAre(applied, applied));
+    EXPECT_EQ(backend.Get(me.Own("")), R"({"cash":70,"n":11})"_json);
+
+    // The same on a new connection, and a batch sent once more is only answered again.
+    faults->FailNext(1);
+    Deliver([&] {
+        send(me, 3);
+        send(me, 4);
+    });
+    EXPECT_THAT(Answers(me, 2), testing::Each(Json("unavailable")));
+    Client again(ConnectInProcess(backend));
+    again.Call("refresh", me.grant);
+    Deliver([&] {
+        send(again, 3);
+        send(again, 4);
+        send(again, 3);
+    });
+    EXPECT_THAT(Answers(again, 3), testing::ElementsAre(applied, applied, applied));
+    EXPECT_EQ(backend.Get(me.Own("")), R"({"cash":35,"n":1111})"_json);
+}
+
+// The client's seq runs on when its player changes account, so each account's stream log has gaps:
+// neither they nor a batch that failed under one account keeps the stream from going on.
+TEST_P(FailingStore, AChangeOfAccountNeverWedgesAStream) {
+    Client me(ConnectInProcess(backend));
+    const Json a = me.Call("signUp", {{"email", "a@example.org"}, {"password", "secret"}});
+    const std::string aCash = "Users/" + a["uid"].get<std::string>() + "/cash";
+    EXPECT_EQ(me.Write(Json::array({Put(aCash, 1)})), R"({"refused":[]})"_json);
+    faults->FailNext(1);
+    EXPECT_EQ(me.Write(Json::array({Put(aCash, 2)})), "unavailable");
+    me.Call("hello");
+
+    // The same batch, sent again once the player is another, is theirs to be refused.
+    const Json b = me.Call("signUp", {{"email", "b@example.org"}, {"password", "secret"}});
+    const std::string bCash = "Users/" + b["uid"].get<std::string>() + "/cash";
+    --me.seq;
+    EXPECT_EQ(me.Write(Json::array({Put(aCash, 2)}))["refused"][0]["code"], "denied");
+    EXPECT_EQ(me.Write(Json::array({Put(bCash, 3)})), R"({"refused":[]})"_json);
+
+    // Back under the first account, a seq that it skipped can never be applied in order.
+    me.Call("signIn", {{"email", "a@example.org"}, {"password", "secret"}});
+    EXPECT_EQ(me.Write(Json::array({Put(aCash, 4)})), R"({"refused":[]})"_json);
+    me.seq -= 2;
+    EXPECT_EQ(me.Write(Json::array({Put(aCash, 5)})), "invalid");
+    me.seq += 1;
+    EXPECT_EQ(me.Write(Json::array({Put(aCash, 6)})), R"({"refused":[]})"_json);
+    EXPECT_EQ(backend.Get(aCash), 6);
+    EXPECT_EQ(backend.Get(bCash), 3);
 }
 
 }  // namespace

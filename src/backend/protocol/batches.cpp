@@ -32,8 +32,10 @@ public:
             if (setback.at("from") > seq || setback.at("to") < seq) {
                 continue;
             }
+            // It was passed over, in the account's log, by a later batch: sent under another
+            // account, say. Applied now, it would come after what was sent after it.
             if (!setback.contains("refused")) {
-                throw Error(ErrorCode::Unavailable, "That batch failed, and was not applied.");
+                throw Error(ErrorCode::Invalid, "A later batch was applied before this one.");
             }
             return setback.at("refused");
         }

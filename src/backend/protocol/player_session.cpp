@@ -148,6 +148,10 @@ void PlayerSession::JoinWriteGroup(Message message) {
 
 std::string PlayerSession::AnswerTo(const Json& request) {
     const Json& id = ChildOf(request, "id");
+    if (const char* reason = Withheld(request)) {
+        isLetGo = true;
+        return ErrorText(id, ErrorCode::Unavailable, reason);
+    }
     try {
         return fmt::format(R"({{"id":{},"result":{}}})", *IntegerOf(id),
                            CompactText(Handle(request)));
@@ -165,8 +169,47 @@ std::string PlayerSession::Failure(const Json& id, const std::exception& error) 
         context.database.IsConnected()) {
         spdlog::error("A request failed: {}", error.what());
     }
-    const char* message = known ? known->what() : "The request failed.";
+    return ErrorText(id, code, known ? known->what() : "The request failed.");
+}
+
+std::string PlayerSession::ErrorText(const Json& id, ErrorCode code, std::string_view message) {
     return CompactText({{"id", id}, {"error", {{"code", NameOf(code)}, {"message", message}}}});
+}
+
+// Once a batch has been answered `unavailable`, the client lets the session go as if its line had
+// gone down, and sends that batch again on the next. So that nothing sent behind the batch is done
+// before it, whatever comes until the client greets again is not handled, and no later batch of
+// its stream is until the batch has been answered otherwise.
+const char* PlayerSession::Withheld(const Json& request) const {
+    const std::string op = TextOf(ChildOf(request, "op"));
+    if (isLetGo && op != "hello") {
+        return "A batch before this was not applied: greet again, and send that batch first.";
+    }
+    if (op != "write") {
+        return nullptr;
+    }
+    const auto unapplied = unappliedSeqs.find(TextOf(ChildOf(request, "stream")));
+    const std::optional<std::int64_t> seq = IntegerOf(ChildOf(request, "seq"));
+    if (unapplied != unappliedSeqs.end() && seq && *seq > unapplied->second) {
+        return "An earlier batch of this stream was not applied: send that one first.";
+    }
+    return nullptr;
+}
+
+void PlayerSession::NoteOutcome(const Json& request, bool isSettled) {
+    const std::string stream(TextOf(ChildOf(request, "stream")));
+    const std::int64_t seq = IntegerOf(ChildOf(request, "seq")).value_or(0);
+    const auto unapplied = unappliedSeqs.find(stream);
+    if (isSettled) {
+        if (unapplied != unappliedSeqs.end() && unapplied->second == seq) {
+            unappliedSeqs.erase(unapplied);
+        }
+        return;
+    }
+    isLetGo = true;
+    if (unapplied == unappliedSeqs.end() || seq < unapplied->second) {
+        unappliedSeqs[stream] = seq;
+    }
 }
 
 Json PlayerSession::Handle(const Json& request) {
@@ -196,6 +239,7 @@ Json PlayerSession::Handle(const Json& request) {
 }
 
 Json PlayerSession::Hello(const Json&) {
+    isLetGo = false;
     return {{"protocol", PROTOCOL_VERSION},
             {"time", context.database.Now()},
             {"stream", context.secrets.RandomText(STREAM_ID_LENGTH)}};
@@ -262,7 +306,15 @@ Json PlayerSession::Get(const Json& request) {
 }
 
 Json PlayerSession::Write(const Json& request) {
-    Json refused = ApplyBatch(context.database, RequirePlayer(), request, writePaths);
+    Json refused;
+    try {
+        refused = ApplyBatch(context.database, RequirePlayer(), request, writePaths);
+    } catch (const std::exception& error) {
+        const auto* known = dynamic_cast<const Error*>(&error);
+        NoteOutcome(request, known && known->code != ErrorCode::Unavailable);
+        throw;
+    }
+    NoteOutcome(request, true);
     return {{"refused", std::move(refused)}};
 }
 

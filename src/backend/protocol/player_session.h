@@ -36,6 +36,11 @@ private:
     // The answer to a request, be it a result or an error.
     std::string AnswerTo(const Json& request);
     std::string Failure(const Json& id, const std::exception& error) const;
+    static std::string ErrorText(const Json& id, ErrorCode code, std::string_view message);
+    // Why a request is answered `unavailable` without being handled, if it is.
+    const char* Withheld(const Json& request) const;
+    // Of a batch that has been handled: whether it is settled, applied or refused for good.
+    void NoteOutcome(const Json& request, bool isSettled);
     Json Handle(const Json& request);
 
     // Accounts
@@ -67,6 +72,10 @@ private:
     std::string uid;  // empty until signed in
     std::string refreshToken;
     std::map<std::int64_t, Listener> listeners;
+    bool isLetGo = false;  // since a batch was answered `unavailable`, until the next hello
+    // By stream, the first batch that was answered `unavailable` and has been answered no
+    // otherwise since.
+    std::map<std::string, std::int64_t, std::less<>> unappliedSeqs;
     int waitingBatches = 0;  // for their commit
     int heldBack = 0;        // messages behind them
     std::chrono::nanoseconds timeSpent{};

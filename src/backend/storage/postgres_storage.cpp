@@ -2,6 +2,7 @@
 
 #include "backend/error.h"
 #include "backend/storage/change_notices.h"
+#include "backend/storage/commit_faults.h"
 #include "backend/storage/commits_apart.h"
 #include "backend/storage/postgres_connection.h"
 #include "backend/storage/storage_apart.h"
@@ -52,8 +53,9 @@ constexpr const char* SCAN =
 // own and goes on with the next turn, reading through them on the session that it reads with.
 class PostgresStorage final : public StorageApart {
 public:
-    PostgresStorage(const std::string& url, bool durable, bool commitsApart)
-        : connection(url), durable(durable) {
+    PostgresStorage(const std::string& url, bool durable, bool commitsApart,
+                    std::shared_ptr<CommitFaults> faults)
+        : connection(url), durable(durable), faults(std::move(faults)) {
         if (commitsApart) {
             reader = std::make_unique<PostgresConnection>(url);
             apart = std::make_unique<CommitsApart>(
@@ -94,6 +96,7 @@ public:
                 throw;
             }
         } else {
+            CheckCommit(faults.get());
             CommitHere(changed);
         }
     }
@@ -360,6 +363,7 @@ private:
             if (transaction.changes) {
                 Storage::Write(transaction.changes);
             }
+            CheckCommit(faults.get());
             CommitHere(transaction.changed);
         } catch (...) {
             RollBackHere();
@@ -450,6 +454,7 @@ private:
 
     PostgresConnection connection;
     bool durable;
+    std::shared_ptr<CommitFaults> faults;
     bool waitsForCommit = true;
     std::unique_ptr<PostgresConnection> reader;  // while committing apart
     int writerSession = 0;
@@ -462,8 +467,9 @@ private:
 }  // namespace
 
 std::unique_ptr<Storage> OpenPostgresStorage(const std::string& url, bool durable,
-                                             bool commitsApart) {
-    return std::make_unique<PostgresStorage>(url, durable, commitsApart);
+                                             bool commitsApart,
+                                             std::shared_ptr<CommitFaults> faults) {
+    return std::make_unique<PostgresStorage>(url, durable, commitsApart, std::move(faults));
 }
 
 }  // namespace backend

@@ -6,11 +6,15 @@
 
 namespace backend {
 
+class CommitFaults;
+
 // Connects to a postgresql:// address, and creates or upgrades the tables there. Unless `durable`,
 // a commit is answered before it has reached the disk. With `commitsApart`, commits made while the
 // storage is told not to wait (see `Storage::WaitForDisk`) are made on a thread and a session of
-// their own, and counted as `Storage::CommitsOnDisk` once PostgreSQL has made them.
+// their own, and counted as `Storage::CommitsOnDisk` once PostgreSQL has made them. `faults`, if
+// any, may fail its commits.
 std::unique_ptr<Storage> OpenPostgresStorage(const std::string& url, bool durable,
-                                             bool commitsApart = false);
+                                             bool commitsApart = false,
+                                             std::shared_ptr<CommitFaults> faults = nullptr);
 
 }  // namespace backend

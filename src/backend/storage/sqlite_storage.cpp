@@ -1,6 +1,7 @@
 #include "backend/storage/sqlite_storage.h"
 
 #include "backend/error.h"
+#include "backend/storage/commit_faults.h"
 #include "backend/storage/commits_apart.h"
 #include "backend/storage/sqlite_connection.h"
 #include "backend/storage/sqlite_journal.h"
@@ -37,8 +38,9 @@ constexpr const char* LOST = "The disk failed to keep what was committed.";
 // out from the first read of a transaction until its commit.
 class SqliteStorage final : public StorageApart {
 public:
-    SqliteStorage(const std::string& file, bool durable, bool checkpointApart, DiskWait diskWait)
-        : connection(file) {
+    SqliteStorage(const std::string& file, bool durable, bool checkpointApart, DiskWait diskWait,
+                  std::shared_ptr<CommitFaults> faults)
+        : connection(file), faults(std::move(faults)) {
         const bool isFile = file != ":memory:";
         const bool syncsApart = durable && diskWait.apart && isFile;
         // In this journal mode, NORMAL waits for the disk only when the journal is written back.
@@ -99,6 +101,7 @@ public:
 
     void Commit(std::span<const std::string> changed) override {
         if (!apart) {
+            CheckCommit(faults.get());
             Change("COMMIT", {});
             ReleaseLock();
             return;
@@ -319,6 +322,7 @@ private:
             if (transaction.changes) {
                 Storage::Write(transaction.changes);
             }
+            CheckCommit(faults.get());
             Change("COMMIT", {});
         } catch (...) {
             RollBackConnection();
@@ -341,15 +345,17 @@ private:
     bool waitsForDisk = true;
     std::unique_ptr<SqliteConnection> reader;  // while committing apart
     std::atomic<bool> foreignCommits = false;
+    std::shared_ptr<CommitFaults> faults;
     std::unique_ptr<CommitsApart> apart;  // last, so that it finishes first
 };
 
 }  // namespace
 
 std::unique_ptr<Storage> OpenSqliteStorage(const std::filesystem::path& file, bool durable,
-                                           bool checkpointApart, DiskWait diskWait) {
+                                           bool checkpointApart, DiskWait diskWait,
+                                           std::shared_ptr<CommitFaults> faults) {
     return std::make_unique<SqliteStorage>(file.empty() ? ":memory:" : file.string(), durable,
-                                           checkpointApart, std::move(diskWait));
+                                           checkpointApart, std::move(diskWait), std::move(faults));
 }
 
 }  // namespace backend

@@ -8,6 +8,8 @@
 
 namespace backend {
 
+class CommitFaults;
+
 // How a durable store on a file waits for the disk. With `apart`, a thread of its own does the
 // waiting: commits made while the storage is told not to wait (see `Storage::WaitForDisk`) reach
 // the disk together, after they were made. `beforeEach` runs on that thread before each wait, and
@@ -20,7 +22,9 @@ struct DiskWait {
 // Opens or creates the file; with an empty name the store lives in memory. Unless `durable`, a
 // commit survives the death of the process but not that of the machine. With `checkpointApart`, a
 // thread of its own writes the journal back into the file, and commits never wait for that.
+// `faults`, if any, may fail its commits.
 std::unique_ptr<Storage> OpenSqliteStorage(const std::filesystem::path& file, bool durable,
-                                           bool checkpointApart = false, DiskWait diskWait = {});
+                                           bool checkpointApart = false, DiskWait diskWait = {},
+                                           std::shared_ptr<CommitFaults> faults = nullptr);
 
 }  // namespace backend
