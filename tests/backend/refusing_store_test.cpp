@@ -94,8 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Store{"Postgres", [] { return std::make_unique<RaisingDatabase>(); }}),
     [](const testing::TestParamInfo<Store>& store) { return store.param.name; });
 
-// Every request that it refuses fails alike, so the fault is logged as a whole: as it starts, and
-// as it ends with what it refused. The backend finds the end by itself, with nobody writing.
+// A game sends its refused batch again, on a new session each time, for as long as the store
+// refuses it. Each attempt fails alike, so the fault is logged as a whole: as it starts, and as it
+// ends with what it refused. The backend finds the end by itself, with nobody writing.
 TEST_P(RefusingStore, IsLoggedOnceAndLetGoOfByItselfOnceItEnds) {
     constexpr int REFUSED = 6;
     ScratchFolder folder;
@@ -103,12 +104,17 @@ TEST_P(RefusingStore, IsLoggedOnceAndLetGoOfByItselfOnceItEnds) {
     Backend backend(fault->Open(folder.path));
     Client me = Guest(backend);
     const Json large = Json::array({Put(me.Own("large"), std::string(1'000'000, 'x'))});
+    const auto sendAgain = [&] {
+        me.wire = ConnectInProcess(backend);
+        me.Call("refresh", me.grant);
+        me.seq = 0;
+        return me.Write(large);
+    };
     LogCapture log;
 
     fault->Start(backend);
     for (int i = 0; i < REFUSED; ++i) {
-        EXPECT_EQ(me.Write(large), "unavailable");
-        backend.Tick();
+        EXPECT_EQ(sendAgain(), "unavailable");
     }
     const bool refusedWrites = backend.RefusesWrites();
     fault->Stop();
@@ -123,9 +129,7 @@ TEST_P(RefusingStore, IsLoggedOnceAndLetGoOfByItselfOnceItEnds) {
     EXPECT_EQ(log.Lines("The database refuses writes"), 1) << log.Text();
     EXPECT_EQ(log.Lines(fmt::format("requests refused meanwhile: {}", REFUSED)), 1) << log.Text();
     EXPECT_EQ(log.Lines("[error]"), 1) << log.Text();
-    Client other = Guest(backend);
-    EXPECT_EQ(other.Write(Json::array({Put(other.Own("large"), std::string(1'000'000, 'x'))})),
-              R"({"refused":[]})"_json);
+    EXPECT_EQ(sendAgain(), R"({"refused":[]})"_json);
 }
 
 }  // namespace

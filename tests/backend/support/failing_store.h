@@ -56,6 +56,9 @@ public:
             "DROP TRIGGER IF EXISTS fail_commit ON leaves;"
             "CREATE CONSTRAINT TRIGGER fail_commit AFTER INSERT OR UPDATE OR DELETE ON leaves "
             "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION fail_commit();"
+            "DROP TRIGGER IF EXISTS fail_commit ON records;"
+            "CREATE CONSTRAINT TRIGGER fail_commit AFTER INSERT OR UPDATE OR DELETE ON records "
+            "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION fail_commit();"
             "DROP TRIGGER IF EXISTS note_leaf ON leaves;"
             "CREATE TRIGGER note_leaf AFTER INSERT OR UPDATE ON leaves "
             "FOR EACH ROW EXECUTE FUNCTION note_leaf()");
