@@ -112,10 +112,22 @@ TEST_F(Upkeep, ADamagedFileIsReported) {
 TEST_F(Upkeep, AFullDiskFailsTheWholeBatchAlsoWhenItIsSentAgain) {
     Backend backend(options);
     Client client = Guest(backend);
+    Client other = Guest(backend);
     client.Listen(1, "value", client.Own("small"));
     client.TakeEvents();
     const Json writes = {{{"path", client.Own("small")}, {"value", 1}},
                          {{"path", client.Own("large")}, {"value", std::string(1'000'000, 'x')}}};
+    // The client greets again before it sends the batch again, and nothing later goes before it.
+    const auto sendAgain = [&] {
+        client.Call("hello");
+        client.seq = 0;
+        return client.Write(writes);
+    };
+    const auto send = [](Client& sender, const Json& batch) {
+        sender.wire->Send(
+            Json{{"id", 1}, {"op", "write"}, {"stream", "s"}, {"seq", 1}, {"writes", batch}}
+                .dump());
+    };
 
     rlimit roomy{};
     getrlimit(RLIMIT_FSIZE, &roomy);
@@ -123,31 +135,28 @@ TEST_F(Upkeep, AFullDiskFailsTheWholeBatchAlsoWhenItIsSentAgain) {
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
     const Json result = client.Write(writes);
-    setrlimit(RLIMIT_FSIZE, &roomy);
-
-    EXPECT_EQ(result, "unavailable");
-    EXPECT_EQ(client.TakeEvents(), Json::array());
-    EXPECT_EQ(client.Set(client.Own("later"), 2), "ok");
-    client.seq = 0;
-    EXPECT_EQ(client.Write(writes), "unavailable");
-    EXPECT_EQ(client.Get(client.Own("")), R"({"later":2})"_json);
-
+    const Json later = client.Write(Json::array({{{"path", client.Own("later")}, {"value", 2}}}));
+    const Json again = sendAgain();
     // A batch that shares the commit does not share the failure.
-    Client other = Guest(backend);
-    const auto send = [](Client& sender, const Json& batch) {
-        sender.wire->Send(
-            Json{{"id", 1}, {"op", "write"}, {"stream", "s"}, {"seq", 1}, {"writes", batch}}
-                .dump());
-    };
-    setrlimit(RLIMIT_FSIZE, &tight);
+    client.Call("hello");
     backend.Together([&] {
         send(client, writes);
         send(other, Json::array({{{"path", other.Own("n")}, {"add", 1}}}));
     });
     setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_EQ(result, "unavailable");
+    EXPECT_EQ(later, "unavailable");
+    EXPECT_EQ(again, "unavailable");
     EXPECT_THAT(client.wire->Receive(), HasSubstr("unavailable"));
     EXPECT_THAT(other.wire->Receive(), HasSubstr(R"("refused":[])"));
     EXPECT_EQ(other.Get(other.Own("n")), 1);
+    EXPECT_EQ(client.TakeEvents(), Json::array());
+
+    EXPECT_EQ(sendAgain(), R"({"refused":[]})"_json);
+    EXPECT_EQ(client.Set(client.Own("later"), 2), "ok");
+    EXPECT_EQ(client.TakeEvents(), R"([{"listener":1,"value":1}])"_json);
+    EXPECT_EQ(client.Get(client.Own("later")), 2);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include <QProcess>
 #include <nlohmann/json.hpp>
 
+#include "backend/backend.h"
 #include "backend/error.h"
+#include "backend/storage/commit_faults.h"
+#include "services/connection/direct_transport.h"
 #include "services/connection/embedded_transport.h"
 #include "services/device_test.h"
 #include "services/qt/web_socket_transport.h"
@@ -27,11 +30,16 @@ protected:
         KillServer();
     }
 
-    std::unique_ptr<Transport> Embedded() {
+    std::unique_ptr<Transport> Embedded(std::shared_ptr<backend::CommitFaults> faults = nullptr) {
+        return std::make_unique<EmbeddedTransport>(EmbeddedOptions(std::move(faults)));
+    }
+
+    backend::Options EmbeddedOptions(std::shared_ptr<backend::CommitFaults> faults) const {
         backend::Options options = QuickBackend();
         options.dataFolder = folder / "backend";
         options.exclusive = true;
-        return std::make_unique<EmbeddedTransport>(options);
+        options.commitFaults = std::move(faults);
+        return options;
     }
 
     void StartServer(const QStringList& arguments = {}) {
@@ -198,6 +206,80 @@ TEST_P(ClientTest, TheClubListNeedsTheIdToken) {
     EXPECT_TRUE(list.Ok()) << list.error;
     EXPECT_EQ(list.body, "[]");
     EXPECT_EQ(Await(Http().GetWithBearer(url, "")).error, "HTTP 401");
+}
+
+// The game's own backend, on its thread, or one that the test reads between frames.
+class FailingStoreTest : public HostedTest, public testing::WithParamInterface<std::string> {
+protected:
+    FailingStoreTest() {
+        if (GetParam() == "embedded") {
+            Launch(Embedded(faults));
+        } else {
+            inProcess = std::make_unique<backend::Backend>(EmbeddedOptions(faults));
+            Launch(std::make_unique<DirectTransport>(*inProcess));
+        }
+    }
+    ~FailingStoreTest() override { Quit(); }
+
+    std::shared_ptr<backend::CommitFaults> faults = std::make_shared<backend::CommitFaults>();
+    std::unique_ptr<backend::Backend> inProcess;
+};
+
+INSTANTIATE_TEST_SUITE_P(, FailingStoreTest, testing::Values("embedded", "direct"),
+                         [](const auto& info) { return info.param; });
+
+// Each frame adds to two counts and writes a whole value, as the wallet is written, while the
+// store fails every commit for a while in the middle. The game shows what a lost line shows, and
+// every write lands once and in order: the whole value, read between frames, never steps back.
+TEST_P(FailingStoreTest, TwoHundredWritesLandOnceAndInOrderThoughTheStoreFailsAWhile) {
+    constexpr std::int64_t HOUR_MS = 3'600'000;
+    const Reference me = SignIn();
+    bool wasCutOff = false;
+    std::vector<int> stored;  // `last` as the store held it after each frame
+    for (int step = 1; step <= 200; ++step) {
+        if (step == 70) {
+            faults->FailFor(HOUR_MS);
+        } else if (step == 130) {
+            // The first commit after it fails too: what waits behind it was sent at once.
+            faults->Heal();
+            faults->FailNext(1);
+        }
+        me.Child("count").Add(1);
+        me.Child("sum").Add(step);
+        me.Child("last").Set(step);
+        Frame(0.1);
+        Settle();
+        wasCutOff = wasCutOff || !IsReachable();
+        if (const nlohmann::json last = inProcess ? inProcess->Get(me.Path() + "/last") : nullptr;
+            !last.is_null() && (stored.empty() || stored.back() != last)) {
+            stored.push_back(last);
+        }
+    }
+    Await(Database().WaitForPendingWrites());
+
+    EXPECT_TRUE(wasCutOff);
+    EXPECT_GT(faults->Failed(), 1u);
+    EXPECT_EQ(Await(me.Get()).RawJson(), R"({"count":200,"last":200,"sum":20100})");
+    EXPECT_TRUE(std::ranges::is_sorted(stored)) << testing::PrintToString(stored);
+    EXPECT_TRUE(IsReachable());
+}
+
+// A batch is stored whole or not at all, so a game closed while one waits loses all of it.
+TEST_F(HostedTest, AGameClosedWhileABatchWaitsFindsTheStoreAsItWasBeforeIt) {
+    const auto faults = std::make_shared<backend::CommitFaults>();
+    Launch(Embedded(faults));
+    const Reference me = SignIn();
+    me.Child("cash").Set(10);
+    me.Child("count").Add(1);
+    Await(Database().WaitForPendingWrites());
+
+    faults->FailFor(3'600'000);
+    me.Child("cash").Set(4);
+    me.Child("count").Add(1);
+    RunUntil([] { return !IsReachable(); });
+    Quit();
+    Launch(Embedded());
+    EXPECT_EQ(Await(Database().Ref(me.Path()).Get()).RawJson(), R"({"cash":10,"count":1})");
 }
 
 TEST_F(HostedTest, ASecondGameOnTheSameFolderIsRefused) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/backend.h"
+#include "backend/storage/commit_faults.h"
 #include "services/connection/direct_transport.h"
 #include "services/device_test.h"
 
@@ -34,7 +35,14 @@ protected:
         Settle();
     }
 
-    backend::Backend backend{QuickBackend()};
+    backend::Options FailingOnCue() const {
+        backend::Options options = QuickBackend();
+        options.commitFaults = faults;
+        return options;
+    }
+
+    std::shared_ptr<backend::CommitFaults> faults = std::make_shared<backend::CommitFaults>();
+    backend::Backend backend{FailingOnCue()};
     DirectTransport* line = nullptr;
 };
 
@@ -58,6 +66,31 @@ TEST_F(ConnectionTest, WritesApplyOnceAndInOrderWhenTheirAnswersAreLost) {
     EXPECT_TRUE(first.Succeeded() && all.Succeeded());
     EXPECT_EQ(read.Result().Int(), 11);
     EXPECT_EQ(backend.Get(wins.Path()), 500);
+}
+
+// The session is let go as if the line had gone down, though it stays open.
+TEST_F(ConnectionTest, WhatWasAskedBehindABatchThatWasNotStoredFaresAsOnALostLine) {
+    const Reference cash = SignIn().Child("cash");
+    cash.OnValue(this, Note());
+    Await(cash.Set(10));
+    faults->FailNext(1);
+    const engine::Task<> write = cash.Set(4);
+    const engine::Task<Snapshot> read = cash.Get();
+    const engine::Task<> mail = Auth().SendPasswordResetMail("mo@example.org");
+    Frame();
+    Frame();
+    EXPECT_FALSE(IsReachable());
+    EXPECT_EQ(ErrorOf(mail), "offline");
+    EXPECT_TRUE(write.IsRunning() && read.IsRunning());
+    EXPECT_EQ(backend.Get(cash.Path()), 10);
+
+    Frame(5);
+    Settle();
+    EXPECT_TRUE(IsReachable());
+    EXPECT_TRUE(write.Succeeded());
+    EXPECT_EQ(read.Result().Int(), 4);
+    EXPECT_EQ(backend.Get(cash.Path()), 4);
+    EXPECT_THAT(heard, ElementsAre("cash=10", "cash=4"));
 }
 
 TEST_F(ConnectionTest, AFramesWritesAreOneChangeEvenWithAReadBetweenThem) {

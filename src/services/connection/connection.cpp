@@ -138,17 +138,33 @@ void Connection::BecomeReady() {
 
 void Connection::GreetLater(const ServiceError& error) {
     engine::Log::Warning("The backend turned the connection down: {}", error.what());
-    state = State::Down;
-    nextGreeting = engine::Time::RealNow() + GREETING_RETRY_SECONDS;
+    WaitToGreet();
+}
+
+// The backend could not store a batch. It is sent again, with all that was not answered, on a
+// session greeted anew, as after a lost line; meanwhile the game shows what a lost line shows.
+void Connection::LetSessionGo(const ServiceError& error) {
+    engine::Log::Warning(
+        "The backend could not store what the game wrote, which is sent again "
+        "later: {}",
+        error.what());
+    LoseSession();
+    WaitToGreet();
 }
 
 void Connection::LoseSession() {
     state = State::Down;
     nextGreeting.reset();
+    firstIdOfSession = lastId + 1;
     unsent.insert(unsent.begin(), unanswered.begin(), unanswered.end());
     std::erase_if(unsent,
                   [](const auto& request) { return request->whenCutOff == WhenCutOff::Forget; });
     unanswered.clear();
+}
+
+void Connection::WaitToGreet() {
+    state = State::Down;
+    nextGreeting = engine::Time::RealNow() + GREETING_RETRY_SECONDS;
 }
 
 void Connection::FailImpatientRequests() {
@@ -172,6 +188,10 @@ void Connection::Receive(const std::string& text) {
         onListenerEvent.Raise(message);
         return;
     }
+    if (const auto id = message.find("id");
+        id != message.end() && id->is_number_integer() && *id < firstIdOfSession) {
+        return;
+    }
     if (!message.contains("id") || unanswered.empty()) {
         engine::Log::Warning("The backend sent a message that answers nothing.");
         return;
@@ -180,7 +200,13 @@ void Connection::Receive(const std::string& text) {
     unanswered.pop_front();
     if (message.contains("error")) {
         const nlohmann::json& error = message["error"];
-        Fail(*request, ServiceError(error.value("code", ""), error.value("message", "")));
+        const ServiceError failure(error.value("code", ""), error.value("message", ""));
+        if (request->retriesUnavailable && failure.code == "unavailable") {
+            unanswered.push_front(request);
+            LetSessionGo(failure);
+            return;
+        }
+        Fail(*request, failure);
     } else if (request->onResult) {
         request->onResult(message["result"]);
     }

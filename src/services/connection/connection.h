@@ -27,6 +27,9 @@ struct Request {
     WhenCutOff whenCutOff = WhenCutOff::Wait;
     std::function<void(nlohmann::json& result)> onResult;
     std::function<void(const ServiceError&)> onError;
+    // An `unavailable` answer lets the session go, as a lost line does, and the request is sent
+    // again on the next one.
+    bool retriesUnavailable = false;
     bool isSealed = false;  // until then, its message may still grow
 };
 
@@ -70,7 +73,9 @@ private:
     void ResumeSignIn();
     void BecomeReady();
     void GreetLater(const ServiceError& error);
+    void LetSessionGo(const ServiceError& error);
     void LoseSession();
+    void WaitToGreet();
     void FailImpatientRequests();
     void Receive(const std::string& text);
     void Transmit(std::shared_ptr<Request> request);
@@ -83,6 +88,8 @@ private:
     std::deque<std::shared_ptr<Request>> unsent;
     std::deque<std::shared_ptr<Request>> unanswered;
     std::int64_t lastId = 0;
+    // Answers to requests before it belong to a session that was let go.
+    std::int64_t firstIdOfSession = 0;
 
     std::string refreshToken;
     std::string stream;

@@ -96,6 +96,7 @@ WriteQueue::Batch& WriteQueue::BatchWithRoomFor(std::size_t bytes) {
                            .message = {{"op", "write"}, {"seq", ++lastSequence}},
                            .onResult = onResult,
                            .onError = onError,
+                           .retriesUnavailable = true,
                        })});
     return batches.back();
 }
