@@ -17,6 +17,7 @@
 #include <deque>
 #include <future>
 #include <list>
+#include <regex>
 #include <thread>
 
 namespace backend::test {
@@ -423,17 +424,46 @@ TEST(TestDatabase, IsItsOwnWhenAnotherHasTakenItsPort) {
     straying.replace(straying.find(port), port.size(), ":" + std::to_string(first.Port()) + "/");
     EXPECT_THROW(PostgresConnection(straying).Open(), Error);
 
+    const int itsPort = second.Port();
+    const std::string itsUrl = second.Url();
+    const auto startWhileTaken = [&](const std::function<void()>& letGo) {
+        const auto released = std::async(std::launch::async, [&] {
+            std::this_thread::sleep_for(500ms);
+            letGo();
+        });
+        const auto startedAt = std::chrono::steady_clock::now();
+        // The server ends with the thread that started it, so this one does.
+        second.Start();
+        EXPECT_GE(std::chrono::steady_clock::now() - startedAt, 500ms);
+        EXPECT_EQ(second.Port(), itsPort);
+        EXPECT_TRUE(hasTable(itsUrl));
+    };
     second.Crash();
-    const int holder = ListenOn(second.Port());
-    // The server ends with the thread that started it, so this one does.
-    const auto letGo = std::async(std::launch::async, [&] {
-        std::this_thread::sleep_for(500ms);
-        close(holder);
-    });
-    const auto startedAt = std::chrono::steady_clock::now();
-    second.Start();
-    EXPECT_GE(std::chrono::steady_clock::now() - startedAt, 500ms);
-    EXPECT_TRUE(hasTable(second.Url()));
+    const int holder = ListenOn(itsPort);
+    startWhileTaken([&] { close(holder); });
+
+    // Another server that its password opens: only the process tells them apart.
+    second.Crash();
+    PostgresCluster third(false, itsPort);
+    ASSERT_EQ(third.Port(), itsPort);
+    PostgresConnection onThird(third.Url());
+    onThird.Open();
+    onThird.RunScript(fmt::format("ALTER ROLE torchtown PASSWORD '{}'", second.Password()).c_str());
+    onThird.Close();
+    startWhileTaken([&] { third.Crash(); });
+}
+
+// One that fails while it is being made takes its files with it.
+TEST(TestDatabase, LeavesNothingBehindWhenItCannotStart) {
+    try {
+        PostgresCluster cluster(false, 70'000);
+        ADD_FAILURE() << "It started on port 70000.";
+    } catch (const std::runtime_error& error) {
+        const std::string what = error.what();
+        std::smatch folder;
+        ASSERT_TRUE(std::regex_search(what, folder, std::regex("files in (/tmp/[\\w-]+)"))) << what;
+        EXPECT_FALSE(std::filesystem::exists(folder[1].str())) << what;
+    }
 }
 
 TEST(DatabaseAddress, APasswordCrossesANetworkOnlyToAServerThatProvesItsName) {

@@ -11,7 +11,6 @@
 
 #include <csignal>
 #include <future>
-#include <thread>
 
 namespace backend::test {
 namespace {
@@ -67,18 +66,19 @@ TEST(Server, BeingKilledLosesNoAcknowledgedWriteAndRepeatsNone) {
 // A server that is to start on a port that another program holds for a while waits for it; one that
 // cannot start says why.
 TEST(Server, WaitsForItsPortAndSaysWhyItCannotStart) {
-    using namespace std::chrono_literals;
     ScratchFolder folder;
     EXPECT_THAT([&] { ServerProcess(folder.path, "--rate 0"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("--rate")));
 
     const int port = UnusedPort();
     const int holder = ListenOn(port);
-    const auto letGo = std::async(std::launch::async, [&] {
-        std::this_thread::sleep_for(500ms);
-        close(holder);
+    int timesTaken = 0;
+    ServerProcess server(folder.path, "", port, [&] {
+        if (++timesTaken == 2) {
+            close(holder);
+        }
     });
-    ServerProcess server(folder.path, "", port);
+    EXPECT_EQ(timesTaken, 2);
     EXPECT_EQ(server.Port(), port);
     Client client(server.Connect());
     EXPECT_FALSE(client.SignInAsGuest().Uid().empty());

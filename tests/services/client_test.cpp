@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -22,6 +24,40 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+
+// Starts the server, and returns once it serves on the port: until then, whatever answers there
+// may be another program's. While another holds the port, it tries again, and tells `onPortTaken`.
+void Serve(QProcess& server, const std::filesystem::path& dataFolder, int port,
+           const QStringList& arguments, const std::function<void()>& onPortTaken = {}) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto left = [&] {
+        return std::max(0, static_cast<int>((deadline - std::chrono::steady_clock::now()) / 1ms));
+    };
+    const QByteArray serving = ":" + QByteArray::number(port) + "\n";
+    while (true) {
+        server.start(TORCHTOWN_SERVER, QStringList{"--data", dataFolder.c_str(), "serve", "--port",
+                                                   QString::number(port)} +
+                                           arguments);
+        QByteArray said;
+        while (!said.contains('\n') && server.waitForReadyRead(left())) {
+            said += server.readAllStandardOutput();
+        }
+        if (said.startsWith("Serving ") && said.contains(serving)) {
+            return;
+        }
+        server.kill();
+        server.waitForFinished();
+        const std::string wrote = server.readAllStandardError().toStdString();
+        if (wrote.find("Address already in use") == std::string::npos || left() == 0) {
+            throw std::runtime_error(fmt::format("The server did not serve on port {}: {}{}", port,
+                                                 said.toStdString(), wrote));
+        }
+        if (onPortTaken) {
+            onPortTaken();
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+}
 
 class HostedTest : public DeviceTest {
 protected:
@@ -48,10 +84,7 @@ protected:
         if (port == 0) {
             port = UnusedPort();
         }
-        server.start(TORCHTOWN_SERVER, QStringList{"--data", (folder / "backend").c_str(), "serve",
-                                                   "--port", QString::number(port)} +
-                                           arguments);
-        ASSERT_TRUE(server.waitForStarted());
+        Serve(server, folder / "backend", port, arguments, onPortTaken);
     }
 
     void KillServer() {
@@ -68,6 +101,7 @@ protected:
 
     QProcess server;
     int port = 0;
+    std::function<void()> onPortTaken;
 };
 
 class ClientTest : public HostedTest, public testing::WithParamInterface<std::string> {
@@ -307,6 +341,23 @@ TEST_F(HostedTest, TheGameRidesOutAServerThatIsKilled) {
     EXPECT_TRUE(IsReachable());
     EXPECT_EQ(Await(wins.Get()).Int(), 3);
     EXPECT_EQ(heard.back(), "wins=3");
+}
+
+// Another program serves on the port until the test's server has found it taken.
+TEST_F(HostedTest, TheServerThatItReachesIsItsOwn) {
+    ASSERT_EQ(QProcess::execute(TORCHTOWN_SERVER, {"--data", (folder / "backend").c_str(), "db",
+                                                   "set", "TosAndPpVersions", "\"its own\""}),
+              0);
+    port = UnusedPort();
+    QProcess another;
+    Serve(another, folder / "another", port, {});
+    onPortTaken = [&] {
+        another.kill();
+        another.waitForFinished();
+    };
+    StartServer();
+    Join();
+    EXPECT_EQ(Await(Database().Ref("TosAndPpVersions").Get()).Text(), "its own");
 }
 
 TEST_F(HostedTest, TheGameRidesOutACrashOfTheServersDatabase) {

@@ -66,6 +66,18 @@ std::string ReadFrom(const std::filesystem::path& file, std::uintmax_t offset) {
 PostgresCluster::PostgresCluster(bool durable, int wantedPort) : durable(durable) {
     std::string name = "/tmp/torchtown-postgres-XXXXXX";
     folder = mkdtemp(name.data());
+    // What it has written so far is gone with it; the complaint holds the log.
+    try {
+        Make(wantedPort);
+    } catch (...) {
+        Crash();
+        std::error_code leftBehind;
+        std::filesystem::remove_all(folder, leftBehind);
+        throw;
+    }
+}
+
+void PostgresCluster::Make(int wantedPort) {
     if (std::filesystem::exists(BLANK_CLUSTER)) {
         std::filesystem::copy(BLANK_CLUSTER, folder, std::filesystem::copy_options::recursive);
         HandOverFolder();

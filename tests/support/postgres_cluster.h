@@ -8,7 +8,7 @@ struct pg_conn;
 
 // A PostgreSQL server of its own, on a free loopback port and in a temporary folder, with a
 // password of its own. It needs the programs to be installed, but no running service, and throws
-// if it cannot start.
+// if it cannot start, leaving no folder behind.
 class PostgresCluster {
 public:
     // Unless `durable`, it never waits for the disk. It tries `port` first, if one is given.
@@ -17,6 +17,7 @@ public:
     ~PostgresCluster();
 
     std::string Url() const;
+    const std::string& Password() const { return password; }
     int Port() const { return port; }
 
     // Stops it as a crash would, so that the next start has to recover.
@@ -25,6 +26,7 @@ public:
     void Start();
 
 private:
+    void Make(int wantedPort);
     void Initialise();
     void HandOverFolder() const;
     // Until the server that answers on the port is the one that it started. Should the port be

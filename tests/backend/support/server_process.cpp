@@ -103,7 +103,7 @@ std::unique_ptr<Wire> ConnectToPort(int port) {
 }
 
 ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std::string& arguments,
-                             int wantedPort) {
+                             int wantedPort, const std::function<void()>& onPortTaken) {
     std::string name =
         (std::filesystem::temp_directory_path() / "torchtown-server-XXXXXX").string();
     close(mkstemp(name.data()));
@@ -120,6 +120,9 @@ ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, const std:
         if (!isPortTaken || std::chrono::steady_clock::now() > deadline) {
             std::filesystem::remove(errors);
             throw std::runtime_error(failure);
+        }
+        if (onPortTaken) {
+            onPortTaken();
         }
         std::this_thread::sleep_for(100ms);
     }

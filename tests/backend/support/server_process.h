@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 namespace backend::test {
@@ -19,11 +20,13 @@ struct Unanswered : std::logic_error {
 };
 
 // The real torchtown-server, serving a folder on a free port unless one is given, which it waits
-// for while another program holds it. A start that fails says what the server wrote.
+// for while another program holds it; `onPortTaken` is told each time that a start finds it taken.
+// A start that fails says what the server wrote.
 class ServerProcess {
 public:
     explicit ServerProcess(const std::filesystem::path& dataFolder,
-                           const std::string& arguments = {}, int port = 0);
+                           const std::string& arguments = {}, int port = 0,
+                           const std::function<void()>& onPortTaken = {});
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess();
 
