@@ -283,6 +283,71 @@ TEST_F(Rules, AllowWhatTheGameDoesAndRefuseTheRest) {
     }
 }
 
+// The member plays on a phone and then opens the same account on a tablet, whose load takes the
+// town. Each device is a session with a stream of its own.
+TEST_F(Rules, TheTownIsWrittenOnlyFromTheDeviceThatLoadedItLast) {
+    Client& phone = players.at("member");
+    Client tablet(ConnectInProcess(backend));
+    tablet.Call("refresh", {{"refreshToken", phone.grant.at("refreshToken")}});
+    ASSERT_EQ(tablet.Uid(), phone.Uid());
+    const std::string holder = "TownHolders/" + phone.Uid();
+    const std::string diamonds = phone.Own("gameManager/diamonds");
+    const std::string mmr = "UserProfiles/" + phone.Uid() + "/MMR";
+
+    // No load has taken it yet, as in a town saved before there were holders.
+    EXPECT_EQ(phone.Set(diamonds, 340), "ok");
+    EXPECT_EQ(tablet.Set(diamonds, 340), "ok");
+
+    // A load takes it for its own stream, and for no other, in the batch that writes its start.
+    EXPECT_EQ(phone.Set(holder, tablet.stream), "denied");
+    EXPECT_EQ(phone.Set(holder + "/x", phone.stream), "denied");
+    EXPECT_EQ(phone.Write({Put(holder, phone.stream),
+                           Put(phone.Own("gameManager/startTimestamp"), {{".sv", "timestamp"}})}),
+              Json({{"refused", Json::array()}}));
+    EXPECT_EQ(players.at("loner").Set(holder, players.at("loner").stream), "denied");
+    EXPECT_EQ(players.at("loner").Get(holder), "denied");
+    EXPECT_EQ(tablet.Set(diamonds, 315), "denied");
+    EXPECT_EQ(phone.Set(diamonds, 315), "ok");
+
+    tablet.Listen(1, "value", holder);
+    EXPECT_EQ(tablet.Set(holder, tablet.stream), "ok");
+    EXPECT_EQ(tablet.TakeEvents().back().at("value"), tablet.stream);
+    for (const std::string& path : {diamonds, phone.Own("mail/m"), mmr}) {
+        const Json before = backend.Get(path);
+        EXPECT_EQ(phone.Set(path, nullptr), "denied") << path;
+        EXPECT_EQ(backend.Get(path), before) << path;
+    }
+    EXPECT_EQ(tablet.Set(diamonds, 310), "ok");
+    EXPECT_EQ(tablet.Set(mmr, 250), "ok");
+
+    // Beyond the town, the phone goes on as before.
+    EXPECT_EQ(phone.Set("Telemetry/" + phone.Uid() + "/deviceModel", "phone"), "ok");
+    EXPECT_EQ(phone.Set(WithIds("ClubChats/7/messages/a"), {{"userId", phone.Uid()}}), "ok");
+
+    // Others write to the town as they did: a clubmate's gift, a winner's time, a manager, the
+    // operator and the jobs (who write as the operator does).
+    Play(R"(leader may write ClubShopPurchases/7/g {"playerId":"$leader","contents":[]})");
+    EXPECT_FALSE(backend.Get(phone.Own("mail/g")).is_null());
+    Play(
+        "loner may write UserProfiles/$member/lastBeatenAndNotifiedTimestamp "
+        "{\".sv\":\"timestamp\"}");
+    Play("deputy may write UserProfiles/$member/clubRole 3");
+    backend.Set(diamonds, 300);
+    backend.Set("UserProfiles/" + phone.Uid() + "/localRank", 2);
+    EXPECT_EQ(backend.Get(diamonds), 300);
+
+    // Taking it back is a load like any other.
+    EXPECT_EQ(phone.Set(holder, phone.stream), "ok");
+    EXPECT_EQ(phone.Set(diamonds, 285), "ok");
+    EXPECT_EQ(tablet.Set(diamonds, 0), "denied");
+    EXPECT_EQ(backend.Get(diamonds), 285);
+
+    // Only the holder lets it go, which opens the town to every device again.
+    EXPECT_EQ(tablet.Set(holder, nullptr), "denied");
+    EXPECT_EQ(phone.Set(holder, nullptr), "ok");
+    EXPECT_EQ(tablet.Set(diamonds, 0), "ok");
+}
+
 TEST_F(Rules, ABanOutlivesTheProfile) {
     Play(R"(banned may write UserProfiles/$banned {"username":"New","isBanned":false})");
     Play("banned may write UserProfiles/$banned null");

@@ -54,5 +54,19 @@ Item {
         }
     }
 
+    Blur {
+        objectName: "townTakenPopUp"
+        visible: false
+
+        Popup {
+            title: "SUBBED OFF"
+            picture: "icons/swap"
+            pictureSize: 240
+
+            Paragraph { text: "Your town was opened on another device. Play on here, and that one goes to the bench." }
+            GameButton { objectName: "playHereButton"; text: "PLAY HERE" }
+        }
+    }
+
     ConnectionChecker {}
 }

@@ -67,8 +67,8 @@ private:
     Json log;
 };
 
-void ApplyWrite(Database& database, const std::string& uid, const Json& write,
-                const std::optional<Path>& readAhead, std::int64_t now) {
+void ApplyWrite(Database& database, const std::string& uid, const std::string& stream,
+                const Json& write, const std::optional<Path>& readAhead, std::int64_t now) {
     std::optional<Path> readNow;
     if (!readAhead) {
         readNow.emplace(TextField(write, "path"));
@@ -83,21 +83,22 @@ void ApplyWrite(Database& database, const std::string& uid, const Json& write,
     Json value =
         adds ? ToStored(Sum(database.Leaf(path), *add), path, now) : ToStored(*given, path, now);
     KeepBan(database, path, value);
-    if (!MayWrite(database, uid, path, value)) {
+    if (!MayWrite(database, uid, path, value, stream)) {
         throw Error(ErrorCode::Denied, fmt::format("You may not write that to {}.", path.Text()));
     }
     SetWithConsequences(database, uid, path, value);
 }
 
-Json ApplyWrites(Database& database, const std::string& uid, const Json& writes,
-                 const WritePaths* paths) {
+Json ApplyWrites(Database& database, const std::string& uid, const std::string& stream,
+                 const Json& writes, const WritePaths* paths) {
     const std::int64_t now = database.Now();
     const std::optional<Path> none;
     Json refused = Json::array();
     for (std::size_t index = 0; index < writes.size(); ++index) {
         const std::optional<Path>& path = paths && index < paths->size() ? (*paths)[index] : none;
         try {
-            database.Atomically([&] { ApplyWrite(database, uid, writes[index], path, now); });
+            database.Atomically(
+                [&] { ApplyWrite(database, uid, stream, writes[index], path, now); });
         } catch (const Error& error) {
             if (error.code == ErrorCode::Unavailable) {
                 throw;
@@ -151,7 +152,7 @@ Json ApplyBatch(Database& database, const std::string& uid, const Json& request,
         if (seq <= log.LastSeq()) {
             refused = log.RefusalsOf(seq);
         } else {
-            refused = ApplyWrites(database, uid, writes, paths);
+            refused = ApplyWrites(database, uid, stream, writes, paths);
             log.Advance(seq, refused);
         }
     });

@@ -23,8 +23,9 @@ struct Access {
     const std::string& me;
     const Path& path;
     std::size_t ruleDepth;
-    const Json& value;   // what a write puts at `path`
-    const Query* query;  // a read's, if any
+    const Json& value;        // what a write puts at `path`
+    const Query* query;       // a read's, if any
+    std::string_view stream;  // a write's, from the batch
 };
 
 // Whether two objects are equal but for the named children.

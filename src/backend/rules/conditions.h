@@ -19,6 +19,7 @@ bool EitherPlayer(const Access& access);
 bool EitherPlayerAddingOne(const Access& access);
 bool ClaimIfFree(const Access& access);
 bool ClaimIfFreeOrRelease(const Access& access);
+bool OwnerTakingTown(const Access& access);
 
 // Clubs (club_conditions.cpp)
 bool ClubMember(const Access& access);

@@ -134,6 +134,17 @@ bool ClaimIfFreeOrRelease(const Access& access) {
     return access.After().is_null() ? IsFreeOrMine(access) : ClaimIfFree(access);
 }
 
+// A device takes the town for itself alone, and never for another. The one that holds it may also
+// let it go, as when the account is deleted.
+bool OwnerTakingTown(const Access& access) {
+    if (!Owner(access) || !access.AimsAtRuleNode()) {
+        return false;
+    }
+    const Json holder = access.Before();
+    return access.value == access.stream ||
+           (access.value.is_null() && (holder.is_null() || holder == access.stream));
+}
+
 bool AddsOne(const Access& access) {
     return access.After() == Sum(access.Before(), 1);
 }

@@ -50,6 +50,8 @@ constexpr Rule RULES[] = {
     {"UserProfiles/{u}/lastBeatenAndNotifiedTimestamp",
                                                        AnyPlayer,    OwnerOrWinner},
 
+    {"TownHolders/{u}",                                Owner,        OwnerTakingTown},
+
     {"UserNotifications/{u}",                          Owner,        OwnerRemoving},
     {"UserNotifications/{u}/{id}",                     Owner,        NotificationSenderOrOwner},
 
@@ -178,6 +180,18 @@ const RulesByRoot& IndexedRules() {
     return index;
 }
 
+// A player's own town is written from one device at a time: the one that loaded it last, whose
+// stream the load leaves in TownHolders. A town that no load has taken yet is open to every
+// device. Others write to it as ever.
+bool IsLeftBehind(Database& database, const std::string& uid, const Path& path,
+                  std::string_view stream) {
+    if (path.Depth() < 2 || path[1] != uid || (path[0] != "Users" && path[0] != "UserProfiles")) {
+        return false;
+    }
+    const Json holder = database.Get(Path("TownHolders") / uid);
+    return !holder.is_null() && holder != stream;
+}
+
 Match RuleFor(const Path& path) {
     Match best;
     if (path.Depth() == 0) {
@@ -199,12 +213,16 @@ bool MayRead(Database& database, const std::string& uid, const Path& path,
     if (uid.empty()) {
         return rule.read == Anyone;
     }
-    return rule.read && rule.read({database, uid, path, depth, Json(), query ? &*query : nullptr});
+    return rule.read &&
+           rule.read({database, uid, path, depth, Json(), query ? &*query : nullptr, {}});
 }
 
-bool MayWrite(Database& database, const std::string& uid, const Path& path, const Json& stored) {
+bool MayWrite(Database& database, const std::string& uid, const Path& path, const Json& stored,
+              std::string_view stream) {
     const auto [rule, depth] = RuleFor(path);
-    return !uid.empty() && rule.write && rule.write({database, uid, path, depth, stored, nullptr});
+    return !uid.empty() && rule.write &&
+           rule.write({database, uid, path, depth, stored, nullptr, stream}) &&
+           !IsLeftBehind(database, uid, path, stream);
 }
 
 bool IsForClubMembers(const Path& path) {

@@ -10,7 +10,9 @@ class Database;
 // What a player may do; `uid` is empty before sign-in. The table is in rules.cpp.
 bool MayRead(Database& database, const std::string& uid, const Path& path,
              const std::optional<Query>& query);
-bool MayWrite(Database& database, const std::string& uid, const Path& path, const Json& stored);
+// `stream` is the writing client's, from its batch.
+bool MayWrite(Database& database, const std::string& uid, const Path& path, const Json& stored,
+              std::string_view stream);
 
 // Whether joining a club could open `path` to a player.
 bool IsForClubMembers(const Path& path);

@@ -23,6 +23,10 @@ void DatabaseClient::GoOnline() {
     connection.SetPaused(false);
 }
 
+const std::string& DatabaseClient::ClientName() const {
+    return connection.ClientName();
+}
+
 bool DatabaseClient::HasPendingWrites() const {
     return !writes->IsEmpty();
 }

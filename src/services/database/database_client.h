@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "services/database/push_keys.h"
@@ -26,6 +27,9 @@ public:
     // While offline, writes and reads wait.
     void GoOffline();
     void GoOnline();
+
+    // This run of the game as the backend knows it: the stream that its batches carry.
+    const std::string& ClientName() const;
 
     bool HasPendingWrites() const;
     // Completes when every write made so far has been acknowledged or refused.

@@ -22,7 +22,8 @@ protected:
         PLAYER_ID = Await(services::Auth().SignInAsGuest()).userId;
         const Object managers = Object::Create("Managers");
         managers.SetActive(false);
-        for (const char* popup : {"updatePopUp", "maintenancePopUp", "bannedPopup"}) {
+        for (const char* popup :
+             {"updatePopUp", "maintenancePopUp", "bannedPopup", "townTakenPopUp"}) {
             Object::Create(popup, managers);
         }
         LoadManager::instance = managers.AddComponent<LoadManager>();
@@ -163,6 +164,7 @@ TEST_F(Gateway, TheFinishedTutorialLeavesASaveThatCountsAsEmpty) {
 
 TEST_F(Gateway, ALeaderWhoDeletesTheAccountFreesEveryMember) {
     JoinClub(ClubMemberRole::Leader);
+    TakeTheTown();
     SaveCash(5);
     const Task<> deletion = DeleteMyAccount(false);
     Await(deletion);
@@ -172,7 +174,8 @@ TEST_F(Gateway, ALeaderWhoDeletesTheAccountFreesEveryMember) {
         EXPECT_EQ(Stored(userProfilesPath / member), R"({"clubId": 0, "clubRole": 3})"_json);
         EXPECT_EQ(Inbox(member)["name"], "YOUR CLUB HAS BEEN DISBANDED BY ITS LEADER!");
     }
-    for (const DatabasePath& gone : {PlayerPath(), ProfilePath(), takenUsernamesPath}) {
+    for (const DatabasePath& gone :
+         {PlayerPath(), ProfilePath(), takenUsernamesPath, townHoldersPath / PLAYER_ID}) {
         EXPECT_EQ(Stored(gone), nullptr) << gone.Text();
     }
     EXPECT_FALSE(services::Auth().CurrentUser());

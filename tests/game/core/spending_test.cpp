@@ -193,9 +193,9 @@ public:
         WatchEscapedErrors([this](std::string_view error) { escapedErrors.emplace_back(error); });
         managers.SetActive(false);
         for (const char* part :
-             {"updatePopUp", "maintenancePopUp", "bannedPopup", "totalCashText", "totalTorchesText",
-              "totalDiamondsText", "cpsText", "Map", "buyBuildingButton", "upgradeBuildingButton",
-              "buildingGoonButton", "swapGoonButton", "nextBuildingButton",
+             {"updatePopUp", "maintenancePopUp", "bannedPopup", "townTakenPopUp", "totalCashText",
+              "totalTorchesText", "totalDiamondsText", "cpsText", "Map", "buyBuildingButton",
+              "upgradeBuildingButton", "buildingGoonButton", "swapGoonButton", "nextBuildingButton",
               "previousBuildingButton", "upgradeMultiplierButtons"}) {
             Object::Create(part, managers);
         }

@@ -11,6 +11,7 @@
 #include "game/core/notifications/local_notifications.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/telemetry/analytics_manager.h"
+#include "services/services.h"
 
 namespace game::RealtimeSaveManager {
 namespace {
@@ -67,12 +68,18 @@ Task<> EraseAccount(std::string username) {
     if (IsValidKey(username)) {
         removals.push_back({takenUsernamesPath / username, nullptr});
     }
+    // Last, as it is what lets this device write the rest.
+    removals.push_back({townHoldersPath / PLAYER_ID, nullptr});
     co_await Reset(removals);
     FirebaseAuthManager::OnSignOut();
     App::Quit();
 }
 
 }  // namespace
+
+void TakeTheTown() {
+    SaveValue(townHoldersPath, services::Database().ClientName(), "");
+}
 
 void SavePlayer() {
     if (!LoadManager::IsGameLoaded() || deletingAccount) {

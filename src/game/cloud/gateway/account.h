@@ -6,6 +6,10 @@
 // writes to it are dropped until the next load starts.
 namespace game::RealtimeSaveManager {
 
+// Makes this run of the game the one device that writes the saved game and the profile, until a
+// load elsewhere takes them. Every load does it before it reads them.
+void TakeTheTown();
+
 // The periodic save: the time of quitting, the refill timers and every building's uncollected cash.
 // Also moves the come-back reminders on. Does nothing before the game has loaded.
 void SavePlayer();

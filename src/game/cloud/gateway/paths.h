@@ -20,6 +20,7 @@ inline const DatabasePath userProfilesPath{"UserProfiles"};
 inline const DatabasePath userNotificationsPath{"UserNotifications"};
 inline const DatabasePath messagingTokensPath{"MessagingTokens"};
 inline const DatabasePath telemetryPath{"Telemetry"};
+inline const DatabasePath townHoldersPath{"TownHolders"};
 
 inline const DatabasePath clubsPath{"Clubs"};
 inline const DatabasePath clubMembersPath{"ClubMembers"};

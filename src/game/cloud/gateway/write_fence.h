@@ -3,7 +3,8 @@
 #include "game/cloud/gateway/database_path.h"
 
 // Keeps the running game from writing where what it holds in memory is not the truth: before the
-// saved game has been read, and after a reset has removed it. A fenced write is dropped.
+// saved game has been read, after a reset has removed it, and once another device has taken the
+// town. A fenced write is dropped.
 namespace game::WriteFence {
 
 void Raise(const DatabasePath& node);

@@ -24,6 +24,9 @@ void LoadManager::OnStart() {
     App::onPauseChanged.Add(this, [this](bool paused) { OnPauseChanged(paused); });
     maintenancePopUp.Find<Button>("retryButton").OnClick(this, [] { Scenes::Load("LoginScene"); });
     bannedPopup.Find<Button>("quitButton").OnClick(this, App::Quit);
+    townTakenPopUp.Find<Button>("playHereButton").OnClick(this, [] {
+        Scenes::Load("LoadingScreen");
+    });
 
     // Managers come up with default values, which must not be saved over the player's own.
     WriteFence::LowerAll();
@@ -86,7 +89,9 @@ Task<> LoadManager::LoadTheGame() {
             }
         }
         co_await WaitForInstance();
-        WriteFence::LowerAll();
+        if (!lostTheTown) {
+            WriteFence::LowerAll();
+        }
         newGame ? StartNewGame() : ResumeSavedGame();
         InvokeGameLoaded();
     } catch (const std::exception& error) {
@@ -104,6 +109,28 @@ void LoadManager::Stop(Verdict verdict) {
         FirebaseAuthManager::returnedFromLoadFailure = true;
         Scenes::Load("LoginScene");
     }
+}
+
+void LoadManager::WatchTheTown() {
+    (RealtimeSaveManager::townHoldersPath / RealtimeSaveManager::PLAYER_ID)
+        .Ref()
+        .OnValue(this, [this](const services::Snapshot& holder) {
+            if (holder.Exists() && holder.Text() != services::Database().ClientName()) {
+                LoseTheTown();
+            }
+        });
+}
+
+// What the game holds from now on may be older than what the other device saves, so none of it is
+// written, and the backend would refuse it anyway.
+void LoadManager::LoseTheTown() {
+    if (std::exchange(lostTheTown, true)) {
+        return;
+    }
+    Log::Warning("LoadManager: The town was opened on another device.");
+    WriteFence::Raise(RealtimeSaveManager::PlayerPath());
+    WriteFence::Raise(RealtimeSaveManager::ProfilePath());
+    townTakenPopUp.SetActive(true);
 }
 
 void LoadManager::Advance(int marks) {

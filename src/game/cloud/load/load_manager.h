@@ -68,6 +68,9 @@ private:
     Task<> LoadTheGame();
     Task<> WaitForInstance();
     void Stop(Verdict verdict);
+    // From the moment that this load has taken the town, another that takes it stops this one.
+    void WatchTheTown();
+    void LoseTheTown();
     static void Advance(int marks = 1);
 
     // load_steps.cpp: what is asked of the backend, in this order. The reads go in two groups, each
@@ -102,9 +105,11 @@ private:
     Task<services::Snapshot> savedGameRead;
     Task<services::Snapshot> profileRead;
     services::Snapshot savedGame;
+    bool lostTheTown = false;
     Object updatePopUp = Find("updatePopUp");
     Object maintenancePopUp = Find("maintenancePopUp");
     Object bannedPopup = Find("bannedPopup");
+    Object townTakenPopUp = Find("townTakenPopUp");
 };
 
 }  // namespace game

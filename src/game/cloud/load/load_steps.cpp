@@ -1,4 +1,5 @@
 #include "engine/platform/device.h"
+#include "game/cloud/gateway/account.h"
 #include "game/cloud/gateway/paths.h"
 #include "game/cloud/load/app_version.h"
 #include "game/cloud/load/load_manager.h"
@@ -109,14 +110,18 @@ Task<LoadManager::Verdict> LoadManager::CheckVersion() {
                                                                       : Verdict::GoOn;
 }
 
-// The game's clock is the server's: it is written here and read back with the saved game.
+// The game's clock is the server's: it is written here and read back with the saved game. The
+// same batch takes the town for this device, so the saved game that is read next holds all that
+// another device wrote before, and nothing that it sends after is stored.
 Task<LoadManager::Verdict> LoadManager::SaveStartTime() {
     Advance(2);
+    RealtimeSaveManager::TakeTheTown();
     const DatabasePath path = RealtimeSaveManager::PlayerPath() / "gameManager" / "startTimestamp";
     if (!co_await FinishesWithin(path.Ref().SetServerTimestamp(), STEP_TIMEOUT)) {
         ReportTimeout(START_TIME);
         co_return Verdict::BackToLogin;
     }
+    WatchTheTown();
     startRealTime = Time::RealNow();
     AskForTheGame();
     Advance();
