@@ -144,10 +144,8 @@ void Connection::GreetLater(const ServiceError& error) {
 // The backend could not store a batch. It is sent again, with all that was not answered, on a
 // session greeted anew, as after a lost line; meanwhile the game shows what a lost line shows.
 void Connection::LetSessionGo(const ServiceError& error) {
-    engine::Log::Warning(
-        "The backend could not store what the game wrote, which is sent again "
-        "later: {}",
-        error.what());
+    engine::Log::Warning("The backend could not store what the game wrote; it is sent again: {}",
+                         error.what());
     LoseSession();
     WaitToGreet();
 }
