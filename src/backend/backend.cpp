@@ -26,6 +26,9 @@ std::int64_t SystemTime() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// What the backend writes to see whether a store that failed its commits has come back.
+constexpr const char* PROBE_KEY = "probe";
+
 std::unique_ptr<Storage> OpenStorage(const Options& options, const DataFolder& folder) {
     const bool durable = !options.skipDiskSync;
     return options.databaseUrl.empty()
@@ -151,6 +154,20 @@ void Backend::Tick() {
     } catch (const std::exception& error) {
         parts->LogUpkeepFailure(error);
     }
+    ProbeFailingStore();
+}
+
+// Nobody may write meanwhile, and the fault is over only once a write goes through.
+void Backend::ProbeFailingStore() {
+    Database& database = parts->database;
+    if (!database.IsConnected() || !database.Fault().IsDueForProbe()) {
+        return;
+    }
+    try {
+        database.SetRecord(PROBE_KEY, Now(), Now() + MINUTE_MS);
+    } catch (const std::exception&) {
+        // Still failing, as has been logged.
+    }
 }
 
 void Backend::PassOnForeignChanges() {
@@ -174,6 +191,10 @@ void Backend::Populate() {
 
 bool Backend::IsAvailable() const {
     return parts->database.IsConnected();
+}
+
+bool Backend::RefusesWrites() const {
+    return parts->database.Fault().IsOn();
 }
 
 void Backend::Reconnect() {

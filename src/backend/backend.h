@@ -100,8 +100,13 @@ public:
     // and drops unsent whatever still waits for the disk.
     bool IsAvailable() const;
     void Reconnect();
+    // True from a commit that the store fails until one is made again. Sessions go on meanwhile, so
+    // that their batches can be sent again; `Tick` tries a write of its own every second.
+    bool RefusesWrites() const;
 
 private:
+    void ProbeFailingStore();
+
     struct Parts;
     std::unique_ptr<Parts> parts;
 };

@@ -1,7 +1,9 @@
 // Several server processes on one PostgreSQL database, and what befalls them.
 #include "backend/storage/postgres_connection.h"
+#include "backend/support/failing_store.h"
 #include "backend/support/server_process.h"
 #include "backend/support/test_backend.h"
+#include "backend/tree/path.h"
 #include "support/postgres_cluster.h"
 #include "support/unused_port.h"
 
@@ -9,8 +11,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <deque>
 #include <future>
 #include <list>
 #include <regex>
@@ -194,6 +198,125 @@ TEST_F(Hosting, WritersRideOutAKilledServerAndACrashedDatabase) {
     for (Counter& counter : counters) {
         WaitUntil([&] { return counter.LastHeard() == total; }, "every writer to hear the total");
     }
+}
+
+// A player's game as it keeps its writes: each batch waits, in order, until it is answered with a
+// result. One answered `unavailable` lets the session go as a lost line does, and the next session
+// sends all that wait again, unchanged and in order.
+class PatientWriter {
+public:
+    PatientWriter(Client signedIn, int port) : client(std::move(signedIn)), port(port) {}
+
+    // Sends all that waits and `fresh` new batches, on a new session if the last one was let go,
+    // and reads their answers.
+    void Attempt(int fresh) {
+        if (isLost) {
+            client.wire = ConnectToPort(port);
+            client.Call("refresh", client.grant);
+            isLost = false;
+            for (const Json& batch : waiting) {
+                client.wire->Send(batch.dump());
+            }
+            unread = waiting.size();
+        }
+        Send(fresh);
+        ReadAnswers();
+    }
+
+    // Sends new batches on the session as it is, whether or not it has been let go.
+    void Send(int count) {
+        for (int i = 0; i < count; ++i) {
+            ++client.seq;
+            waiting.push_back({{"id", client.seq},
+                               {"op", "write"},
+                               {"stream", client.stream},
+                               {"seq", client.seq},
+                               {"writes", Json::array({Put(client.Own("last"), client.seq),
+                                                       Add(client.Own("count"), 1)})}});
+            client.wire->Send(waiting.back().dump());
+            ++unread;
+        }
+    }
+
+    void ReadAnswers() {
+        try {
+            for (; unread > 0; --unread) {
+                const Json answer = Json::parse(client.wire->Receive());
+                if (answer.contains("result")) {
+                    EXPECT_EQ(answer.at("result"), R"({"refused":[]})"_json);
+                    std::erase_if(waiting,
+                                  [&](const Json& batch) { return batch["id"] == answer["id"]; });
+                } else if (answer["error"]["code"] == "unavailable") {
+                    ++refusals;
+                    isLost = true;
+                } else {
+                    ADD_FAILURE() << "A batch was refused: " << answer;
+                }
+            }
+        } catch (const std::runtime_error&) {
+            isLost = true;
+        }
+    }
+
+    Client client;
+    std::deque<Json> waiting;
+    int refusals = 0;
+
+private:
+    int port;
+    bool isLost = false;
+    std::size_t unread = 0;
+};
+
+// The database fails every commit for a while, with its sessions and the server's left open. The
+// server refuses the player's batches meanwhile, and tells its operator so, once; then each is
+// applied, once and in order, even the one that was on its way as the fault ended.
+TEST_F(Hosting, BatchesThatTheDatabaseRefusedAreAllAppliedOnceInOrderWhenItTakesWritesAgain) {
+    constexpr int REFUSALS = 10;
+    const auto server = Serve();
+    const auto health = [&] { return server->Exchange("GET /health HTTP/1.1\r\n\r\n"); };
+    Client signedIn(server->Connect());
+    signedIn.SignInAsGuest();
+    PatientWriter writer(std::move(signedIn), server->Port());
+    FailingCommits commits(cluster.Url());
+    writer.Attempt(3);
+    ASSERT_TRUE(writer.waiting.empty());
+
+    commits.Start();
+    WaitUntil(
+        [&] {
+            writer.Attempt(1);
+            return writer.refusals >= REFUSALS;
+        },
+        "the server to refuse batches");
+    EXPECT_THAT(health(), StartsWith("HTTP/1.1 503"));
+    commits.Stop();
+    writer.Send(1);
+    writer.ReadAnswers();
+    WaitUntil(
+        [&] {
+            writer.Attempt(0);
+            return writer.waiting.empty();
+        },
+        "every batch to be applied");
+    WaitUntil([&] { return health().starts_with("HTTP/1.1 200"); }, "the server to be healthy");
+
+    const int sent = writer.client.seq;
+    EXPECT_EQ(writer.client.Get(writer.client.Own("count")), sent);
+    const std::vector<std::string> history =
+        commits.History(Path(writer.client.Own("last")).Code());
+    std::vector<int> order;
+    for (const std::string& value : history) {
+        order.push_back(std::stoi(value));
+    }
+    // A commit keeps the last of the batches that share it.
+    EXPECT_TRUE(std::ranges::adjacent_find(order, std::greater_equal<>()) == order.end() &&
+                !order.empty() && order.back() == sent)
+        << testing::PrintToString(order);
+    const std::string log = server->Wrote();
+    EXPECT_EQ(LinesWith(log, "The database refuses writes"), 1) << log;
+    EXPECT_EQ(LinesWith(log, "The database takes writes again"), 1) << log;
+    EXPECT_EQ(LinesWith(log, "A request failed"), 0) << log;
 }
 
 TEST_F(Hosting, PlayersOnTwoProcessesShareOneWorld) {

@@ -1,9 +1,12 @@
+#include "backend/support/failing_store.h"
 #include "backend/support/server_process.h"
 #include "backend/support/test_backend.h"
 #include "support/unused_port.h"
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -102,6 +105,35 @@ TEST(Server, AnswersHttpOutlivesAbuseAndStopsCleanly) {
     EXPECT_THAT([&] { client.wire->Receive(); },
                 testing::ThrowsMessage<std::exception>(HasSubstr("gracefully closed")));
     EXPECT_EQ(status.get(), 0);
+}
+
+// Another program keeps the writers' lock, so that the server can neither write nor wait for it
+// long. Its health says so until a write of its own goes through again, with nobody else writing.
+TEST(Server, IsUnhealthyWhileItCannotWriteAndWellAgainByItself) {
+    ScratchFolder folder;
+    ServerProcess server(folder.path);
+    const auto health = [&] { return server.Exchange("GET /health HTTP/1.1\r\n\r\n"); };
+    Client client(server.Connect());
+    client.SignInAsGuest();
+    const int lock = open((folder.path / "backend.sqlite-writer").c_str(), O_RDWR);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    EXPECT_EQ(client.Write(Json::array({Add(client.Own("n"), 1)})), "unavailable");
+    const auto waitFor = [&](std::string_view status) {
+        const auto deadline = std::chrono::steady_clock::now() + SERVER_PATIENCE;
+        while (!health().starts_with(status) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return health();
+    };
+    EXPECT_THAT(waitFor("HTTP/1.1 503"), StartsWith("HTTP/1.1 503"));
+    close(lock);
+
+    EXPECT_THAT(waitFor("HTTP/1.1 200"), StartsWith("HTTP/1.1 200"));
+    const std::string log = server.Wrote();
+    EXPECT_EQ(
+        LinesWith(log, "The database refuses writes: The database failed: database is locked"), 1)
+        << log;
+    EXPECT_EQ(LinesWith(log, "requests refused meanwhile: 1"), 1) << log;
 }
 
 TEST(Server, AFlooderIsSlowedAndOneWhoDoesNotReadIsDroppedWhileOthersPlayOn) {

@@ -4,6 +4,7 @@
 #include "apps/drive/hostile_values.h"
 #include "apps/drive/monkey.h"
 #include "apps/drive/scenario.h"
+#include "backend/storage/commit_faults.h"
 #include "engine/base/scope_exit.h"
 
 namespace apps {
@@ -66,6 +67,9 @@ void Scenario::AddMishapCommands() {
                 stage.Backend().Set(path, tree);
             }
         };
+    };
+    commands["store-fails"] = [this](Arguments& line) {
+        stage.StoreFaults().FailFor(line.SecondsAsMilliseconds());
     };
     commands["damage"] = spoilWith(HostileValues::Damage);
     commands["garble"] = spoilWith(HostileValues::Garble);

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "apps/drive/failure.h"
+#include "backend/storage/commit_faults.h"
 #include "engine/assets/assets.h"
 #include "jobs/jobs.h"
 
@@ -28,7 +29,10 @@ std::filesystem::path MakeTemporaryFolder() {
 
 }  // namespace
 
-Stage::Stage() : folder(MakeTemporaryFolder()), backend(BackendOptions()) {
+Stage::Stage()
+    : folder(MakeTemporaryFolder()),
+      storeFaults(std::make_shared<backend::CommitFaults>([this] { return now; })),
+      backend(BackendOptions()) {
     backend.Tick();
 }
 
@@ -45,6 +49,7 @@ backend::Options Stage::BackendOptions() {
             .outboxFolder = folder / "outbox",
             .cheapPasswordHashing = true,
             .skipDiskSync = true,
+            .commitFaults = storeFaults,
             .idSeed = 1};
 }
 

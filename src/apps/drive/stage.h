@@ -18,6 +18,8 @@ public:
     ~Stage();
 
     backend::Backend& Backend() { return backend; }
+    // Fails the backend's commits on cue, by the stage's clock.
+    backend::CommitFaults& StoreFaults() { return *storeFaults; }
     std::int64_t Now() const { return now; }
 
     // Makes the player if the name is new. Without a switch there is one called "player".
@@ -45,6 +47,7 @@ private:
     std::int64_t now = 1'767'614'400'000;
     std::int64_t lastTick = 0;
     std::filesystem::path folder;
+    std::shared_ptr<backend::CommitFaults> storeFaults;
     backend::Backend backend;
     std::map<std::string, Player> players;
     Player* current = nullptr;

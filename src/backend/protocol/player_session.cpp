@@ -163,8 +163,10 @@ std::string PlayerSession::AnswerTo(const Json& request) {
 std::string PlayerSession::Failure(const Json& id, const std::exception& error) const {
     const auto* known = dynamic_cast<const Error*>(&error);
     const ErrorCode code = known ? known->code : ErrorCode::Unavailable;
-    // A lost storage fails every request alike, and is logged by whoever brings it back.
-    if (code == ErrorCode::Unavailable && context.database.IsConnected()) {
+    // A lost storage fails every request alike, and is logged by whoever brings it back; one that
+    // fails its commits is logged as a whole, with the count of what it refused.
+    if (code == ErrorCode::Unavailable && !context.database.Fault().Refused() &&
+        context.database.IsConnected()) {
         spdlog::error("A request failed: {}", error.what());
     }
     return ErrorText(id, code, known ? known->what() : "The request failed.");

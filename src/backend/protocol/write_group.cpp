@@ -80,7 +80,9 @@ std::vector<std::string> WriteGroup::ApplyTogether(const std::vector<Batch>& bat
             }
         });
     } catch (const std::exception& error) {
-        spdlog::error("A commit of {} batches failed: {}", batches.size(), error.what());
+        if (!database.Fault().IsOn()) {
+            spdlog::error("A commit of {} batches failed: {}", batches.size(), error.what());
+        }
         answers.clear();
     }
     return answers;

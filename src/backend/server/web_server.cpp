@@ -53,6 +53,7 @@ struct Site {
     // On any thread
     PlayerSockets players;
     std::atomic<bool> isAvailable = true;  // as the backend was after its last turn
+    std::atomic<bool> refusesWrites = false;
 };
 
 // A new connection: it makes one HTTP request, which may turn it into a WebSocket.
@@ -92,6 +93,8 @@ private:
             Respond({503, "text/plain", "The database cannot be reached."});
         } else if (boost::beast::websocket::is_upgrade(parser.get())) {
             site.players.Accept(std::move(line), parser.get(), peer);
+        } else if (parser.get().target() == "/health" && site.refusesWrites) {
+            Respond({503, "text/plain", "The database refuses writes."});
         } else if (parser.get().target() == "/health") {
             Respond({.body = fmt::format(R"({{"connections":{}}})", site.players.Count())});
         } else {
@@ -230,6 +233,7 @@ struct WebServer::Network {
             Recover();
         }
         site->isAvailable = backend.IsAvailable();
+        site->refusesWrites = backend.RefusesWrites();
         pollTimer.expires_after(POLL_INTERVAL);
         pollTimer.async_wait(
             [this, pollsSinceTick](error_code) { Poll((pollsSinceTick + 1) % POLLS_A_TICK); });

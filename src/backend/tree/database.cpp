@@ -244,18 +244,40 @@ void Database::Transact(const std::function<void()>& work) {
     };
     std::vector<std::string> changed;
     ForgetPrefetched();
-    storage->Begin();
+    // A lost store fails every call alike, and is told of by whoever brings it back.
+    const bool wasConnected = storage->IsConnected();
+    try {
+        storage->Begin();
+    } catch (const Error& error) {
+        if (wasConnected && error.code == ErrorCode::Unavailable) {
+            fault.Failed(error.what());
+        }
+        throw;
+    }
     inTransaction = true;
+    bool writes = false;
     try {
         work();
+        writes = draft.Mark() > 0;
         changed = draft.Flush();
         storage->Commit(changed);
+    } catch (const Error& error) {
+        storage->Rollback();
+        end();
+        // What the work itself threw is no fault of the store.
+        if (writes && error.code == ErrorCode::Unavailable) {
+            fault.Failed(error.what());
+        }
+        throw;
     } catch (...) {
         storage->Rollback();
         end();
         throw;
     }
     end();
+    if (writes) {
+        fault.Made();
+    }
     Report(changed);
 }
 

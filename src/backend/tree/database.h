@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/options.h"
+#include "backend/storage/commit_fault.h"
 #include "backend/storage/storage.h"
 #include "backend/tree/draft.h"
 #include "backend/tree/path.h"
@@ -60,6 +61,10 @@ public:
     // Whether the storage can be reached; see `Storage`.
     bool IsConnected() const { return storage->IsConnected(); }
     void Reconnect() { storage->Reconnect(); }
+    // From a transaction that the store fails to begin or to commit, until one that writes is
+    // committed again.
+    CommitFault& Fault() { return fault; }
+    const CommitFault& Fault() const { return fault; }
 
     // Called after each commit with the codes of the subtrees that it may have changed. It must not
     // write or throw. Many listeners ask the same then, so the storage is asked each thing only
@@ -83,6 +88,7 @@ private:
     bool inTransaction = false;
     bool isReporting = false;
     std::unique_ptr<Memory> memory;
+    CommitFault fault;
 };
 
 }  // namespace backend

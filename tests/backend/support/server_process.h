@@ -38,13 +38,13 @@ public:
     std::string Exchange(const std::string& bytes) const;
     // Sends the signal, and returns the wait status.
     int Stop(int signal);
+    // What it wrote to its standard error since it started or was last stopped.
+    std::string Wrote() const;
 
 private:
     // Empty, or else why it did not start.
     std::string Start(const std::filesystem::path& dataFolder, const std::string& arguments,
                       int wantedPort, std::chrono::steady_clock::time_point deadline);
-    // What it wrote to its standard error since it started or was last stopped.
-    std::string Wrote() const;
 
     std::filesystem::path errors;
     std::FILE* output = nullptr;
