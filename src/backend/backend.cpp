@@ -160,7 +160,7 @@ void Backend::Tick() {
 // Nobody may write meanwhile, and the fault is over only once a write goes through.
 void Backend::ProbeFailingStore() {
     Database& database = parts->database;
-    if (!database.IsConnected() || !database.Fault().IsDueForProbe()) {
+    if (!database.IsConnected() || !database.Outage().IsDueForProbe()) {
         return;
     }
     try {
@@ -194,7 +194,7 @@ bool Backend::IsAvailable() const {
 }
 
 bool Backend::RefusesWrites() const {
-    return parts->database.Fault().IsOn();
+    return parts->database.Outage().IsOn();
 }
 
 void Backend::Reconnect() {

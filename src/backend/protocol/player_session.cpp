@@ -165,7 +165,7 @@ std::string PlayerSession::Failure(const Json& id, const std::exception& error) 
     const ErrorCode code = known ? known->code : ErrorCode::Unavailable;
     // A lost storage fails every request alike, and is logged by whoever brings it back; one that
     // fails its commits is logged as a whole, with the count of what it refused.
-    if (code == ErrorCode::Unavailable && !context.database.Fault().Refused() &&
+    if (code == ErrorCode::Unavailable && !context.database.Outage().Refused() &&
         context.database.IsConnected()) {
         spdlog::error("A request failed: {}", error.what());
     }

@@ -80,7 +80,7 @@ std::vector<std::string> WriteGroup::ApplyTogether(const std::vector<Batch>& bat
             }
         });
     } catch (const std::exception& error) {
-        if (!database.Fault().IsOn()) {
+        if (!database.Outage().IsOn()) {
             spdlog::error("A commit of {} batches failed: {}", batches.size(), error.what());
         }
         answers.clear();

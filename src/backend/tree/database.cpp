@@ -250,7 +250,7 @@ void Database::Transact(const std::function<void()>& work) {
         storage->Begin();
     } catch (const Error& error) {
         if (wasConnected && error.code == ErrorCode::Unavailable) {
-            fault.Failed(error.what());
+            outage.Failed(error.what());
         }
         throw;
     }
@@ -266,7 +266,7 @@ void Database::Transact(const std::function<void()>& work) {
         end();
         // What the work itself threw is no fault of the store.
         if (writes && error.code == ErrorCode::Unavailable) {
-            fault.Failed(error.what());
+            outage.Failed(error.what());
         }
         throw;
     } catch (...) {
@@ -276,7 +276,7 @@ void Database::Transact(const std::function<void()>& work) {
     }
     end();
     if (writes) {
-        fault.Made();
+        outage.Made();
     }
     Report(changed);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/options.h"
-#include "backend/storage/commit_fault.h"
 #include "backend/storage/storage.h"
+#include "backend/storage/write_outage.h"
 #include "backend/tree/draft.h"
 #include "backend/tree/path.h"
 #include "backend/tree/query.h"
@@ -63,8 +63,8 @@ public:
     void Reconnect() { storage->Reconnect(); }
     // From a transaction that the store fails to begin or to commit, until one that writes is
     // committed again.
-    CommitFault& Fault() { return fault; }
-    const CommitFault& Fault() const { return fault; }
+    WriteOutage& Outage() { return outage; }
+    const WriteOutage& Outage() const { return outage; }
 
     // Called after each commit with the codes of the subtrees that it may have changed. It must not
     // write or throw. Many listeners ask the same then, so the storage is asked each thing only
@@ -88,7 +88,7 @@ private:
     bool inTransaction = false;
     bool isReporting = false;
     std::unique_ptr<Memory> memory;
-    CommitFault fault;
+    WriteOutage outage;
 };
 
 }  // namespace backend

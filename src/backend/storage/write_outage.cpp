@@ -1,10 +1,10 @@
-#include "backend/storage/commit_fault.h"
+#include "backend/storage/write_outage.h"
 
 #include <spdlog/spdlog.h>
 
 namespace backend {
 
-void CommitFault::Failed(std::string_view reason) {
+void WriteOutage::Failed(std::string_view reason) {
     if (since) {
         return;
     }
@@ -14,7 +14,7 @@ void CommitFault::Failed(std::string_view reason) {
     spdlog::error("The database refuses writes: {}", reason);
 }
 
-void CommitFault::Made() {
+void WriteOutage::Made() {
     if (!since) {
         return;
     }
@@ -24,14 +24,14 @@ void CommitFault::Made() {
     since.reset();
 }
 
-bool CommitFault::Refused() {
+bool WriteOutage::Refused() {
     if (since) {
         ++refused;
     }
     return since.has_value();
 }
 
-bool CommitFault::IsDueForProbe() {
+bool WriteOutage::IsDueForProbe() {
     if (!since || Clock::now() < nextProbe) {
         return false;
     }

@@ -10,7 +10,7 @@ namespace backend {
 // A store that fails its commits: a full disk, a lock that another process keeps, a database that
 // raises at each commit. It refuses every write until one goes through again, so it is logged once
 // as it starts, and once as it ends with how many requests it refused meanwhile.
-class CommitFault {
+class WriteOutage {
 public:
     using Clock = std::chrono::steady_clock;
 
