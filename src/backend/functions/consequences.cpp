@@ -2,6 +2,7 @@
 
 #include "backend/durations.h"
 #include "backend/rules/clubs.h"
+#include "backend/rules/rules.h"
 #include "backend/tree/database.h"
 
 #include <nlohmann/json.hpp>
@@ -44,6 +45,8 @@ void SetWithConsequences(Database& database, const std::string& writer, const Pa
         database.SetRecord(FounderKey(path[1]), writer, database.Now() + DAY_MS);
     } else if (isIn("ClubMembers", 3) && RoleFrom(stored) == ClubRole::Leader) {
         database.SetRecord(FounderKey(path[1]), nullptr);
+    } else if (isIn("TownHolders", 2)) {
+        database.SetRecord(TownHolderKey(path[1]), stored);
     }
     database.Set(path, stored);
 }

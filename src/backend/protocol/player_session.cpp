@@ -130,7 +130,7 @@ std::chrono::nanoseconds PlayerSession::TakeTimeSpent() {
 
 void PlayerSession::JoinWriteGroup(Message message) {
     ++waitingBatches;
-    std::string logKey = StreamLogKey(uid, *message.request);
+    std::vector<std::string> records = {StreamLogKey(uid, *message.request), TownHolderKey(uid)};
     const auto held = std::make_shared<Message>(std::move(message));
     auto apply = [this, held] {
         writePaths = held->writePaths.get();
@@ -143,7 +143,7 @@ void PlayerSession::JoinWriteGroup(Message message) {
         send(std::move(text));
         Spend(std::move(*held));
     };
-    context.writeGroup.Add({std::move(logKey), std::move(apply), answer});
+    context.writeGroup.Add({std::move(records), std::move(apply), answer});
 }
 
 std::string PlayerSession::AnswerTo(const Json& request) {

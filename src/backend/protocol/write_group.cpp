@@ -67,14 +67,14 @@ void WriteGroup::Commit() {
 
 // The answers, or none if the commit failed.
 std::vector<std::string> WriteGroup::ApplyTogether(const std::vector<Batch>& batches) {
-    std::vector<std::string> logKeys = alsoRead;
+    std::vector<std::string> records = alsoRead;
     for (const Batch& batch : batches) {
-        logKeys.push_back(batch.logKey);
+        records.insert(records.end(), batch.records.begin(), batch.records.end());
     }
     std::vector<std::string> answers;
     try {
         database.Atomically([&] {
-            database.PrefetchRecords(logKeys);
+            database.PrefetchRecords(records);
             for (const Batch& batch : batches) {
                 answers.push_back(batch.apply());
             }

@@ -15,7 +15,7 @@ class Database;
 class WriteGroup {
 public:
     struct Batch {
-        std::string logKey;  // the record that applying it reads first
+        std::vector<std::string> records;  // that applying it reads
         // Gives the answer, also to a failure. It is called again if the commit fails.
         std::function<std::string()> apply;
         std::function<void(std::string)> answer;

@@ -188,7 +188,7 @@ bool IsLeftBehind(Database& database, const std::string& uid, const Path& path,
     if (path.Depth() < 2 || path[1] != uid || (path[0] != "Users" && path[0] != "UserProfiles")) {
         return false;
     }
-    const Json holder = database.Get(Path("TownHolders") / uid);
+    const Json holder = database.Record(TownHolderKey(uid));
     return !holder.is_null() && holder != stream;
 }
 
@@ -223,6 +223,10 @@ bool MayWrite(Database& database, const std::string& uid, const Path& path, cons
     return !uid.empty() && rule.write &&
            rule.write({database, uid, path, depth, stored, nullptr, stream}) &&
            !IsLeftBehind(database, uid, path, stream);
+}
+
+std::string TownHolderKey(const std::string& uid) {
+    return "town/" + uid;
 }
 
 bool IsForClubMembers(const Path& path) {

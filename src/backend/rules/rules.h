@@ -14,6 +14,10 @@ bool MayRead(Database& database, const std::string& uid, const Path& path,
 bool MayWrite(Database& database, const std::string& uid, const Path& path, const Json& stored,
               std::string_view stream);
 
+// The private record of the device that holds a player's town, which TownHolders shows: every
+// write of theirs to it reads this, and a turn reads those of all its batches in one go.
+std::string TownHolderKey(const std::string& uid);
+
 // Whether joining a club could open `path` to a player.
 bool IsForClubMembers(const Path& path);
 // Whether a change at the node of `code` could alter who may read something.
