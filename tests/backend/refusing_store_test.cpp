@@ -96,9 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A game sends its refused batch again, on a new session each time, for as long as the store
 // refuses it. Each attempt fails alike, so the fault is logged as a whole: as it starts, and as it
-// ends with what it refused. The backend finds the end by itself, with nobody writing.
+// ends with what it refused, also what a session held back behind a refused batch. The backend
+// finds the end by itself, with nobody writing.
 TEST_P(RefusingStore, IsLoggedOnceAndLetGoOfByItselfOnceItEnds) {
     constexpr int REFUSED = 6;
+    constexpr int HELD_BACK = 1;
     ScratchFolder folder;
     const std::unique_ptr<Fault> fault = GetParam().make();
     Backend backend(fault->Open(folder.path));
@@ -116,6 +118,7 @@ TEST_P(RefusingStore, IsLoggedOnceAndLetGoOfByItselfOnceItEnds) {
     for (int i = 0; i < REFUSED; ++i) {
         EXPECT_EQ(sendAgain(), "unavailable");
     }
+    EXPECT_EQ(me.Get(me.Own("large")), "unavailable");
     const bool refusedWrites = backend.RefusesWrites();
     fault->Stop();
     const auto deadline = std::chrono::steady_clock::now() + 10s;
@@ -127,7 +130,8 @@ TEST_P(RefusingStore, IsLoggedOnceAndLetGoOfByItselfOnceItEnds) {
     EXPECT_TRUE(refusedWrites);
     EXPECT_FALSE(backend.RefusesWrites());
     EXPECT_EQ(log.Lines("The database refuses writes"), 1) << log.Text();
-    EXPECT_EQ(log.Lines(fmt::format("requests refused meanwhile: {}", REFUSED)), 1) << log.Text();
+    EXPECT_EQ(log.Lines(fmt::format("requests refused meanwhile: {}", REFUSED + HELD_BACK)), 1)
+        << log.Text();
     EXPECT_EQ(log.Lines("[error]"), 1) << log.Text();
     EXPECT_EQ(sendAgain(), R"({"refused":[]})"_json);
 }

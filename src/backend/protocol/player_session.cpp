@@ -150,6 +150,8 @@ std::string PlayerSession::AnswerTo(const Json& request) {
     const Json& id = ChildOf(request, "id");
     if (const char* reason = Withheld(request)) {
         isLetGo = true;
+        // Refused for what the store refused before it, so counted with that.
+        static_cast<void>(context.database.Outage().Refused());
         return ErrorText(id, ErrorCode::Unavailable, reason);
     }
     try {
