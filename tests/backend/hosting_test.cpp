@@ -202,7 +202,8 @@ TEST_F(Hosting, WritersRideOutAKilledServerAndACrashedDatabase) {
 
 // A player's game as it keeps its writes: each batch waits, in order, until it is answered with a
 // result. One answered `unavailable` lets the session go as a lost line does, and the next session
-// sends all that wait again, unchanged and in order.
+// sends all that wait again, unchanged and in order. A server that does not take it back yet, as
+// while it reconnects to the database, is tried again at the next attempt.
 class PatientWriter {
 public:
     PatientWriter(Client signedIn, int port) : client(std::move(signedIn)), port(port) {}
@@ -211,8 +212,12 @@ public:
     // and reads their answers.
     void Attempt(int fresh) {
         if (isLost) {
-            client.wire = ConnectToPort(port);
-            client.Call("refresh", client.grant);
+            try {
+                client.wire = ConnectToPort(port);
+                client.Call("refresh", client.grant);
+            } catch (const std::runtime_error&) {
+                return;
+            }
             isLost = false;
             for (const Json& batch : waiting) {
                 client.wire->Send(batch.dump());

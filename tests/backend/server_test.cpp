@@ -108,16 +108,29 @@ TEST(Server, AnswersHttpOutlivesAbuseAndStopsCleanly) {
 }
 
 // Another program keeps the writers' lock, so that the server can neither write nor wait for it
-// long. Its health says so until a write of its own goes through again, with nobody else writing.
+// long. Its health is answered at once all the while, even while a turn waits for the lock, and
+// says so from the first refusal until a write of its own goes through again, with nobody else
+// writing.
 TEST(Server, IsUnhealthyWhileItCannotWriteAndWellAgainByItself) {
     ScratchFolder folder;
     ServerProcess server(folder.path);
-    const auto health = [&] { return server.Exchange("GET /health HTTP/1.1\r\n\r\n"); };
+    const auto health = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        std::string answer = server.Exchange("GET /health HTTP/1.1\r\n\r\n");
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took.count(), 1.0) << answer;
+        return answer;
+    };
     Client client(server.Connect());
     client.SignInAsGuest();
     const int lock = open((folder.path / "backend.sqlite-writer").c_str(), O_RDWR);
     ASSERT_EQ(flock(lock, LOCK_EX), 0);
-    EXPECT_EQ(client.Write(Json::array({Add(client.Own("n"), 1)})), "unavailable");
+    auto write = std::async(std::launch::async,
+                            [&] { return client.Write(Json::array({Add(client.Own("n"), 1)})); });
+    // Nothing has been refused while the first wait for the lock is under way.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_THAT(health(), StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(write.get(), "unavailable");
     const auto waitFor = [&](std::string_view status) {
         const auto deadline = std::chrono::steady_clock::now() + SERVER_PATIENCE;
         while (!health().starts_with(status) && std::chrono::steady_clock::now() < deadline) {
@@ -126,6 +139,11 @@ TEST(Server, IsUnhealthyWhileItCannotWriteAndWellAgainByItself) {
         return health();
     };
     EXPECT_THAT(waitFor("HTTP/1.1 503"), StartsWith("HTTP/1.1 503"));
+    // Through a write of its own, which waits for the lock in its turn.
+    for (int i = 0; i < 8; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        EXPECT_THAT(health(), StartsWith("HTTP/1.1 503"));
+    }
     close(lock);
 
     EXPECT_THAT(waitFor("HTTP/1.1 200"), StartsWith("HTTP/1.1 200"));
@@ -134,6 +152,7 @@ TEST(Server, IsUnhealthyWhileItCannotWriteAndWellAgainByItself) {
         LinesWith(log, "The database refuses writes: The database failed: database is locked"), 1)
         << log;
     EXPECT_EQ(LinesWith(log, "requests refused meanwhile: 1"), 1) << log;
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
 TEST(Server, AFlooderIsSlowedAndOneWhoDoesNotReadIsDroppedWhileOthersPlayOn) {

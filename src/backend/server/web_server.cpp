@@ -165,6 +165,14 @@ std::unique_ptr<asio::ssl::context> LoadTls(const WebServer::Settings& settings)
                             settings.certificate.string(), settings.key.string(), error.what()));
 }
 
+std::vector<std::unique_ptr<asio::io_context>> NetworkContexts(int threads) {
+    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    for (int thread = 0; thread < std::max(1, threads); ++thread) {
+        contexts.push_back(std::make_unique<asio::io_context>(1));
+    }
+    return contexts;
+}
+
 // Each player takes a descriptor, and a process starts with far fewer than it may have.
 void UseAllDescriptors() {
     if (rlimit limit{}; getrlimit(RLIMIT_NOFILE, &limit) == 0) {
@@ -179,13 +187,12 @@ struct WebServer::Network {
     explicit Network(const Settings& settings)
         : settings(settings),
           tls(LoadTls(settings)),
-          acceptor(backendContext, {asio::ip::make_address(settings.address), settings.port}) {
-        for (int thread = 0; thread < std::max(1, settings.threads); ++thread) {
-            lineContexts.push_back(std::make_unique<asio::io_context>(1));
-        }
-    }
+          lineContexts(NetworkContexts(settings.threads)),
+          acceptor(*lineContexts.front(),
+                   {asio::ip::make_address(settings.address), settings.port}) {}
 
-    // Each line goes to the next network thread in turn.
+    // On the first network thread, so that a new line is taken and plain HTTP answered while the
+    // backend's thread waits for the database. Each line goes to the next network thread in turn.
     void Accept() {
         asio::io_context& lineContext = *lineContexts[accepted++ % lineContexts.size()];
         acceptor.async_accept(lineContext, [this](error_code error, tcp::socket socket) {
@@ -279,7 +286,7 @@ struct WebServer::Network {
             }
             site->players.SendMail();
         };
-        acceptor.close();
+        asio::post(acceptor.get_executor(), [this] { acceptor.close(); });
         handBack();
         site->players.CloseAll();
         while (site->players.Count() > 0 && std::chrono::steady_clock::now() < deadline) {
@@ -298,11 +305,12 @@ struct WebServer::Network {
     // For each network thread. The lines that a context holds end with it.
     std::vector<std::unique_ptr<asio::io_context>> lineContexts;
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> lineWork;
+    // On the first network thread.
+    tcp::acceptor acceptor;
+    asio::steady_timer acceptTimer{*lineContexts.front()};
     // Run by the thread that calls `Serve`, which alone calls the backend. What it holds for the
     // lines ends before they do.
     asio::io_context backendContext{1};
-    tcp::acceptor acceptor;
-    asio::steady_timer acceptTimer{backendContext};
     asio::steady_timer pollTimer{backendContext};
     asio::signal_set stopSignals{backendContext, SIGINT, SIGTERM};
     std::size_t accepted = 0;
@@ -337,8 +345,8 @@ void WebServer::Serve(Backend& backend) && {
                                            running->settings.requestsPerSecond);
     bool isToldToStop = false;
     running->stopSignals.async_wait([&](error_code, int) { isToldToStop = true; });
+    asio::post(running->acceptor.get_executor(), [&running = *running] { running.Accept(); });
     running->StartThreads();
-    running->Accept();
     running->Poll(0);
     while (!isToldToStop) {
         running->Turn();

@@ -10,7 +10,8 @@ namespace backend {
 class Backend;
 
 // Puts a backend on the network: sessions over WebSocket and functions over HTTP, on one port. The
-// thread that serves is the only one to call the backend; network threads read, parse and send.
+// thread that serves is the only one to call the backend; network threads take the connections,
+// read, parse and send.
 class WebServer {
 public:
     struct Settings {
