@@ -115,8 +115,9 @@ TEST_F(Upkeep, AFullDiskFailsTheWholeBatchAlsoWhenItIsSentAgain) {
     Client other = Guest(backend);
     client.Listen(1, "value", client.Own("small"));
     client.TakeEvents();
+    const std::string large(1'000'000, 'x');
     const Json writes = {{{"path", client.Own("small")}, {"value", 1}},
-                         {{"path", client.Own("large")}, {"value", std::string(1'000'000, 'x')}}};
+                         {{"path", client.Own("large")}, {"value", large}}};
     // The client greets again before it sends the batch again, and nothing later goes before it.
     const auto sendAgain = [&] {
         client.Call("hello");
@@ -152,11 +153,12 @@ TEST_F(Upkeep, AFullDiskFailsTheWholeBatchAlsoWhenItIsSentAgain) {
     EXPECT_THAT(other.wire->Receive(), HasSubstr(R"("refused":[])"));
     EXPECT_EQ(other.Get(other.Own("n")), 1);
     EXPECT_EQ(client.TakeEvents(), Json::array());
+    EXPECT_EQ(backend.Get(client.Own("")), Json());
 
     EXPECT_EQ(sendAgain(), R"({"refused":[]})"_json);
     EXPECT_EQ(client.Set(client.Own("later"), 2), "ok");
     EXPECT_EQ(client.TakeEvents(), R"([{"listener":1,"value":1}])"_json);
-    EXPECT_EQ(client.Get(client.Own("later")), 2);
+    EXPECT_EQ(client.Get(client.Own("")), (Json{{"large", large}, {"later", 2}, {"small", 1}}));
 }
 
 }  // namespace
