@@ -11,11 +11,9 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <condition_variable>
-#include <csignal>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -67,13 +65,7 @@ Options WaitingApart(const std::filesystem::path& folder, Disk& disk) {
 }
 
 void SendBatch(Client& client, int id, const Json& writes) {
-    client.wire->Send(Json{
-        {"id", id},
-        {"op", "write"},
-        {"stream", client.stream},
-        {"seq", ++client.seq},
-        {"writes",
-         writes}}.dump());
+    client.wire->Send(BatchMessage(id, client.stream, ++client.seq, writes).dump());
 }
 
 bool HasMail(Client& client) {
@@ -348,11 +340,8 @@ TEST(CommitApart, AFailedCommitFailsTheTurnsAfterItAndThenTheCulpritAlone) {
         });
     };
 
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit tight{500'000, roomy.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
+    FullDisk full;
+    full.Fill();
     sendBoth();
     EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
     const bool wasAvailable = backend.IsAvailable();
@@ -360,7 +349,7 @@ TEST(CommitApart, AFailedCommitFailsTheTurnsAfterItAndThenTheCulpritAlone) {
     me.seq = other.seq = 0;
     sendBoth();
     EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    full.Free();
 
     EXPECT_FALSE(wasAvailable);
     EXPECT_THAT(me.wire->Receive(), testing::HasSubstr("unavailable"));

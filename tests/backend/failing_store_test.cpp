@@ -22,7 +22,8 @@ protected:
             Client early = Guest(backend);
             faults->FailNext(1);
             Deliver([&] {
-                early.wire->Send(Batch(1, early.stream, 1, Json::array({Add(early.Own("n"), 1)})));
+                early.wire->Send(
+                    BatchMessage(1, early.stream, 1, Json::array({Add(early.Own("n"), 1)})).dump());
             });
             EXPECT_FALSE(backend.IsAvailable());
             backend.Reconnect();
@@ -51,21 +52,10 @@ protected:
         }
     }
 
-    static std::string Batch(int id, const std::string& stream, int seq, const Json& writes) {
-        return Json{
-            {"id", id}, {"op", "write"}, {"stream", stream}, {"seq", seq}, {"writes", writes}}
-            .dump();
-    }
-
-    // Each answer's result, or its error's code.
     static std::vector<Json> Answers(Client& client, int count) {
         std::vector<Json> answers;
         while (std::ssize(answers) < count) {
-            const Json message = Json::parse(client.wire->Receive());
-            if (message.contains("id")) {
-                answers.push_back(message.contains("error") ? message["error"]["code"]
-                                                            : message["result"]);
-            }
+            answers.push_back(client.NextAnswer());
         }
         return answers;
     }
@@ -95,7 +85,7 @@ TEST_P(FailingStore, ABatchThatWasNotAppliedIsAppliedOnceWhenSentAgainAndNothing
     };
     const Json applied = R"({"refused":[]})"_json;
     const auto send = [&](Client& client, int seq) {
-        client.wire->Send(Batch(seq, me.stream, seq, batches[seq - 1]));
+        client.wire->Send(BatchMessage(seq, me.stream, seq, batches[seq - 1]).dump());
     };
 
     // Behind the batch that failed nothing is done, not even a read, until the client greets again.

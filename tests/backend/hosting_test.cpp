@@ -1,6 +1,7 @@
 // Several server processes on one PostgreSQL database, and what befalls them.
 #include "backend/storage/postgres_connection.h"
 #include "backend/support/failing_store.h"
+#include "backend/support/log_capture.h"
 #include "backend/support/server_process.h"
 #include "backend/support/test_backend.h"
 #include "backend/tree/path.h"
@@ -232,12 +233,9 @@ public:
     void Send(int count) {
         for (int i = 0; i < count; ++i) {
             ++client.seq;
-            waiting.push_back({{"id", client.seq},
-                               {"op", "write"},
-                               {"stream", client.stream},
-                               {"seq", client.seq},
-                               {"writes", Json::array({Put(client.Own("last"), client.seq),
-                                                       Add(client.Own("count"), 1)})}});
+            waiting.push_back(BatchMessage(
+                client.seq, client.stream, client.seq,
+                Json::array({Put(client.Own("last"), client.seq), Add(client.Own("count"), 1)})));
             client.wire->Send(waiting.back().dump());
             ++unread;
         }

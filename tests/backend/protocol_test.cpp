@@ -127,9 +127,7 @@ TEST(SharedCommit, AnswersKeepTheirOrderAndReadsSeeTheWritesBeforeThem) {
     Client me = Guest(backend);
     Client other = Guest(backend);
     const auto write = [](Client& client, int id, const Json& writes) {
-        client.wire->Send(
-            Json{{"id", id}, {"op", "write"}, {"stream", "s"}, {"seq", id}, {"writes", writes}}
-                .dump());
+        client.wire->Send(BatchMessage(id, "s", id, writes).dump());
     };
     const auto get = [&](int id) {
         me.wire->Send(Json{{"id", id}, {"op", "get"}, {"path", me.Own("n")}}.dump());

@@ -1,13 +1,12 @@
 // A store that fails its commits for a while, with the backend left running on it: a full disk,
 // or a database that raises at each commit.
 #include "backend/support/failing_store.h"
+#include "backend/support/log_capture.h"
 #include "backend/support/test_backend.h"
 #include "support/postgres_cluster.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <thread>
 
 namespace backend::test {
@@ -26,10 +25,9 @@ public:
 };
 
 // A disk with no room for a large write.
-class FullDisk : public Fault {
+class NoRoom : public Fault {
 public:
-    explicit FullDisk(bool commitsApart) : commitsApart(commitsApart) {}
-    ~FullDisk() override { Stop(); }
+    explicit NoRoom(bool commitsApart) : commitsApart(commitsApart) {}
 
     Options Open(const std::filesystem::path& folder) override {
         Options options = QuickOptions(folder);
@@ -38,24 +36,12 @@ public:
         return options;
     }
 
-    void Start(Backend&) override {
-        getrlimit(RLIMIT_FSIZE, &roomy);
-        const rlimit tight{500'000, roomy.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tight);
-        isOn = true;
-    }
-
-    void Stop() override {
-        if (std::exchange(isOn, false)) {
-            setrlimit(RLIMIT_FSIZE, &roomy);
-        }
-    }
+    void Start(Backend&) override { disk.Fill(); }
+    void Stop() override { disk.Free(); }
 
 private:
     bool commitsApart;
-    bool isOn = false;
-    rlimit roomy{};
+    FullDisk disk;
 };
 
 class RaisingDatabase : public Fault {
@@ -89,8 +75,8 @@ class RefusingStore : public testing::TestWithParam<Store> {};
 
 INSTANTIATE_TEST_SUITE_P(
     , RefusingStore,
-    testing::Values(Store{"TheGamesSqlite", [] { return std::make_unique<FullDisk>(false); }},
-                    Store{"TheServersSqlite", [] { return std::make_unique<FullDisk>(true); }},
+    testing::Values(Store{"TheGamesSqlite", [] { return std::make_unique<NoRoom>(false); }},
+                    Store{"TheServersSqlite", [] { return std::make_unique<NoRoom>(true); }},
                     Store{"Postgres", [] { return std::make_unique<RaisingDatabase>(); }}),
     [](const testing::TestParamInfo<Store>& store) { return store.param.name; });
 

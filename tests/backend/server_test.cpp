@@ -1,4 +1,4 @@
-#include "backend/support/failing_store.h"
+#include "backend/support/log_capture.h"
 #include "backend/support/server_process.h"
 #include "backend/support/test_backend.h"
 #include "support/unused_port.h"
@@ -23,9 +23,7 @@ using testing::StartsWith;
 std::string Purchase(const Client& client, int seq) {
     const Json writes = {{{"path", client.Own("items")}, {"add", 1}},
                          {{"path", client.Own("cash")}, {"add", -10}}};
-    return Json{
-        {"id", seq}, {"op", "write"}, {"stream", client.stream}, {"seq", seq}, {"writes", writes}}
-        .dump();
+    return BatchMessage(seq, client.stream, seq, writes).dump();
 }
 
 TEST(Server, BeingKilledLosesNoAcknowledgedWriteAndRepeatsNone) {

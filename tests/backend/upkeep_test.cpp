@@ -3,9 +3,6 @@
 #include "backend/support/test_backend.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace backend::test {
 namespace {
@@ -125,16 +122,11 @@ TEST_F(Upkeep, AFullDiskFailsTheWholeBatchAlsoWhenItIsSentAgain) {
         return client.Write(writes);
     };
     const auto send = [](Client& sender, const Json& batch) {
-        sender.wire->Send(
-            Json{{"id", 1}, {"op", "write"}, {"stream", "s"}, {"seq", 1}, {"writes", batch}}
-                .dump());
+        sender.wire->Send(BatchMessage(1, "s", 1, batch).dump());
     };
 
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit tight{500'000, roomy.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
+    FullDisk disk;
+    disk.Fill();
     const Json result = client.Write(writes);
     const Json later = client.Write(Json::array({{{"path", client.Own("later")}, {"value", 2}}}));
     const Json again = sendAgain();
@@ -144,7 +136,7 @@ TEST_F(Upkeep, AFullDiskFailsTheWholeBatchAlsoWhenItIsSentAgain) {
         send(client, writes);
         send(other, Json::array({{{"path", other.Own("n")}, {"add", 1}}}));
     });
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    disk.Free();
 
     EXPECT_EQ(result, "unavailable");
     EXPECT_EQ(later, "unavailable");

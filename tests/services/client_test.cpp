@@ -25,6 +25,9 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
+// Longer than any test: a store told to fail for it fails until it is healed.
+constexpr std::int64_t AN_HOUR_MS = 3'600'000;
+
 // Starts the server, and returns once it serves on the port: until then, whatever answers there
 // may be another program's. While another holds the port, it tries again, and tells `onPortTaken`.
 void Serve(QProcess& server, const std::filesystem::path& dataFolder, int port,
@@ -266,13 +269,12 @@ INSTANTIATE_TEST_SUITE_P(, FailingStoreTest, testing::Values("embedded", "direct
 // store fails every commit for a while in the middle. The game shows what a lost line shows, and
 // every write lands once and in order: the whole value, read between frames, never steps back.
 TEST_P(FailingStoreTest, TwoHundredWritesLandOnceAndInOrderThoughTheStoreFailsAWhile) {
-    constexpr std::int64_t HOUR_MS = 3'600'000;
     const Reference me = SignIn();
     bool wasCutOff = false;
     std::vector<int> stored;  // `last` as the store held it after each frame
     for (int step = 1; step <= 200; ++step) {
         if (step == 70) {
-            faults->FailFor(HOUR_MS);
+            faults->FailFor(AN_HOUR_MS);
         } else if (step == 130) {
             // The first commit after it fails too: what waits behind it was sent at once.
             faults->Heal();
@@ -307,7 +309,7 @@ TEST_F(HostedTest, AGameClosedWhileABatchWaitsFindsTheStoreAsItWasBeforeIt) {
     me.Child("count").Add(1);
     Await(Database().WaitForPendingWrites());
 
-    faults->FailFor(3'600'000);
+    faults->FailFor(AN_HOUR_MS);
     me.Child("cash").Set(4);
     me.Child("count").Add(1);
     RunUntil([] { return !IsReachable(); });

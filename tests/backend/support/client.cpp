@@ -46,6 +46,10 @@ Json Client::Call(const std::string& op, Json fields) {
 
 Json Client::CallRaw(const std::string& message) {
     wire->Send(message);
+    return NextAnswer();
+}
+
+Json Client::NextAnswer() {
     while (true) {
         const Json received = Json::parse(wire->Receive());
         if (received.contains("id")) {

@@ -32,6 +32,8 @@ public:
     // These give the result, or the error's code as a text.
     Json Call(const std::string& op, Json fields = Json::object());
     Json CallRaw(const std::string& message);
+    // Of whatever was sent before; the events before it are kept.
+    Json NextAnswer();
     Json Write(const Json& writes);
     Json Listen(int listener, const std::string& kind, const std::string& path, Json query = {});
 

@@ -2,9 +2,15 @@
 
 #include "backend/support/client.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace backend::test {
 
@@ -43,5 +49,37 @@ inline Json Put(const std::string& path, const Json& value) {
 inline Json Add(const std::string& path, const Json& amount) {
     return {{"path", path}, {"add", amount}};
 }
+
+// A write request as a game sends it, for a test that sends it as it is.
+inline Json BatchMessage(std::int64_t id, std::string_view stream, std::int64_t seq,
+                         const Json& writes) {
+    return {{"id", id}, {"op", "write"}, {"stream", stream}, {"seq", seq}, {"writes", writes}};
+}
+
+// While full, no file of this process may grow past half a megabyte, so that a large write fails
+// as it would on a full disk. It has room again when freed or gone.
+class FullDisk {
+public:
+    FullDisk() { getrlimit(RLIMIT_FSIZE, &roomy); }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() { Free(); }
+
+    void Fill() {
+        const rlimit tight{500'000, roomy.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+        isFull = true;
+    }
+
+    void Free() {
+        if (std::exchange(isFull, false)) {
+            setrlimit(RLIMIT_FSIZE, &roomy);
+        }
+    }
+
+private:
+    rlimit roomy{};
+    bool isFull = false;
+};
 
 }  // namespace backend::test

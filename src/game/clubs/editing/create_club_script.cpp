@@ -254,7 +254,8 @@ bool CreateClubScript::StillAffordable() const {
 Task<> CreateClubScript::Found(const ClubFirebasePart& club) const {
     Task<> record;
     {
-        // However the news of the spent diamonds and of the joining end.
+        // The exits run last made, first run: the diamonds are spent, then the founder joins, and
+        // then the record and its name are sent, each however the news of those before it ends.
         const ScopeExit send([&record, &club] {
             record = SaveClub(club, club);
             TakeName(club);
