@@ -1,6 +1,7 @@
 #include "game/clubs/joining/join_club_button_script.h"
 
 #include "game/cloud/gateway/realtime_save_manager.h"
+#include "game/cloud/load/loaded_game.h"
 #include "game/clubs/joining/join_rules.h"
 #include "game/clubs/views/club_popups.h"
 #include "game/core/audio/audio_controller.h"
@@ -51,6 +52,15 @@ private:
 
     Text text = Find<Text>("countdown");
 };
+
+// The day's wait starts, and the leaders hear of it, once the player is a member.
+Task<> Join(std::int64_t clubId) {
+    if (!co_await JoinClubButtonScript::BecomeMember(clubId)) {
+        co_return;
+    }
+    TimeManager::instance->SetClubJoinTimestamp(TimeManager::instance->CurrentTimestamp());
+    RealtimeSaveManager::SendSomeoneJoinedYourClubNotifications(clubId);
+}
 
 }  // namespace
 
@@ -124,12 +134,14 @@ Task<> JoinClubButtonScript::Apply(std::int64_t clubId) {
     }
 }
 
-Task<> JoinClubButtonScript::Join(std::int64_t clubId) {
-    co_await RealtimeSaveManager::SaveClubMember(clubId, RealtimeSaveManager::PLAYER_ID,
-                                                 ClubMemberRole::Member);
-    TimeManager::instance->SetClubJoinTimestamp(TimeManager::instance->CurrentTimestamp());
+Task<bool> JoinClubButtonScript::BecomeMember(std::int64_t clubId) {
+    const std::string player = RealtimeSaveManager::PLAYER_ID;
+    co_await RealtimeSaveManager::SaveClubMember(clubId, player, ClubMemberRole::Member);
+    if (!co_await LoadedGameOf(player)) {
+        co_return false;
+    }
     JoinTheClub(clubId, ClubMemberRole::Member);
-    RealtimeSaveManager::SendSomeoneJoinedYourClubNotifications(clubId);
+    co_return true;
 }
 
 void JoinClubButtonScript::Request(std::int64_t clubId) {

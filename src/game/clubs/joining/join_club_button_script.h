@@ -13,6 +13,11 @@ public:
     // Makes the player a member in their own profile. The caller writes the member entry, first.
     static void JoinTheClub(std::int64_t clubId, ClubMemberRole role);
 
+    // Lists the player in the club as a member and then, in the game that is up by then, makes
+    // them one in their own profile. No reload on the way stops it. Yields whether the profile was
+    // reached, which it is not when another player has signed in meanwhile.
+    static Task<bool> BecomeMember(std::int64_t clubId);
+
     void SetClub(ClubFirebasePart shown);
 
 private:
@@ -23,7 +28,6 @@ private:
 
     Task<> OnClick();
     Task<> Apply(std::int64_t clubId);
-    Task<> Join(std::int64_t clubId);
     void Request(std::int64_t clubId);
 
     ClubFirebasePart club;

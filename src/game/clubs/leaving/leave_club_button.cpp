@@ -2,6 +2,7 @@
 
 #include "game/cloud/gateway/primitives.h"
 #include "game/cloud/gateway/realtime_save_manager.h"
+#include "game/cloud/load/loaded_game.h"
 #include "game/clubs/leaving/leader_leave_panel_script.h"
 #include "game/clubs/views/club_popups.h"
 #include "game/clubs/views/your_club.h"
@@ -27,14 +28,20 @@ bool HasClubToHandOver() {
            (club.members.empty() || listedAsLeader);
 }
 
-Task<> Resign(std::int64_t clubId) {
-    co_await DeleteClubMember(clubId, PLAYER_ID);
-    PlayerProfileManager::instance->SetTotalContribution(0);
+// The ways out take the club's id and the player's, and read nothing of the game after their first
+// write, which a reload may have replaced by then.
+using WayOut = std::function<Task<>(std::int64_t, std::string)>;
+
+Task<> Resign(std::int64_t clubId, std::string player) {
+    co_await DeleteClubMember(clubId, player);
+    if (co_await LoadedGameOf(player)) {
+        PlayerProfileManager::instance->SetTotalContribution(0);
+    }
     AnalyticsManager::SendGoogleAnalytics("clubLeft", {{"clubId", clubId}});
 }
 
 // The successor is made leader first, so that the club is never without one.
-Task<> PassOn(std::int64_t clubId, User successor) {
+Task<> PassOn(std::int64_t clubId, std::string player, User successor) {
     const std::vector<User> members =
         co_await ReadClubProfiles(clubId, co_await ReadClubMembers(clubId));
     successor.clubRole = ClubMemberRole::Leader;
@@ -43,11 +50,33 @@ Task<> PassOn(std::int64_t clubId, User successor) {
 
     SendPromotedNotification(successor.firebaseId, ClubScript::GetRoleString(successor.clubRole));
     for (const User& member : members) {
-        if (member.firebaseId != PLAYER_ID && member.firebaseId != successor.firebaseId) {
+        if (member.firebaseId != player && member.firebaseId != successor.firebaseId) {
             SendLeaderChangedNotification(member.firebaseId, successor.username);
         }
     }
-    co_await DeleteClubMember(clubId, PLAYER_ID);
+    co_await DeleteClubMember(clubId, player);
+}
+
+// Takes the player out of the club in their own profile once the way out has made its writes, in
+// the game that is up by then. It belongs to no screen, so that a reload on the way cuts nothing
+// off; a way that stops at a refused write leaves the player a member.
+Task<> LeaveBy(WayOut way, std::int64_t clubId) {
+    const std::string player = PLAYER_ID;
+    const Task<> attempt = way(clubId, player);
+    co_await attempt.Settled();
+    const bool refused = attempt.Failed();
+    if (!co_await LoadedGameOf(player)) {
+        co_return;
+    }
+    if (refused) {
+        CreatePanel::ClubActionFailed();
+        co_return;
+    }
+    PlayerProfileManager& profile = *PlayerProfileManager::instance;
+    if (profile.ClubId() == clubId) {
+        profile.SetClubId(0);
+        profile.SetClubRole(ClubMemberRole::Member);
+    }
 }
 
 }  // namespace
@@ -71,27 +100,21 @@ Task<> LeaveClubButton::OpenPopUp() {
 }
 
 void LeaveClubButton::LeaveTheClub() {
-    leaving = Attempt(Resign);
+    leaving = LeaveBy(Resign, PlayerProfileManager::instance->ClubId());
 }
 
 void LeaveClubButton::HandOver(User successor) {
-    leaving = Attempt([successor](std::int64_t clubId) { return PassOn(clubId, successor); });
+    const WayOut passOn = [successor](std::int64_t clubId, std::string player) {
+        return PassOn(clubId, std::move(player), successor);
+    };
+    leaving = LeaveBy(passOn, PlayerProfileManager::instance->ClubId());
 }
 
 void LeaveClubButton::Disband() {
-    leaving = Attempt(DisbandClub);
-}
-
-Task<> LeaveClubButton::Attempt(std::function<Task<>(std::int64_t)> way) {
-    PlayerProfileManager& profile = *PlayerProfileManager::instance;
-    const Task<> attempt = way(profile.ClubId());
-    co_await attempt.Settled();
-    if (attempt.Failed()) {
-        CreatePanel::ClubActionFailed();
-        co_return;
-    }
-    profile.SetClubId(0);
-    profile.SetClubRole(ClubMemberRole::Member);
+    const WayOut disband = [](std::int64_t clubId, const std::string&) {
+        return DisbandClub(clubId);
+    };
+    leaving = LeaveBy(disband, PlayerProfileManager::instance->ClubId());
 }
 
 }  // namespace game
