@@ -33,8 +33,7 @@ using namespace std::chrono_literals;
 struct Settings {
     int batches = 1000;
     Clock::duration interval = 30ms;
-    // When the fault comes, after the first batch, and how long it stays.
-    Clock::duration faultAfter = 8s;
+    // The fault comes once a quarter of the batches have been made, and stays this long.
     Clock::duration faultFor = 15s;
     // How long the client waits before it greets again after a session was let go: the first
     // time, and at most, doubling in between for as long as nothing is applied.
@@ -216,7 +215,9 @@ private:
                 : Json({{"id", ++lastId}, {"op", "refresh"}, {"refreshToken", refreshToken}})
                       .dump(),
             {Asked::SignIn, 0});
-        this->onFirstGrant = std::move(onFirstGrant);
+        if (onFirstGrant) {
+            this->onFirstGrant = std::move(onFirstGrant);
+        }
         for (const Batch& batch : waiting) {
             session->Send(batch.text, {Asked::Batch, batch.seq});
         }
@@ -483,9 +484,10 @@ void Outage(benchmark::State& state, const char* name, Store store, Kind kind) {
                         std::this_thread::sleep_for(10ms);
                     }
                 };
-                sleepUntil(start + settings.faultAfter);
+                const Clock::time_point onset = start + settings.batches / 4 * settings.interval;
+                sleepUntil(onset);
                 fault->BringOn();
-                sleepUntil(start + settings.faultAfter + settings.faultFor);
+                sleepUntil(onset + settings.faultFor);
                 fault->Lift();
                 sleepUntil(Clock::time_point::max());
             });
@@ -566,7 +568,6 @@ void ReadSettings(int argc, char** argv) {
             settings.faultFor = seconds;
         } else if (name == "--first-wait") {
             settings.firstWait = seconds;
-            settings.longestWait = std::max(settings.longestWait, seconds);
         } else if (name == "--longest-wait") {
             settings.longestWait = seconds;
         } else {
@@ -599,7 +600,12 @@ void PrintTable() {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    bench::ReadSettings(argc, argv);
+    try {
+        bench::ReadSettings(argc, argv);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
     // The server that a fault fills the disk of inherits this, and so is not killed by it.
     std::signal(SIGXFSZ, SIG_IGN);
     benchmark::RunSpecifiedBenchmarks();
