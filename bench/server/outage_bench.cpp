@@ -221,23 +221,26 @@ private:
         for (const Batch& batch : waiting) {
             session->Send(batch.text, {Asked::Batch, batch.seq});
         }
-        tcp::socket& socket = session->line.next_layer();
-        socket.async_connect({asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)},
-                             [this, self = session](error_code error) {
-                                 if (error) {
-                                     return self->onLost();
-                                 }
-                                 self->line.next_layer().set_option(tcp::no_delay(true), error);
-                                 self->line.async_handshake("localhost", "/",
-                                                            [this, self](error_code error) {
-                                                                if (error) {
-                                                                    return self->onLost();
-                                                                }
-                                                                self->isOpen = true;
-                                                                self->SendNext();
-                                                                Read(self);
-                                                            });
-                             });
+        session->line.next_layer().async_connect(
+            {asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)},
+            [this, self = session](error_code error) {
+                if (error) {
+                    return self->onLost();
+                }
+                self->line.next_layer().set_option(tcp::no_delay(true), error);
+                ShakeHands(self);
+            });
+    }
+
+    void ShakeHands(const std::shared_ptr<Session>& self) {
+        self->line.async_handshake("localhost", "/", [this, self](error_code error) {
+            if (error) {
+                return self->onLost();
+            }
+            self->isOpen = true;
+            self->SendNext();
+            Read(self);
+        });
     }
 
     void Read(const std::shared_ptr<Session>& self) {
@@ -580,13 +583,10 @@ void ReadSettings(int argc, char** argv) {
 // The rows, as docs/backend.md holds them.
 void PrintTable() {
     std::cout << fmt::format(
-                     "\nEach fault for {:g} s, with the client greeting again after {:g} s"
-                     " at first and {:g} s at most:\n\n",
-                     Seconds(settings.faultFor), Seconds(settings.firstWait),
-                     Seconds(settings.longestWait))
-              << "| fault | batches | answered `unavailable` | lost | applied twice | out of order "
-                 "| sessions | longest wait |\n"
-              << "|---|---|---|---|---|---|---|---|\n";
+        "\nThe client connects again after {:g} s at first and {:g} s at most.\n\n"
+        "| fault, {:g} s | batches | answered `unavailable` | lost | applied twice | out of order "
+        "| sessions | longest wait |\n|---|---|---|---|---|---|---|---|\n",
+        Seconds(settings.firstWait), Seconds(settings.longestWait), Seconds(settings.faultFor));
     for (const Row& row : rows) {
         std::cout << fmt::format(
             "| {} | {} | {} | {} | {} | {} | {} | {:.1f} s |{}\n", row.fault, row.batches,
