@@ -125,11 +125,24 @@ Task<> JoinClubButtonScript::Apply(std::int64_t clubId) {
 }
 
 Task<> JoinClubButtonScript::Join(std::int64_t clubId) {
-    co_await RealtimeSaveManager::SaveClubMember(clubId, RealtimeSaveManager::PLAYER_ID,
-                                                 ClubMemberRole::Member);
+    co_await BecomeMember(clubId);
     TimeManager::instance->SetClubJoinTimestamp(TimeManager::instance->CurrentTimestamp());
-    JoinTheClub(clubId, ClubMemberRole::Member);
     RealtimeSaveManager::SendSomeoneJoinedYourClubNotifications(clubId);
+}
+
+// The profile names the club from the frame whose entry lists the player, since the next start
+// follows the profile to the list: an entry that the profile did not name would never be found.
+Task<> JoinClubButtonScript::BecomeMember(std::int64_t clubId) {
+    const Task<> entry = RealtimeSaveManager::SaveClubMember(clubId, RealtimeSaveManager::PLAYER_ID,
+                                                             ClubMemberRole::Member);
+    JoinTheClub(clubId, ClubMemberRole::Member);
+    co_await entry.Settled();
+    if (entry.Failed()) {
+        if (PlayerProfileManager::instance) {
+            PlayerProfileManager::instance->LeaveClub(clubId);
+        }
+        co_await entry;
+    }
 }
 
 void JoinClubButtonScript::Request(std::int64_t clubId) {

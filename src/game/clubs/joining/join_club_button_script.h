@@ -10,8 +10,12 @@ class JoinClubButtonScript : public Component {
 public:
     using Component::Component;
 
-    // Makes the player a member in their own profile. The caller writes the member entry, first.
+    // Makes the player a member in their own profile. The caller writes the member entry in the
+    // same frame.
     static void JoinTheClub(std::int64_t clubId, ClubMemberRole role);
+    // Enters the player in the club's list as a member, and in their profile. One that the club
+    // refuses leaves them outside it again.
+    static Task<> BecomeMember(std::int64_t clubId);
 
     void SetClub(ClubFirebasePart shown);
 

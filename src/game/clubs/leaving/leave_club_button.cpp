@@ -27,27 +27,34 @@ bool HasClubToHandOver() {
            (club.members.empty() || listedAsLeader);
 }
 
+// The contribution goes with the entry: once that has gone, the club's list no longer tells a
+// member who left from a leader who handed over and keeps it.
 Task<> Resign(std::int64_t clubId) {
-    co_await DeleteClubMember(clubId, PLAYER_ID);
+    const Task<> removal = DeleteClubMember(clubId, PLAYER_ID);
     PlayerProfileManager::instance->SetTotalContribution(0);
+    co_await removal;
     AnalyticsManager::SendGoogleAnalytics("clubLeft", {{"clubId", clubId}});
 }
 
-// The successor is made leader first, so that the club is never without one.
+// The successor is made leader first, so that the club is never without one. The player's profile
+// gives up the lead in the same frame: should the game stop before the player's entry goes, the
+// list names two leaders, and that is how the next start tells which of them was leaving.
 Task<> PassOn(std::int64_t clubId, User successor) {
     const std::vector<User> members =
         co_await ReadClubProfiles(clubId, co_await ReadClubMembers(clubId));
     successor.clubRole = ClubMemberRole::Leader;
-    co_await AllSucceed({SaveClubMember(clubId, successor.firebaseId, successor.clubRole),
-                         SaveUserClubRole(successor)});
-
-    SendPromotedNotification(successor.firebaseId, ClubScript::GetRoleString(successor.clubRole));
-    for (const User& member : members) {
-        if (member.firebaseId != PLAYER_ID && member.firebaseId != successor.firebaseId) {
-            SendLeaderChangedNotification(member.firebaseId, successor.username);
+    const Task<> promotion =
+        AllSucceed({SaveClubMember(clubId, successor.firebaseId, successor.clubRole),
+                    SaveUserClubRole(successor)});
+    PlayerProfileManager::instance->SetClubRole(ClubMemberRole::Member);
+    co_await promotion.Settled();
+    if (promotion.Failed()) {
+        if (PlayerProfileManager::instance && PlayerProfileManager::instance->ClubId() == clubId) {
+            PlayerProfileManager::instance->SetClubRole(ClubMemberRole::Leader);
         }
+        co_await promotion;
     }
-    co_await DeleteClubMember(clubId, PLAYER_ID);
+    co_await LeaveToSuccessor(clubId, successor, members);
 }
 
 }  // namespace

@@ -11,14 +11,6 @@ namespace {
 
 using namespace RealtimeSaveManager;
 
-// Not the popup's own task, so that closing it can't leave the player half a member.
-Task<> BecomeMember(std::int64_t clubId) {
-    co_await SaveClubMember(clubId, PLAYER_ID, ClubMemberRole::Member);
-    if (PlayerProfileManager::instance) {
-        JoinClubButtonScript::JoinTheClub(clubId, ClubMemberRole::Member);
-    }
-}
-
 // Shows the club that has invited the player, and lets them join it.
 class ReviewInviteScript : public Component {
 public:
@@ -81,7 +73,8 @@ Task<Object> ReviewInviteScript::Join() {
     if (std::ssize(members) >= ClubScript::MAX_MEMBERS) {
         co_return clubFull;
     }
-    co_await BecomeMember(clubId);
+    // Not the popup's own task, so that closing it can't leave the player half a member.
+    co_await JoinClubButtonScript::BecomeMember(clubId);
     co_return Object();
 }
 
