@@ -28,6 +28,9 @@ public:
     backend::Options BackendOptions() const;
     std::unique_ptr<backend::Storage> OpenStorage() const;
     std::unique_ptr<backend::test::ServerProcess> Serve() const;
+    const std::filesystem::path& DataFolder() const { return folder.path; }
+    // Null on SQLite.
+    PostgresCluster* Cluster() const { return cluster.get(); }
 
     // Players who can sign in, each with a profile and a saved game.
     std::vector<Account> AddPlayers(int count);

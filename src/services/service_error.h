@@ -13,6 +13,9 @@ public:
         : std::runtime_error(message), code(std::move(code)) {}
 
     std::string code;
+    // Of a write: the backend refused the whole batch that held it, so nothing that was written in
+    // the same frame was stored either.
+    bool wholeBatch = false;
 };
 
 }  // namespace services

@@ -86,9 +86,11 @@ WriteQueue::Batch& WriteQueue::BatchWithRoomFor(std::size_t bytes) {
         SettleOldest(refusals);
     };
     const auto onError = [this](const ServiceError& error) {
+        ServiceError ofTheBatch = error;
+        ofTheBatch.wholeBatch = true;
         std::map<std::size_t, ServiceError> refusals;
         for (std::size_t index = 0; index < batches.front().writes.size(); ++index) {
-            refusals.emplace(index, error);
+            refusals.emplace(index, ofTheBatch);
         }
         SettleOldest(refusals);
     };

@@ -6,6 +6,7 @@
 #include "game/cloud/gateway/primitives.h"
 #include "game/cloud/gateway/reads.h"
 #include "game/core/telemetry/exception_manager.h"
+#include "game/core/text/strings.h"
 
 namespace game::RealtimeSaveManager {
 namespace {
@@ -55,7 +56,10 @@ engine::Task<> DisbandClub(std::int64_t clubId) {
     const std::vector<User> members =
         co_await ReadClubProfiles(clubId, co_await ReadClubMembers(clubId));
     co_await DeleteClub(clubId);
+    co_await ReleaseDisbandedMembers(members);
+}
 
+engine::Task<> ReleaseDisbandedMembers(const std::vector<User>& members) {
     std::vector<engine::Task<>> writes;
     for (const User& member : members) {
         if (member.firebaseId != PLAYER_ID) {
@@ -63,7 +67,18 @@ engine::Task<> DisbandClub(std::int64_t clubId) {
             writes.push_back(SendDisbandedNotification(member.firebaseId));
         }
     }
-    co_await AllSucceed(writes);
+    return AllSucceed(writes);
+}
+
+engine::Task<> LeaveToSuccessor(std::int64_t clubId, const User& successor,
+                                const std::vector<User>& members) {
+    SendPromotedNotification(successor.firebaseId, Strings::Leader());
+    for (const User& member : members) {
+        if (member.firebaseId != PLAYER_ID && member.firebaseId != successor.firebaseId) {
+            SendLeaderChangedNotification(member.firebaseId, successor.username);
+        }
+    }
+    return DeleteClubMember(clubId, PLAYER_ID);
 }
 
 engine::Task<> DeleteClub(std::int64_t clubId) {

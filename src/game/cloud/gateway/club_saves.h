@@ -21,6 +21,12 @@ engine::Task<> SaveClub(const ClubFirebasePart& club, const ClubFirebasePart& ow
 engine::Task<> SaveClubEdit(ClubFirebasePart club);
 // Marks the club as disbanded, and releases and tells every member but the player.
 engine::Task<> DisbandClub(std::int64_t clubId);
+// What a disbanding does once the club is marked: `members` are the profiles that still name it.
+engine::Task<> ReleaseDisbandedMembers(const std::vector<User>& members);
+// What a hand-over does once the successor leads: the news to the successor and to `members`, and
+// then the player's own entry goes.
+engine::Task<> LeaveToSuccessor(std::int64_t clubId, const User& successor,
+                                const std::vector<User>& members);
 // Marks the club as disbanded. Its record and its member list stay.
 engine::Task<> DeleteClub(std::int64_t clubId);
 void IncreaseClubRating(std::int64_t clubId, float ratingGained);

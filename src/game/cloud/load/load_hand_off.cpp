@@ -38,6 +38,16 @@ double StartingCash(double firstBuildingPrice) {
     return firstBuildingPrice < 5 ? 9 : 2 * firstBuildingPrice;
 }
 
+// This is what funds a new county, whose prices the last one's cash would make a joke of, and a new
+// game alike, so that the first cash does not depend on which load came first.
+void GiveCashForAFirstBuilding() {
+    const BuildingManager& city = *BuildingManager::instance;
+    const Handle<Building> cheapest = city.CurrentlyCheapestNotBoughtBuilding();
+    if (city.boughtBuildingsSortedByPrice.empty() && cheapest) {
+        MoneyManager::instance->SetCash(StartingCash(cheapest->CurrentUpgradePrice()));
+    }
+}
+
 // Some read their part only once the game has loaded, too late to turn back: the tutorial its place
 // and its gifts, the random events their counters. Read here, before anything is handed over, a
 // value that cannot be read fails the load and costs nothing. The profile's own such values are
@@ -61,6 +71,7 @@ void LoadManager::StartNewGame() {
     EssenceButton::completedTheEssenceTutorial = false;
     PlayerProfileManager::instance->LoadUser(user);
     BuildingManager::instance->LoadCities();
+    GiveCashForAFirstBuilding();
     Advance(14);
 }
 
@@ -117,12 +128,7 @@ void LoadManager::HandOverCity() {
     const Handle<BuildingManager> city = BuildingManager::instance;
     city->LoadCities();
     city->LoadData(savedGame.Child("buildings"));
-
-    // This is what funds a new county, whose prices the last one's cash would make a joke of.
-    const Handle<Building> cheapest = city->CurrentlyCheapestNotBoughtBuilding();
-    if (city->boughtBuildingsSortedByPrice.empty() && cheapest) {
-        MoneyManager::instance->SetCash(StartingCash(cheapest->CurrentUpgradePrice()));
-    }
+    GiveCashForAFirstBuilding();
 }
 
 // The daily ladders, the trophy road and the missions.

@@ -10,6 +10,7 @@
 #include "game/core/loading/loading_screen_script.h"
 #include "game/core/profile/player_profile_manager.h"
 #include "game/core/scene/game_manager.h"
+#include "game/fights/director/fight_manager.h"
 #include "game/goons/mechanic/mechanic.h"
 #include "game/goons/model/addressables_manager.h"
 #include "game/shop/adverts/ads_manager.h"
@@ -57,6 +58,10 @@ void LoadManager::OnPauseChanged(bool paused) {
     if (AdsManager::instance->AdBeingShown() || IAPShop::instance->IapInProgress()) {
         CountUnpaidAbsence(paused);
         return;
+    }
+    // The reload of the resume would take away the end of a fight that is decided.
+    if (FightManager::instance) {
+        FightManager::instance->SettleNow();
     }
     if (paused) {
         RealtimeSaveManager::SavePlayer();

@@ -32,9 +32,14 @@ private:
 };
 
 // Brings into the running game what other players do to the player's club id and role.
-class ClubIdChecker : Lifetime {
+class ClubIdChecker : public Lifetime {
 public:
     ClubIdChecker();
+
+private:
+    Task<> Settle();
+
+    Task<> settling;
 };
 
 // The database watchers of the signed-in player. They outlive scenes and reloads.

@@ -35,15 +35,6 @@ ClubFirebasePart BlankClub() {
     return {.clubEmblemIndexes = Emblem::Randomize(Random::Shared())};
 }
 
-// The founder of a club whose record was refused is in no club.
-void LeaveUnfounded(std::int64_t clubId) {
-    PlayerProfileManager& profile = *PlayerProfileManager::instance;
-    if (profile.ClubId() == clubId) {
-        profile.SetClubId(0);
-        profile.SetClubRole(ClubMemberRole::Member);
-    }
-}
-
 void TakeName(const ClubFirebasePart& club) {
     SaveOtherPlayerValue(takenClubNamesPath, std::to_string(club.clubId), "clubName",
                          ClubForm::NameKey(club.clubName));
@@ -55,20 +46,12 @@ void TakeName(const ClubFirebasePart& club) {
 Task<bool> GiveBackIfClubRefused(Task<> record, std::int64_t clubId, double price, bool founding) {
     return GiveBackIfRefused(std::move(record), [clubId, price, founding](MoneyManager& wallet) {
         wallet.AddDiamonds(price);
+        // The founder of a club whose record was refused is in no club.
         if (founding) {
-            LeaveUnfounded(clubId);
+            PlayerProfileManager::instance->LeaveClub(clubId);
         }
         CreatePanel::ClubActionFailed();
     });
-}
-
-// The new name is taken once the edit stands, also when the form has gone meanwhile.
-Task<bool> ConcludeEdit(Task<> edit, ClubFirebasePart club, double price) {
-    const bool stood = co_await GiveBackIfClubRefused(std::move(edit), club.clubId, price, false);
-    if (stood) {
-        TakeName(club);
-    }
-    co_return stood;
 }
 
 }  // namespace
@@ -209,7 +192,7 @@ Task<> CreateClubScript::ConfirmEdit() {
     if (!StillAffordable()) {
         co_return;
     }
-    if (co_await ConcludeEdit(PayForEdit(newClub), newClub, price)) {
+    if (co_await GiveBackIfClubRefused(PayForEdit(newClub), newClub.clubId, price, false)) {
         ClubMenusOpenerScript::instance->OpenMenus();
     }
 }
@@ -269,11 +252,17 @@ Task<> CreateClubScript::Found(const ClubFirebasePart& club) const {
     return record;
 }
 
-// The same for an edit.
+// The same for an edit. The name is taken in the frame that renames the club, right after the
+// record as when it is founded, since a club renamed and paid for in one frame and named in the
+// next could be stopped in between, and the name would be free for a rival. An edit that is refused
+// takes no name, as only the leader can take one.
 Task<> CreateClubScript::PayForEdit(const ClubFirebasePart& club) const {
     Task<> saved;
     {
-        const ScopeExit send([&saved, &club] { saved = SaveClubEdit(club); });
+        const ScopeExit send([&saved, &club] {
+            saved = SaveClubEdit(club);
+            TakeName(club);
+        });
         MoneyManager::instance->AddDiamonds(-price);
     }
     return saved;

@@ -53,9 +53,12 @@ private:
     Text text = Find<Text>("countdown");
 };
 
-// The day's wait starts, and the leaders hear of it, once the player is a member.
+// The day's wait starts, and the leaders hear of it, once the player is a member, in the game that
+// is up by then.
 Task<> Join(std::int64_t clubId) {
-    if (!co_await JoinClubButtonScript::BecomeMember(clubId)) {
+    const std::string player = RealtimeSaveManager::PLAYER_ID;
+    co_await JoinClubButtonScript::BecomeMember(clubId);
+    if (!co_await LoadedGameOf(player)) {
         co_return;
     }
     TimeManager::instance->SetClubJoinTimestamp(TimeManager::instance->CurrentTimestamp());
@@ -134,14 +137,20 @@ Task<> JoinClubButtonScript::Apply(std::int64_t clubId) {
     }
 }
 
-Task<bool> JoinClubButtonScript::BecomeMember(std::int64_t clubId) {
+// The profile names the club from the frame whose entry lists the player, since the next start
+// follows the profile to the list: an entry that the profile did not name would never be found.
+Task<> JoinClubButtonScript::BecomeMember(std::int64_t clubId) {
     const std::string player = RealtimeSaveManager::PLAYER_ID;
-    co_await RealtimeSaveManager::SaveClubMember(clubId, player, ClubMemberRole::Member);
-    if (!co_await LoadedGameOf(player)) {
-        co_return false;
-    }
+    const Task<> entry =
+        RealtimeSaveManager::SaveClubMember(clubId, player, ClubMemberRole::Member);
     JoinTheClub(clubId, ClubMemberRole::Member);
-    co_return true;
+    co_await entry.Settled();
+    if (entry.Failed()) {
+        if (co_await LoadedGameOf(player)) {
+            PlayerProfileManager::instance->LeaveClub(clubId);
+        }
+        co_await entry;
+    }
 }
 
 void JoinClubButtonScript::Request(std::int64_t clubId) {

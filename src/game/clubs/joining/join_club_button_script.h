@@ -10,13 +10,13 @@ class JoinClubButtonScript : public Component {
 public:
     using Component::Component;
 
-    // Makes the player a member in their own profile. The caller writes the member entry, first.
+    // Makes the player a member in their own profile. The caller writes the member entry in the
+    // same frame.
     static void JoinTheClub(std::int64_t clubId, ClubMemberRole role);
-
-    // Lists the player in the club as a member and then, in the game that is up by then, makes
-    // them one in their own profile. No reload on the way stops it. Yields whether the profile was
-    // reached, which it is not when another player has signed in meanwhile.
-    static Task<bool> BecomeMember(std::int64_t clubId);
+    // Enters the player in the club's list as a member, and in their profile. One that the club
+    // refuses leaves them outside it again, in the game that is up by then: no reload on the way
+    // stops it.
+    static Task<> BecomeMember(std::int64_t clubId);
 
     void SetClub(ClubFirebasePart shown);
 

@@ -28,33 +28,43 @@ bool HasClubToHandOver() {
            (club.members.empty() || listedAsLeader);
 }
 
-// The ways out take the club's id and the player's, and read nothing of the game after their first
-// write, which a reload may have replaced by then.
+// The ways out take the club's id and the player's, and read the game after their first write only
+// through LoadedGameOf, as a reload may have replaced it by then.
 using WayOut = std::function<Task<>(std::int64_t, std::string)>;
 
+// The contribution goes with the entry: once that has gone, the club's list no longer tells a
+// member who left from a leader who handed over and keeps it.
 Task<> Resign(std::int64_t clubId, std::string player) {
-    co_await DeleteClubMember(clubId, player);
-    if (co_await LoadedGameOf(player)) {
-        PlayerProfileManager::instance->SetTotalContribution(0);
-    }
+    const Task<> removal = DeleteClubMember(clubId, player);
+    PlayerProfileManager::instance->SetTotalContribution(0);
+    co_await removal;
     AnalyticsManager::SendGoogleAnalytics("clubLeft", {{"clubId", clubId}});
 }
 
-// The successor is made leader first, so that the club is never without one.
+// The successor is made leader first, so that the club is never without one. The player's profile
+// gives up the lead in the same frame: should the game stop before the player's entry goes, the
+// list names two leaders, and that is how the next start tells which of them was leaving.
 Task<> PassOn(std::int64_t clubId, std::string player, User successor) {
     const std::vector<User> members =
         co_await ReadClubProfiles(clubId, co_await ReadClubMembers(clubId));
-    successor.clubRole = ClubMemberRole::Leader;
-    co_await AllSucceed({SaveClubMember(clubId, successor.firebaseId, successor.clubRole),
-                         SaveUserClubRole(successor)});
-
-    SendPromotedNotification(successor.firebaseId, ClubScript::GetRoleString(successor.clubRole));
-    for (const User& member : members) {
-        if (member.firebaseId != player && member.firebaseId != successor.firebaseId) {
-            SendLeaderChangedNotification(member.firebaseId, successor.username);
-        }
+    // At once when the game that began it is still up, so that the promotion and the profile's
+    // new role still share a frame.
+    if (!co_await LoadedGameOf(player)) {
+        co_return;
     }
-    co_await DeleteClubMember(clubId, player);
+    successor.clubRole = ClubMemberRole::Leader;
+    const Task<> promotion =
+        AllSucceed({SaveClubMember(clubId, successor.firebaseId, successor.clubRole),
+                    SaveUserClubRole(successor)});
+    PlayerProfileManager::instance->SetClubRole(ClubMemberRole::Member);
+    co_await promotion.Settled();
+    if (promotion.Failed()) {
+        if (co_await LoadedGameOf(player) && PlayerProfileManager::instance->ClubId() == clubId) {
+            PlayerProfileManager::instance->SetClubRole(ClubMemberRole::Leader);
+        }
+        co_await promotion;
+    }
+    co_await LeaveToSuccessor(clubId, successor, members);
 }
 
 // Takes the player out of the club in their own profile once the way out has made its writes, in
@@ -72,11 +82,7 @@ Task<> LeaveBy(WayOut way, std::int64_t clubId) {
         CreatePanel::ClubActionFailed();
         co_return;
     }
-    PlayerProfileManager& profile = *PlayerProfileManager::instance;
-    if (profile.ClubId() == clubId) {
-        profile.SetClubId(0);
-        profile.SetClubRole(ClubMemberRole::Member);
-    }
+    PlayerProfileManager::instance->LeaveClub(clubId);
 }
 
 }  // namespace

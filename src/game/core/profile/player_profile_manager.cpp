@@ -146,6 +146,13 @@ void PlayerProfileManager::SetClubRole(ClubMemberRole role) {
     RealtimeSaveManager::SavePlayerClubRole(role);
 }
 
+void PlayerProfileManager::LeaveClub(std::int64_t clubId) {
+    if (user.clubId == clubId) {
+        SetClubId(0);
+        SetClubRole(ClubMemberRole::Member);
+    }
+}
+
 void PlayerProfileManager::SetTotalContribution(int points) {
     user.totalContribution = points;
     if (LoadManager::IsGameLoaded()) {

@@ -86,6 +86,8 @@ public:
     void SetClubId(std::int64_t clubId);
     ClubMemberRole ClubRole() const { return user.clubRole; }
     void SetClubRole(ClubMemberRole role);
+    // Puts the player in no club, unless they have moved on from `clubId` meanwhile.
+    void LeaveClub(std::int64_t clubId);
     int TotalContribution() const { return user.totalContribution; }
     void SetTotalContribution(int points);
     const std::vector<PlayerClubJoinRequest>& PlayerClubJoinRequests();

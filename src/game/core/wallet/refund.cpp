@@ -3,8 +3,22 @@
 #include "game/cloud/gateway/paths.h"
 #include "game/cloud/load/load_manager.h"
 #include "game/core/wallet/money_manager.h"
+#include "services/service_error.h"
 
 namespace game {
+namespace {
+
+bool RefusedWithItsBatch(const Task<>& write) {
+    try {
+        write.State()->ThrowUnlessSucceeded();
+    } catch (const services::ServiceError& error) {
+        return error.wholeBatch;
+    } catch (...) {
+    }
+    return false;
+}
+
+}  // namespace
 
 Task<bool> GiveBackIfRefused(Task<> write, std::function<void(MoneyManager&)> giveBack) {
     const Handle<MoneyManager> payer = MoneyManager::instance;
@@ -17,7 +31,10 @@ Task<bool> GiveBackIfRefused(Task<> write, std::function<void(MoneyManager&)> gi
     if (!payer) {
         co_await WaitUntil([] { return LoadManager::IsGameLoaded(); });
     }
-    if (RealtimeSaveManager::PLAYER_ID == player) {
+    // The payment went in the same frame as the write, so it was stored unless the whole batch was
+    // refused; and a wallet that the next load filled holds only what was stored.
+    const bool paymentStored = !RefusedWithItsBatch(write);
+    if (RealtimeSaveManager::PLAYER_ID == player && (payer || paymentStored)) {
         giveBack(payer ? *payer : *MoneyManager::instance);
     }
     co_return false;

@@ -115,9 +115,11 @@ Task<> FightManager::Fight() {
 
 Task<> FightManager::PlayRound() {
     battle->BeginRound(attackerDamageBonus);
+    roundUnderway = true;
     if (autoResolving) {
         co_await NextFrame();
         battle->EndRound();
+        roundUnderway = false;
         co_return;
     }
 
@@ -133,6 +135,7 @@ Task<> FightManager::PlayRound() {
         LandNextBlow();
     }
     battle->EndRound();
+    roundUnderway = false;
     if (!autoResolving) {
         field->ShowWounds(fighters);
         FightUIManager::instance->UpdateHealthUIs();
@@ -158,23 +161,59 @@ void FightManager::LandNextBlow() {
 }
 
 Task<> FightManager::Conclude(FightResult result) {
-    phase = Phase::Settling;
-    if (result == FightResult::Victory) {
-        MonetizationManager::instance->ResetConsecutiveLosses();
-    } else if (result == FightResult::Defeat) {
-        MonetizationManager::instance->IncreaseConsecutiveLosses();
-    }
-
+    Decide(result);
     if (autoResolving) {
         co_await WaitUntil([this] { return Time::Now() >= skippedAt + MIN_SKIP_SECONDS; });
     } else {
         field->ShowVictory(battle->AllFighters());
         co_await Seconds(END_PAUSE_SECONDS * FightSpeed());
     }
+    Book();
+}
+
+void FightManager::Decide(FightResult result) {
+    phase = Phase::Settling;
+    if (result == FightResult::Victory) {
+        MonetizationManager::instance->ResetConsecutiveLosses();
+    } else if (result == FightResult::Defeat) {
+        MonetizationManager::instance->IncreaseConsecutiveLosses();
+    }
+}
+
+void FightManager::Book() {
+    if (phase != Phase::Settling) {
+        return;
+    }
     phase = Phase::Ended;
     // The field goes under the end screen however the news of the fight's booking ends.
     const ScopeExit covered([this] { field->Cover(); });
-    FightUIManager::instance->SetWinScreenActive(result);
+    FightUIManager::instance->SetWinScreenActive(*battle->Result());
+}
+
+// Blows that are still in the air can beat more fighters but never save one, so a side that the
+// landed blows have beaten leaves the field at the end of the round.
+bool FightManager::IsDecided() const {
+    const auto beaten = [](const FighterScript* fighter) { return !fighter->IsAlive(); };
+    return std::ranges::all_of(battle->Standing(true), beaten) ||
+           std::ranges::all_of(battle->Standing(false), beaten);
+}
+
+// A skipped fight is always in a round: each one takes a frame.
+void FightManager::SettleNow() {
+    if (phase == Phase::Running && roundUnderway && (autoResolving || IsDecided())) {
+        StopRoutines();
+        battle->EndRound();
+        roundUnderway = false;
+        while (!battle->Result()) {
+            battle->BeginRound(attackerDamageBonus);
+            battle->EndRound();
+        }
+        Decide(*battle->Result());
+    }
+    if (phase == Phase::Settling) {
+        StopRoutines();
+        Book();
+    }
 }
 
 void FightManager::SkipFight() {
@@ -203,6 +242,7 @@ void FightManager::RefreshScene() {
     defendersInitialized = false;
     phase = Phase::Preparing;
     autoResolving = false;
+    roundUnderway = false;
     attackerDamageBonus = 1;
     isClubFight = false;
 

@@ -40,6 +40,11 @@ public:
     // From the deciding blow until the end screen has paid out, which leaving would prevent.
     bool IsSettling() const { return phase == Phase::Settling; }
 
+    // Books a fight that is decided, or skipped, at once: the rest of a skipped one is played out
+    // unseen, and the pause before its end screen is cut short. For a reload, which would take the
+    // waiting end away with the scene.
+    void SettleNow();
+
     // The length of a round as a share of the default: 0.5 at double speed, 0 once skipped.
     float FightSpeed() const { return roundDuration / DEFAULT_ROUND_DURATION; }
     void SetRoundDuration(float seconds);
@@ -66,6 +71,9 @@ private:
     Task<> LandBlows();
     void LandNextBlow();
     Task<> Conclude(FightResult result);
+    bool IsDecided() const;
+    void Decide(FightResult result);
+    void Book();
 
     LineUp attackGoonScripts;
     LineUp defendGoonScripts;
@@ -75,6 +83,7 @@ private:
     Phase phase = Phase::Preparing;
     float roundDuration = DEFAULT_ROUND_DURATION;
     bool autoResolving = false;
+    bool roundUnderway = false;  // Begun and not yet ended.
     double skippedAt = 0;
 
     Handle<Battlefield> field;
