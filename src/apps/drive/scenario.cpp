@@ -306,12 +306,25 @@ void Scenario::Enter() {
         LOAD_PATIENCE_MS);
 }
 
+// A step `*` of the path stands for every key stored there, of which there must be one at least.
 void Scenario::Expect(const std::string& path, const std::string& wanted,
                       const std::function<bool(const json&)>& holds) {
     stage.Settle();
-    const json value = stage.Backend().Get(path);
-    if (!holds(value)) {
-        Fail("{} is {}, expected {}", path, value.dump(), wanted);
+    const std::size_t star = path.find("/*");
+    if (star == std::string::npos) {
+        const json value = stage.Backend().Get(path);
+        if (!holds(value)) {
+            Fail("{} is {}, expected {}", path, value.dump(), wanted);
+        }
+        return;
+    }
+    const std::string above = path.substr(0, star);
+    const json children = stage.Backend().Get(above);
+    if (!children.is_object() || children.empty()) {
+        Fail("{} holds nothing, expected {} below it", above, wanted);
+    }
+    for (const auto& [key, child] : children.items()) {
+        Expect(above + "/" + key + path.substr(star + 2), wanted, holds);
     }
 }
 

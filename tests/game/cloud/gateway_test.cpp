@@ -27,6 +27,8 @@ protected:
             Object::Create(popup, managers);
         }
         LoadManager::instance = managers.AddComponent<LoadManager>();
+        // A loaded game, as there is whenever the player can ask for a club action or a deletion.
+        LoadManager::instance->loadedTheGame = true;
         TimeManager::instance = managers.AddComponent<TimeManager>();
         PlayerProfileManager::instance = managers.AddComponent<PlayerProfileManager>();
     }

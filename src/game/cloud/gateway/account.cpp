@@ -6,6 +6,7 @@
 #include "game/cloud/gateway/realtime_save_manager.h"
 #include "game/cloud/gateway/write_fence.h"
 #include "game/cloud/load/load_manager.h"
+#include "game/cloud/load/loaded_game.h"
 #include "game/cloud/sign_in/firebase_auth_manager.h"
 #include "game/core/clock/time_manager.h"
 #include "game/core/notifications/local_notifications.h"
@@ -144,9 +145,15 @@ Task<> DeleteMyAccount(bool tutorial) {
     deletingAccount = true;
     const ScopeExit done([] { deletingAccount = false; });
 
+    const std::string id = PLAYER_ID;
     const User player = PlayerProfileManager::instance->ThisUser();
     if (player.clubId != 0) {
         co_await LeaveClubForGood(player);
+    }
+    // A reload meanwhile takes the town again and lowers the fences, so the reset waits for its
+    // load to be done rather than be written over by it.
+    if (!co_await LoadedGameOf(id)) {
+        throw Error("another player signed in while the account was being deleted");
     }
     co_await (tutorial ? RestartTutorial() : EraseAccount(player.username));
 }

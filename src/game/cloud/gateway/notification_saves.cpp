@@ -1,8 +1,9 @@
 #include "game/cloud/gateway/notification_saves.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/cloud/gateway/primitives.h"
 #include "game/cloud/gateway/reads.h"
-#include "game/core/clock/time_manager.h"
 #include "game/core/profile/player_profile_manager.h"
 
 namespace game::RealtimeSaveManager {
@@ -11,10 +12,24 @@ namespace {
 using enum ClubNotificationType;
 using enum NotificationPolarity;
 
+engine::Task<> Store(std::string_view playerId, std::string record) {
+    return SaveRawJsonWithoutPlayerId(userNotificationsPath / playerId / NewKey(),
+                                      std::move(record));
+}
+
 template <class Notification>
 engine::Task<> Send(std::string_view playerId, const Notification& notification) {
-    return SaveRawJsonWithoutPlayerId(userNotificationsPath / playerId / NewKey(),
-                                      ToJson(notification));
+    return Store(playerId, ToJson(notification));
+}
+
+// News of the moment is stamped by the server as it stores it. A club action may still be sending
+// it while a reload has put up a game whose clock has not yet been told the server's time, or no
+// game at all.
+template <class Notification>
+engine::Task<> SendNow(std::string_view playerId, const Notification& notification) {
+    auto record = nlohmann::json::parse(ToJson(notification));
+    record["timestamp"] = {{".sv", "timestamp"}};
+    return Store(playerId, record.dump());
 }
 
 ClubNotification ClubNews(ClubNotificationType type, NotificationPolarity polarity,
@@ -23,7 +38,6 @@ ClubNotification ClubNews(ClubNotificationType type, NotificationPolarity polari
     news.clubNotificationType = type;
     news.polarity = polarity;
     news.name = std::move(line);
-    news.timestamp = TimeManager::instance->CurrentTimestamp();
     return news;
 }
 
@@ -37,13 +51,13 @@ NotificationPolarity PolarityForOpponent(FightResult result) {
 }  // namespace
 
 void SendPromotedNotification(std::string_view playerId, const std::string& clubRole) {
-    Send(playerId, ClubNews(Promoted, Positive,
-                            "YOU'VE BEEN PROMOTED IN YOUR CLUB! YOUR NEW ROLE: " + clubRole));
+    SendNow(playerId, ClubNews(Promoted, Positive,
+                               "YOU'VE BEEN PROMOTED IN YOUR CLUB! YOUR NEW ROLE: " + clubRole));
 }
 
 void SendDemotedNotification(std::string_view playerId, const std::string& clubRole) {
-    Send(playerId,
-         ClubNews(Demoted, Negative, "YOU'VE BEEN DEMOTED :( YOUR NEW CLUB ROLE: " + clubRole));
+    SendNow(playerId,
+            ClubNews(Demoted, Negative, "YOU'VE BEEN DEMOTED :( YOUR NEW CLUB ROLE: " + clubRole));
 }
 
 void SendInviteNotification(std::string_view playerId, std::int64_t clubId,
@@ -51,27 +65,27 @@ void SendInviteNotification(std::string_view playerId, std::int64_t clubId,
     ClubNotification invitation =
         ClubNews(Invited, Positive, "YOU'VE BEEN INVITED TO JOIN " + clubName);
     invitation.clubId = clubId;
-    Send(playerId, invitation);
+    SendNow(playerId, invitation);
 }
 
 void SendKickedNotification(std::string_view playerId) {
-    Send(playerId, ClubNews(Kicked, Negative,
-                            "YOU'VE BEEN KICKED FROM YOUR CLUB! :O HAVE YOU BEEN NAUGHTY?"));
+    SendNow(playerId, ClubNews(Kicked, Negative,
+                               "YOU'VE BEEN KICKED FROM YOUR CLUB! :O HAVE YOU BEEN NAUGHTY?"));
 }
 
 void SendRequestAcceptedNotification(std::string_view playerId, const std::string& clubName) {
-    Send(playerId, ClubNews(RequestAccepted, Positive,
-                            "YOUR REQUEST TO JOIN " + clubName + " HAS BEEN ACCEPTED!"));
+    SendNow(playerId, ClubNews(RequestAccepted, Positive,
+                               "YOUR REQUEST TO JOIN " + clubName + " HAS BEEN ACCEPTED!"));
 }
 
 void SendLeaderChangedNotification(std::string_view playerId, const std::string& leaderUsername) {
-    Send(playerId,
-         ClubNews(LeaderChanged, Neutral, leaderUsername + " IS THE NEW LEADER OF YOUR CLUB!"));
+    SendNow(playerId,
+            ClubNews(LeaderChanged, Neutral, leaderUsername + " IS THE NEW LEADER OF YOUR CLUB!"));
 }
 
 engine::Task<> SendDisbandedNotification(std::string_view playerId) {
-    return Send(playerId,
-                ClubNews(ClubDisbanded, Negative, "YOUR CLUB HAS BEEN DISBANDED BY ITS LEADER!"));
+    return SendNow(
+        playerId, ClubNews(ClubDisbanded, Negative, "YOUR CLUB HAS BEEN DISBANDED BY ITS LEADER!"));
 }
 
 engine::Task<> SendSomeoneJoinedYourClubNotifications(std::int64_t clubId) {
@@ -82,7 +96,7 @@ engine::Task<> SendSomeoneJoinedYourClubNotifications(std::int64_t clubId) {
     const std::vector<ClubMember> members = co_await ReadClubMembers(clubId);
     for (const ClubMember& member : members) {
         if (member.role <= ClubMemberRole::CoLeader && member.firebaseId != sender) {
-            Send(member.firebaseId, news);
+            SendNow(member.firebaseId, news);
         }
     }
 }
@@ -94,7 +108,7 @@ void SendClubMissionFinishedNotifications(const std::vector<ClubMember>& members
                                          ClubMissionRewardTypeToString(rewardType));
     news.clubMissionRewardType = rewardType;
     for (const ClubMember& member : members) {
-        Send(member.firebaseId, news);
+        SendNow(member.firebaseId, news);
     }
 }
 
@@ -102,11 +116,10 @@ void SaveFightNotification(FightResult fightResult, std::string_view opponentId)
     const User& player = PlayerProfileManager::instance->ThisUser();
     FightNotification attack;
     attack.polarity = PolarityForOpponent(fightResult);
-    attack.timestamp = TimeManager::instance->CurrentTimestamp();
     attack.opponentId = PLAYER_ID;
     attack.opponentUsername = player.username;
     attack.opponentCountry = player.country;
-    Send(opponentId, attack);
+    SendNow(opponentId, attack);
 }
 
 void SaveHustleNotification(const HustleNotification& notification) {

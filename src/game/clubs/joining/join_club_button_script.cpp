@@ -1,6 +1,7 @@
 #include "game/clubs/joining/join_club_button_script.h"
 
 #include "game/cloud/gateway/realtime_save_manager.h"
+#include "game/cloud/load/loaded_game.h"
 #include "game/clubs/joining/join_rules.h"
 #include "game/clubs/views/club_popups.h"
 #include "game/core/audio/audio_controller.h"
@@ -51,6 +52,18 @@ private:
 
     Text text = Find<Text>("countdown");
 };
+
+// The day's wait starts, and the leaders hear of it, once the player is a member, in the game that
+// is up by then.
+Task<> Join(std::int64_t clubId) {
+    const std::string player = RealtimeSaveManager::PLAYER_ID;
+    co_await JoinClubButtonScript::BecomeMember(clubId);
+    if (!co_await LoadedGameOf(player)) {
+        co_return;
+    }
+    TimeManager::instance->SetClubJoinTimestamp(TimeManager::instance->CurrentTimestamp());
+    RealtimeSaveManager::SendSomeoneJoinedYourClubNotifications(clubId);
+}
 
 }  // namespace
 
@@ -124,21 +137,16 @@ Task<> JoinClubButtonScript::Apply(std::int64_t clubId) {
     }
 }
 
-Task<> JoinClubButtonScript::Join(std::int64_t clubId) {
-    co_await BecomeMember(clubId);
-    TimeManager::instance->SetClubJoinTimestamp(TimeManager::instance->CurrentTimestamp());
-    RealtimeSaveManager::SendSomeoneJoinedYourClubNotifications(clubId);
-}
-
 // The profile names the club from the frame whose entry lists the player, since the next start
 // follows the profile to the list: an entry that the profile did not name would never be found.
 Task<> JoinClubButtonScript::BecomeMember(std::int64_t clubId) {
-    const Task<> entry = RealtimeSaveManager::SaveClubMember(clubId, RealtimeSaveManager::PLAYER_ID,
-                                                             ClubMemberRole::Member);
+    const std::string player = RealtimeSaveManager::PLAYER_ID;
+    const Task<> entry =
+        RealtimeSaveManager::SaveClubMember(clubId, player, ClubMemberRole::Member);
     JoinTheClub(clubId, ClubMemberRole::Member);
     co_await entry.Settled();
     if (entry.Failed()) {
-        if (PlayerProfileManager::instance) {
+        if (co_await LoadedGameOf(player)) {
             PlayerProfileManager::instance->LeaveClub(clubId);
         }
         co_await entry;

@@ -14,7 +14,8 @@ public:
     // same frame.
     static void JoinTheClub(std::int64_t clubId, ClubMemberRole role);
     // Enters the player in the club's list as a member, and in their profile. One that the club
-    // refuses leaves them outside it again.
+    // refuses leaves them outside it again, in the game that is up by then: no reload on the way
+    // stops it.
     static Task<> BecomeMember(std::int64_t clubId);
 
     void SetClub(ClubFirebasePart shown);
@@ -27,7 +28,6 @@ private:
 
     Task<> OnClick();
     Task<> Apply(std::int64_t clubId);
-    Task<> Join(std::int64_t clubId);
     void Request(std::int64_t clubId);
 
     ClubFirebasePart club;

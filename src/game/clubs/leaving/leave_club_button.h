@@ -6,7 +6,7 @@
 namespace game {
 
 // The button on the own club's page that leads out of the club, and the three ways out. Each stops
-// at a write that fails, with the player still a member.
+// at a write that fails, with the player still a member, and goes on to its end through any reload.
 class LeaveClubButton : public Component {
 public:
     using Component::Component;
@@ -20,7 +20,6 @@ private:
     void OnCreated() override;
 
     Task<> OpenPopUp();
-    Task<> Attempt(std::function<Task<>(std::int64_t)> way);
 
     Task<> leaving;
 };

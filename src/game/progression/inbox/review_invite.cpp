@@ -73,7 +73,7 @@ Task<Object> ReviewInviteScript::Join() {
     if (std::ssize(members) >= ClubScript::MAX_MEMBERS) {
         co_return clubFull;
     }
-    // Not the popup's own task, so that closing it can't leave the player half a member.
+    // Not the popup's own task, so that neither closing it nor a reload leaves half a member.
     co_await JoinClubButtonScript::BecomeMember(clubId);
     co_return Object();
 }
