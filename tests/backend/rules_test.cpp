@@ -320,9 +320,10 @@ TEST_F(Rules, TheTownIsWrittenOnlyFromTheDeviceThatLoadedItLast) {
     EXPECT_EQ(tablet.Set(diamonds, 310), "ok");
     EXPECT_EQ(tablet.Set(mmr, 250), "ok");
 
-    // Beyond the town, the phone goes on as before.
-    EXPECT_EQ(phone.Set("Telemetry/" + phone.Uid() + "/deviceModel", "phone"), "ok");
-    EXPECT_EQ(phone.Set(WithIds("ClubChats/7/messages/a"), {{"userId", phone.Uid()}}), "ok");
+    // Beyond the town too: all that the player sends from there is refused.
+    EXPECT_EQ(phone.Set("Telemetry/" + phone.Uid() + "/deviceModel", "phone"), "denied");
+    EXPECT_EQ(phone.Set(WithIds("ClubChats/7/messages/a"), {{"userId", phone.Uid()}}), "denied");
+    EXPECT_EQ(tablet.Set(WithIds("ClubChats/7/messages/a"), {{"userId", phone.Uid()}}), "ok");
 
     // Others write to the town as they did: a clubmate's gift, a winner's time, a manager, the
     // operator and the jobs (who write as the operator does).
@@ -342,9 +343,12 @@ TEST_F(Rules, TheTownIsWrittenOnlyFromTheDeviceThatLoadedItLast) {
     EXPECT_EQ(tablet.Set(diamonds, 0), "denied");
     EXPECT_EQ(backend.Get(diamonds), 285);
 
-    // Only the holder lets it go, which opens the town to every device again.
+    // Only the holder lets it go, which closes the town to every device until a load takes it.
     EXPECT_EQ(tablet.Set(holder, nullptr), "denied");
     EXPECT_EQ(phone.Set(holder, nullptr), "ok");
+    EXPECT_EQ(tablet.Set(diamonds, 0), "denied");
+    EXPECT_EQ(phone.Set(diamonds, 0), "denied");
+    EXPECT_EQ(tablet.Set(holder, tablet.stream), "ok");
     EXPECT_EQ(tablet.Set(diamonds, 0), "ok");
 }
 

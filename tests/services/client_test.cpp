@@ -300,6 +300,37 @@ TEST_P(FailingStoreTest, TwoHundredWritesLandOnceAndInOrderThoughTheStoreFailsAW
     EXPECT_TRUE(IsReachable());
 }
 
+// Another device has taken the town: the backend refuses the whole of what this one writes in a
+// frame, and the game learns that each write failed, none of it stored. That is final: nothing is
+// sent again, and the frames after it go through once a load has taken the town back.
+TEST_F(HostedTest, AFrameRefusedWholeFailsEachOfItsWrites) {
+    backend::Backend inProcess(EmbeddedOptions(nullptr));
+    Launch(std::make_unique<DirectTransport>(inProcess));
+    const Reference me = SignIn();
+    const Reference town = Database().Ref("TownHolders").Child(uid);
+    Await(town.Set(Database().ClientName()));
+    Await(me.Child("diamonds").Set(340));
+    inProcess.Set(town.Path(), "the tablet's stream");
+
+    const engine::Task<> writes[] = {
+        me.Child("diamonds").Set(315),
+        me.Child("safes").Child("SilverSafe").Set(1),
+        Database().Ref("Telemetry").Child(uid).Child("deviceModel").Set("phone"),
+        Database().Ref("FightScores").Child(uid + "-vs-rival").Child("won").Add(1),
+    };
+    for (const auto& write : writes) {
+        EXPECT_EQ(ErrorOf(write), "denied");
+    }
+    Settle();
+    EXPECT_FALSE(Database().HasPendingWrites());
+    EXPECT_EQ(Await(me.Get()).RawJson(), R"({"diamonds":340})");
+    EXPECT_EQ(inProcess.Get("Telemetry"), nullptr);
+
+    Await(town.Set(Database().ClientName()));
+    Await(me.Child("diamonds").Set(310));
+    EXPECT_EQ(inProcess.Get(me.Path()), R"({"diamonds":310})"_json);
+}
+
 // A batch is stored whole or not at all, so a game closed while one waits loses all of it.
 TEST_F(HostedTest, AGameClosedWhileABatchWaitsFindsTheStoreAsItWasBeforeIt) {
     const auto faults = std::make_shared<backend::CommitFaults>();

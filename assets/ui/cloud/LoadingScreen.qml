@@ -68,5 +68,22 @@ Item {
         }
     }
 
+    Blur {
+        objectName: "accountGonePopUp"
+        visible: false
+
+        Popup {
+            title: "FULL TIME"
+            color: Theme.red
+            stageColor: Theme.plum
+            picture: "icons/trash"
+            pictureSize: 220
+
+            Paragraph { text: "This account was deleted on another device, and your town went with it." }
+            Paragraph { text: "Sign in to start a new one." }
+            GameButton { objectName: "toSignInButton"; text: "SIGN IN" }
+        }
+    }
+
     ConnectionChecker {}
 }

@@ -47,11 +47,13 @@ std::string Player::UserId() {
     if (IsRunning()) {
         Ask({{"do", "settle files"}});
     }
-    const std::string id = ReadRecord(folder / "session.json").value("uid", "");
-    if (id.empty()) {
+    if (const std::string id = ReadRecord(folder / "session.json").value("uid", ""); !id.empty()) {
+        lastUserId = id;
+    }
+    if (lastUserId.empty()) {
         Fail("that player is not signed in");
     }
-    return id;
+    return lastUserId;
 }
 
 void Player::SetPreference(const std::string& key, const json& value) const {

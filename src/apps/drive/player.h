@@ -24,7 +24,7 @@ public:
 
     // Leaves a guest's sign-in and the accepted terms on the device, as a first run would.
     void SignInAsGuest();
-    // Of whoever is signed in on the device.
+    // Of whoever is signed in on the device, or, once they have signed out, of whoever was last.
     std::string UserId();
     void SetPreference(const std::string& key, const nlohmann::json& value) const;
     // As if the device had earned it long ago, so that no banner announces it; or had not.
@@ -76,6 +76,7 @@ private:
     bool paused = false;
     bool busy = false;
     bool quitting = false;
+    std::string lastUserId;
     // None: the game's own starting size.
     int windowWidth = 0;
     int windowHeight = 0;

@@ -46,7 +46,7 @@ void SetWithConsequences(Database& database, const std::string& writer, const Pa
     } else if (isIn("ClubMembers", 3) && RoleFrom(stored) == ClubRole::Leader) {
         database.SetRecord(FounderKey(path[1]), nullptr);
     } else if (isIn("TownHolders", 2)) {
-        database.SetRecord(TownHolderKey(path[1]), stored);
+        database.SetRecord(TownHolderKey(path[1]), TownHolderRecord(stored, byPlayer));
     }
     database.Set(path, stored);
 }

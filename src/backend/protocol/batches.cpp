@@ -17,6 +17,8 @@ constexpr std::size_t MAX_STREAM_BYTES = 64;
 constexpr std::size_t MAX_WRITES = 20'000;
 constexpr std::int64_t STREAM_LIFE_MS = 30 * DAY_MS;
 constexpr std::size_t REMEMBERED_SETBACKS = 32;
+constexpr const char* LEFT_BEHIND =
+    "This device does not hold the player's town: a load must take it before it writes.";
 
 // How far a client's stream of batches has come, and which of its latest did not go through whole,
 // so that a batch that is sent again gets the answer that it got before.
@@ -32,6 +34,9 @@ public:
             if (setback.at("from") > seq || setback.at("to") < seq) {
                 continue;
             }
+            if (setback.contains("denied")) {
+                throw Error(ErrorCode::Denied, setback.at("denied").get<std::string>());
+            }
             // It was passed over, in the account's log, by a later batch: sent under another
             // account, say. Applied now, it would come after what was sent after it.
             if (!setback.contains("refused")) {
@@ -43,17 +48,40 @@ public:
     }
 
     void Advance(std::int64_t seq, const Json& refused) {
-        if (seq - 1 > LastSeq()) {
-            Remember({{"from", LastSeq() + 1}, {"to", seq - 1}});
-        }
+        PassOverUpTo(seq);
         if (!refused.empty()) {
             Remember({{"from", seq}, {"to", seq}, {"refused", refused}});
         }
+        Keep(seq);
+    }
+
+    // The batch was refused whole, and is answered so whenever it is sent again. A device left
+    // behind may send many such in a row: they share one entry, so that the log forgets none of
+    // the batches that it applied.
+    void Deny(std::int64_t seq, const std::string& reason) {
+        PassOverUpTo(seq);
+        Json& setbacks = log["setbacks"];
+        if (!setbacks.empty() && setbacks.back().value("denied", "") == reason &&
+            setbacks.back().at("to") == seq - 1) {
+            setbacks.back()["to"] = seq;
+        } else {
+            Remember({{"from", seq}, {"to", seq}, {"denied", reason}});
+        }
+        Keep(seq);
+    }
+
+private:
+    void PassOverUpTo(std::int64_t seq) {
+        if (seq - 1 > LastSeq()) {
+            Remember({{"from", LastSeq() + 1}, {"to", seq - 1}});
+        }
+    }
+
+    void Keep(std::int64_t seq) {
         log["seq"] = seq;
         database.SetRecord(key, log, database.Now() + STREAM_LIFE_MS);
     }
 
-private:
     void Remember(Json setback) {
         Json& setbacks = log["setbacks"];
         setbacks.push_back(std::move(setback));
@@ -110,6 +138,30 @@ Json ApplyWrites(Database& database, const std::string& uid, const std::string& 
     return refused;
 }
 
+// A load takes the player's town in the batch that writes its own stream to TownHolders. That
+// write cannot be refused, so the whole batch is the new holder's, from its first write on.
+bool TakesTheTown(const std::string& uid, const std::string& stream, const Json& writes,
+                  const WritePaths* paths) {
+    for (std::size_t index = 0; index < writes.size(); ++index) {
+        const Json& write = writes[index];
+        if (!write.is_object() || write.contains("add") || ChildOf(write, "value") != stream) {
+            continue;
+        }
+        std::optional<Path> path = paths && index < paths->size() ? (*paths)[index] : std::nullopt;
+        try {
+            if (!path) {
+                path.emplace(TextField(write, "path"));
+            }
+        } catch (const Error&) {
+            continue;
+        }
+        if (path->Depth() == 2 && (*path)[0] == "TownHolders" && (*path)[1] == uid) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string StreamLogKey(const std::string& uid, const Json& request) {
@@ -147,15 +199,24 @@ Json ApplyBatch(Database& database, const std::string& uid, const Json& request,
     }
 
     Json refused;
+    bool isDenied = false;
     database.Atomically([&] {
         StreamLog log(database, StreamLogKey(uid, request));
         if (seq <= log.LastSeq()) {
             refused = log.RefusalsOf(seq);
+        } else if (!TakesTheTown(uid, stream, writes, paths) &&
+                   IsLeftBehind(database, uid, stream)) {
+            isDenied = true;
+            log.Deny(seq, LEFT_BEHIND);
         } else {
             refused = ApplyWrites(database, uid, stream, writes, paths);
             log.Advance(seq, refused);
         }
     });
+    // After the transaction, which keeps the refusal in the log.
+    if (isDenied) {
+        throw Error(ErrorCode::Denied, LEFT_BEHIND);
+    }
     return refused;
 }
 

@@ -180,18 +180,6 @@ const RulesByRoot& IndexedRules() {
     return index;
 }
 
-// A player's own town is written from one device at a time: the one that loaded it last, whose
-// stream the load leaves in TownHolders. A town that no load has taken yet is open to every
-// device. Others write to it as ever.
-bool IsLeftBehind(Database& database, const std::string& uid, const Path& path,
-                  std::string_view stream) {
-    if (path.Depth() < 2 || path[1] != uid || (path[0] != "Users" && path[0] != "UserProfiles")) {
-        return false;
-    }
-    const Json holder = database.Record(TownHolderKey(uid));
-    return !holder.is_null() && holder != stream;
-}
-
 Match RuleFor(const Path& path) {
     Match best;
     if (path.Depth() == 0) {
@@ -221,12 +209,22 @@ bool MayWrite(Database& database, const std::string& uid, const Path& path, cons
               std::string_view stream) {
     const auto [rule, depth] = RuleFor(path);
     return !uid.empty() && rule.write &&
-           rule.write({database, uid, path, depth, stored, nullptr, stream}) &&
-           !IsLeftBehind(database, uid, path, stream);
+           rule.write({database, uid, path, depth, stored, nullptr, stream});
 }
 
 std::string TownHolderKey(const std::string& uid) {
     return "town/" + uid;
+}
+
+// A town that no load has taken yet, as one saved before there were holders, is open to every
+// device. One that its holder has let go, as when the account was deleted, is open to none.
+bool IsLeftBehind(Database& database, const std::string& uid, std::string_view stream) {
+    const Json holder = database.Record(TownHolderKey(uid));
+    return !holder.is_null() && holder != stream;
+}
+
+Json TownHolderRecord(const Json& stored, bool byPlayer) {
+    return stored.is_null() && byPlayer ? Json{{"letGo", true}} : stored;
 }
 
 bool IsForClubMembers(const Path& path) {

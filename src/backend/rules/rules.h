@@ -15,8 +15,16 @@ bool MayWrite(Database& database, const std::string& uid, const Path& path, cons
               std::string_view stream);
 
 // The private record of the device that holds a player's town, which TownHolders shows: every
-// write of theirs to it reads this, and a turn reads those of all its batches in one go.
+// batch of theirs reads this, and a turn reads those of all its batches in one go.
 std::string TownHolderKey(const std::string& uid);
+// Whether another device than the one of `stream` holds the player's town, or none may write it.
+// A player's writes from such a device are refused, wherever they are aimed, unless their batch
+// takes the town (the jobs, the operator and other players are not bound by it).
+bool IsLeftBehind(Database& database, const std::string& uid, std::string_view stream);
+// What the record holds once `stored` is written to TownHolders. When the player lets the town
+// go, it keeps a mark that no stream matches, so that it stays closed until a load takes it
+// again; the operator's removal opens it.
+Json TownHolderRecord(const Json& stored, bool byPlayer);
 
 // Whether joining a club could open `path` to a player.
 bool IsForClubMembers(const Path& path);

@@ -22,8 +22,8 @@ protected:
         PLAYER_ID = Await(services::Auth().SignInAsGuest()).userId;
         const Object managers = Object::Create("Managers");
         managers.SetActive(false);
-        for (const char* popup :
-             {"updatePopUp", "maintenancePopUp", "bannedPopup", "townTakenPopUp"}) {
+        for (const char* popup : {"updatePopUp", "maintenancePopUp", "bannedPopup",
+                                  "townTakenPopUp", "accountGonePopUp"}) {
             Object::Create(popup, managers);
         }
         LoadManager::instance = managers.AddComponent<LoadManager>();

@@ -226,10 +226,11 @@ public:
         WatchEscapedErrors([this](std::string_view error) { escapedErrors.emplace_back(error); });
         managers.SetActive(false);
         for (const char* part :
-             {"updatePopUp", "maintenancePopUp", "bannedPopup", "townTakenPopUp", "totalCashText",
-              "totalTorchesText", "totalDiamondsText", "cpsText", "Map", "buyBuildingButton",
-              "upgradeBuildingButton", "buildingGoonButton", "swapGoonButton", "nextBuildingButton",
-              "previousBuildingButton", "upgradeMultiplierButtons"}) {
+             {"updatePopUp", "maintenancePopUp", "bannedPopup", "townTakenPopUp",
+              "accountGonePopUp", "totalCashText", "totalTorchesText", "totalDiamondsText",
+              "cpsText", "Map", "buyBuildingButton", "upgradeBuildingButton", "buildingGoonButton",
+              "swapGoonButton", "nextBuildingButton", "previousBuildingButton",
+              "upgradeMultiplierButtons"}) {
             Object::Create(part, managers);
         }
         WithParts("SafeArea",

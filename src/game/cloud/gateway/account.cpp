@@ -158,4 +158,8 @@ Task<> DeleteMyAccount(bool tutorial) {
     co_await (tutorial ? RestartTutorial() : EraseAccount(player.username));
 }
 
+bool IsDeletingAccount() {
+    return deletingAccount;
+}
+
 }  // namespace game::RealtimeSaveManager

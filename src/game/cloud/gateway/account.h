@@ -23,5 +23,7 @@ engine::Task<> TutorialFinished();
 // Leaves or disbands the player's club and removes the saved game. With `tutorial` the account
 // stays and starts over; without it the profile and the name go too, and the app quits.
 engine::Task<> DeleteMyAccount(bool tutorial);
+// While DeleteMyAccount runs on this device.
+bool IsDeletingAccount();
 
 }  // namespace game::RealtimeSaveManager

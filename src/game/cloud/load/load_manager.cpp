@@ -28,6 +28,9 @@ void LoadManager::OnStart() {
     townTakenPopUp.Find<Button>("playHereButton").OnClick(this, [] {
         Scenes::Load("LoadingScreen");
     });
+    accountGonePopUp.Find<Button>("toSignInButton").OnClick(this, [] {
+        Scenes::Load("LoginScene");
+    });
 
     // Managers come up with default values, which must not be saved over the player's own.
     WriteFence::LowerAll();
@@ -134,8 +137,27 @@ void LoadManager::WatchTheTown() {
         .OnValue(this, [this](const services::Snapshot& holder) {
             if (holder.Exists() && holder.Text() != services::Database().ClientName()) {
                 LoseTheTown();
+            } else if (!holder.Exists() && sawTheHolder &&
+                       !RealtimeSaveManager::IsDeletingAccount()) {
+                LoseTheAccount();
             }
+            sawTheHolder = sawTheHolder || holder.Exists();
         });
+}
+
+// Only the deletion of the account lets a town go, last of all that it removes. Nothing more is
+// sent in the player's name from here: signed out, the device goes back to the sign-in screen,
+// where the player may start afresh.
+void LoadManager::LoseTheAccount() {
+    if (std::exchange(lostTheAccount, true)) {
+        return;
+    }
+    Log::Warning("LoadManager: The account was deleted on another device.");
+    WriteFence::Raise(RealtimeSaveManager::PlayerPath());
+    WriteFence::Raise(RealtimeSaveManager::ProfilePath());
+    FirebaseAuthManager::OnSignOut();
+    townTakenPopUp.SetActive(false);
+    accountGonePopUp.SetActive(true);
 }
 
 // What the game holds from now on may be older than what the other device saves, so none of it is

@@ -77,6 +77,8 @@ private:
     // From the moment that this load has taken the town, another that takes it stops this one.
     void WatchTheTown();
     void LoseTheTown();
+    // The town was let go elsewhere, as the account was deleted there.
+    void LoseTheAccount();
     static void Advance(int marks = 1);
 
     // load_steps.cpp: what is asked of the backend, in this order. The reads go in two groups, each
@@ -112,12 +114,15 @@ private:
     Task<services::Snapshot> profileRead;
     services::Snapshot savedGame;
     bool lostTheTown = false;
+    bool sawTheHolder = false;
+    bool lostTheAccount = false;
     std::int64_t unpaidAbsence = 0;
     std::optional<std::int64_t> unpaidSince;  // When the app went away, by the game's clock.
     Object updatePopUp = Find("updatePopUp");
     Object maintenancePopUp = Find("maintenancePopUp");
     Object bannedPopup = Find("bannedPopup");
     Object townTakenPopUp = Find("townTakenPopUp");
+    Object accountGonePopUp = Find("accountGonePopUp");
 };
 
 }  // namespace game

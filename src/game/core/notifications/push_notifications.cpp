@@ -11,7 +11,9 @@
 namespace game::PushNotifications {
 namespace {
 
-void OnTokenReceived(const std::string& token) {
+// Saved once the load has taken the town for this device: until then the backend refuses all that
+// the player writes from here, if another device holds it.
+void SaveToken(const std::string& token) {
     try {
         RealtimeSaveManager::SaveMessagingRegistrationToken(token);
     } catch (const std::exception&) {
@@ -20,6 +22,10 @@ void OnTokenReceived(const std::string& token) {
             fmt::format("\n\nbuild number: {}\n\nuserId: {}", GameVersion::BuildNumber(),
                         RealtimeSaveManager::PLAYER_ID));
     }
+}
+
+void OnTokenReceived(const std::string& token) {
+    LoadManager::WhenLoaded(LoadManager::instance.Get(), [token] { SaveToken(token); });
 }
 
 void OnMessageReceived(const services::PushMessage& message) {
