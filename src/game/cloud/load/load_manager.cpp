@@ -50,8 +50,9 @@ void LoadManager::WhenLoaded(const Lifetime* owner, Action action) {
     }
 }
 
+// A device that has lost its town stays on the bench until the player takes it back.
 void LoadManager::OnPauseChanged(bool paused) {
-    if (!loadedTheGame || !PlayerProfileManager::instance->TutorialFinished()) {
+    if (lostTheTown || !loadedTheGame || !PlayerProfileManager::instance->TutorialFinished()) {
         return;
     }
     if (AdsManager::instance->AdBeingShown() || IAPShop::instance->IapInProgress()) {
@@ -133,15 +134,20 @@ void LoadManager::WatchTheTown() {
         });
 }
 
-// What the game holds from now on may be older than what the other device saves, so none of it is
-// written, and the backend would refuse it anyway.
+// What the game holds from now on may be older than what the other device saves, so the whole game
+// stops behind the popup: it sends nothing more, anywhere, its clock stands still, and what reaches
+// the account waits for the device that holds the town. Only a new load takes it back.
 void LoadManager::LoseTheTown() {
     if (std::exchange(lostTheTown, true)) {
         return;
     }
     Log::Warning("LoadManager: The town was opened on another device.");
-    WriteFence::Raise(RealtimeSaveManager::PlayerPath());
-    WriteFence::Raise(RealtimeSaveManager::ProfilePath());
+    WriteFence::RaiseEverywhere();
+    Time::SetScale(0);
+    // It would pay into a game that stores nothing.
+    if (AdsManager::instance) {
+        AdsManager::instance->StopShowing();
+    }
     townTakenPopUp.SetActive(true);
 }
 

@@ -23,14 +23,24 @@ namespace {
 using services::Order;
 using services::Store;
 
-// The record is stored together with the goods. This belongs to no component, so that it outlasts
-// a reload; if the record is never stored, the store delivers the order again in the next run.
+// The record is stored together with the goods, so the order is done, and the player told so, only
+// once it is stored. One that was not, because it was refused or this device has lost its town,
+// waits for the next load, when the store delivers it again. This belongs to no component, so that
+// it outlasts a reload; if the record is never answered, the next run has the order again.
 Task<> FinishOnceSaved(Order order, PurchaseData record) {
     const Handle<MonetizationManager> history = MonetizationManager::instance;
-    const std::string key = co_await RealtimeSaveManager::SavePurchaseHistory(record);
+    const Task<std::string> saving = RealtimeSaveManager::SavePurchaseHistory(record);
+    co_await saving.Settled();
+    if (saving.Failed()) {
+        Log::Warning("Order {} was not stored, and waits for the next load", order.id);
+        Store().Postpone(order);
+        co_return;
+    }
     Store().Finish(order);
     if (history) {
-        history->AddPurchaseData(key, record);
+        history->AddPurchaseData(saving.Result(), record);
+        AudioController::PlaySound(Sound::BuyFromShop);
+        CreatePanel::CustomInfoPopup("TRANSACTION SUCCESSFUL", "PRODUCTS ADDED TO YOUR ACCOUNT!");
     }
 }
 
@@ -132,8 +142,6 @@ void IAPShop::UnlockAppropriateContent(const Order& order) {
         });
         goods.onPurchase();
     }
-    AudioController::PlaySound(Sound::BuyFromShop);
-    CreatePanel::CustomInfoPopup("TRANSACTION SUCCESSFUL", "PRODUCTS ADDED TO YOUR ACCOUNT!");
 }
 
 void IAPShop::RecordPurchase(const Order& order, float price, std::vector<Content> content) {
