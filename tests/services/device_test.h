@@ -18,6 +18,7 @@ namespace services {
 // Screens that the test answers in the player's place.
 struct FakeScreens final : Screens {
     engine::Task<bool> PlayAdvert(std::function<void()>) override { return Ask("advert"); }
+    void CloseAdvert() override { Answer(false); }
     engine::Task<bool> AskConsent() override { return Ask("consent"); }
     engine::Task<bool> ConfirmPurchase(const Product& product) override { return Ask(product.id); }
     void ShowAchievements(std::span<const Achievement> list) override {

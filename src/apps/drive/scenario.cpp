@@ -198,6 +198,13 @@ void Scenario::AddDatabaseCommands() {
             return value.is_number() && value >= low && value <= high;
         });
     };
+    commands["expect-count"] = [this](Arguments& line) {
+        const std::string path = line.Word();
+        const double count = line.Number();
+        Expect(path, fmt::format("{} children", count), [count](const json& value) {
+            return static_cast<double>(value.is_object() ? value.size() : 0) == count;
+        });
+    };
     commands["refuse-read"] = [this](Arguments& line) {
         stage.Current().readFaults[line.Word()] = Player::Fault::Refuse;
     };

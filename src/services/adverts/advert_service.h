@@ -46,6 +46,9 @@ public:
 
     virtual engine::Task<> Initialize() = 0;
     virtual engine::Task<std::shared_ptr<RewardedAdvert>> LoadRewarded(std::string unitId) = 0;
+    // Ends the advert that is showing, if one is, before its end: `closed` follows, and no
+    // `rewarded`.
+    virtual void CloseShowing() = 0;
 
     // Both complete when the form has been answered; the first at once if it was answered before.
     virtual engine::Task<> ShowConsentFormIfRequired() = 0;

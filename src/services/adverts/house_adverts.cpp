@@ -63,6 +63,12 @@ engine::Task<std::shared_ptr<RewardedAdvert>> HouseAdverts::LoadRewarded(std::st
     return loaded.GetTask();
 }
 
+void HouseAdverts::CloseShowing() {
+    if (playing.IsRunning()) {
+        screens.CloseAdvert();
+    }
+}
+
 engine::Task<> HouseAdverts::ShowConsentFormIfRequired() {
     return consent ? engine::Task<>() : ShowConsentForm();
 }

@@ -18,6 +18,7 @@ public:
 
     engine::Task<> Initialize() override;
     engine::Task<std::shared_ptr<RewardedAdvert>> LoadRewarded(std::string unitId) override;
+    void CloseShowing() override;
 
     engine::Task<> ShowConsentFormIfRequired() override;
     engine::Task<> ShowConsentForm() override;

@@ -72,6 +72,11 @@ engine::Task<> HouseAdvert::ShowSlides(std::vector<AdvertData::Slide> slides) {
     rewardButton.SetActive(true);
 }
 
+void HouseAdvert::CloseUnwatched() {
+    wasWatched = false;
+    Close();
+}
+
 void HouseAdvert::Close() {
     Release();
     closed.Resolve(wasWatched);

@@ -33,6 +33,8 @@ public:
 
     // Completes when it is closed: true if it had been watched to its end.
     engine::Task<bool> Play(const AdvertData& advert, std::function<void()> onClicked);
+    // Closes it as its close button does before the end, however far it has played.
+    void CloseUnwatched();
 
 private:
     engine::Task<> ShowSlides(std::vector<AdvertData::Slide> slides);

@@ -24,7 +24,14 @@ engine::Object Open(std::string_view address) {
 engine::Task<bool> OverlayScreens::PlayAdvert(std::function<void()> onClicked) {
     const std::vector<AdvertData> adverts = AdvertData::LoadAll();
     const auto screen = Open("HouseAdvert").RequireComponent<HouseAdvert>();
+    playing = screen;
     co_return co_await screen->Play(adverts.at(advertsPlayed++ % adverts.size()), onClicked);
+}
+
+void OverlayScreens::CloseAdvert() {
+    if (playing) {
+        playing->CloseUnwatched();
+    }
 }
 
 engine::Task<bool> OverlayScreens::AskConsent() {

@@ -18,6 +18,8 @@ public:
 
     // Completes when the advert is closed: true if it was watched to its end.
     virtual engine::Task<bool> PlayAdvert(std::function<void()> onClicked) = 0;
+    // Closes the advert that is playing, if one is, as not watched.
+    virtual void CloseAdvert() = 0;
     // Both are true for yes.
     virtual engine::Task<bool> AskConsent() = 0;
     virtual engine::Task<bool> ConfirmPurchase(const Product& product) = 0;

@@ -25,6 +25,10 @@ std::string PriceText(std::string format, float price) {
     return place == std::string::npos ? format + number : format.replace(place, 2, number);
 }
 
+auto IsOrder(std::string id) {
+    return [id = std::move(id)](const Order& other) { return other.id == id; };
+}
+
 }  // namespace
 
 SandboxStore::SandboxStore(Screens& screens, DeviceFiles& files, std::string priceFormat,
@@ -68,10 +72,18 @@ void SandboxStore::Purchase(std::string productId) {
 }
 
 void SandboxStore::Finish(const Order& order) {
-    const auto isThatOrder = [id = order.id](const Order& other) { return other.id == id; };
+    const auto isThatOrder = IsOrder(order.id);
     std::erase_if(unfinished, isThatOrder);
     std::erase_if(undelivered, isThatOrder);
     SaveUnfinished();
+}
+
+void SandboxStore::Postpone(const Order& order) {
+    const auto isThatOrder = IsOrder(order.id);
+    if (std::ranges::any_of(unfinished, isThatOrder) &&
+        !std::ranges::any_of(undelivered, isThatOrder)) {
+        undelivered.push_back(order);
+    }
 }
 
 void SandboxStore::RedeliverUnfinished() {

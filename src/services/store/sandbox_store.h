@@ -21,6 +21,7 @@ public:
 
     void Purchase(std::string productId) override;
     void Finish(const Order& order) override;
+    void Postpone(const Order& order) override;
     void RedeliverUnfinished() override;
 
 private:

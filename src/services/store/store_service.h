@@ -49,6 +49,9 @@ public:
     virtual void Purchase(std::string productId) = 0;
     // Tells the store that the goods were handed over. Until then the order survives a crash.
     virtual void Finish(const Order& order) = 0;
+    // Tells the store that the goods could not be handed over this time: the order stays
+    // unfinished, and the next RedeliverUnfinished delivers it again.
+    virtual void Postpone(const Order& order) = 0;
     // Calls `purchased` for each order that an earlier run left unfinished, or that found no
     // handler. Call it once the game is able to grant them.
     virtual void RedeliverUnfinished() = 0;

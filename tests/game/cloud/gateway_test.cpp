@@ -149,6 +149,58 @@ TEST_F(Gateway, AFinishedCountyIsNotWrittenBackByTheRunningGame) {
               R"({"gameManager": {"diamonds": 2}, "goons": {"3": {"currXP": 2}}})"_json);
 }
 
+// Two saves in a row, as the club flows make them.
+Task<> SaveTwice(int* saved) {
+    co_await SaveValueWithoutPlayerId(PlayerPath() / "gameManager" / "cash", 1);
+    ++*saved;
+    co_await DeleteValue(userNotificationsPath / "rookie" / "n1");
+    ++*saved;
+}
+
+// A write that the fence drops is never taken for a stored one: whoever awaits it learns that it
+// failed, and a flow stops there, while the saves that nobody awaits pass without a word.
+TEST_F(Gateway, ADroppedWriteIsNotTakenForAStoredOne) {
+    std::vector<std::string> escaped;
+    WatchEscapedErrors([&escaped](std::string_view error) { escaped.emplace_back(error); });
+    WriteFence::Raise(PlayerPath());
+    WriteFence::Raise(userNotificationsPath);
+
+    const Task<std::string> pushed =
+        SaveValueWithFirebaseKey(PlayerPath() / "purchaseHistory", "{}");
+    const Task<> removed = DeleteValue(userNotificationsPath / "rookie");
+    int saved = 0;
+    const Task<> flow = SaveTwice(&saved);
+    SaveCash(5);
+    Settle();
+    EXPECT_TRUE(pushed.Failed());
+    EXPECT_TRUE(removed.Failed());
+    EXPECT_TRUE(flow.Failed());
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(Stored(PlayerPath()), nullptr);
+    EXPECT_THAT(escaped, testing::IsEmpty());
+    WatchEscapedErrors({});
+}
+
+// A device that has lost its town sends nothing, wherever it is meant for, until a load lowers
+// the fence.
+TEST_F(Gateway, TheFenceOfALostTownCoversEveryPath) {
+    JoinClub(ClubMemberRole::Member);
+    WriteFence::RaiseEverywhere();
+    IncreaseClubRating(7, 1.5f);
+    SaveClubFightScoreRatio(7, 12, FightResult::Victory);
+    const Task<std::string> pushed =
+        SaveValueWithFirebaseKey(userNotificationsPath / "rookie", "{}");
+    Settle();
+    EXPECT_TRUE(pushed.Failed());
+    EXPECT_EQ(Stored(clubsPath / 7 / "clubRating"), nullptr);
+    EXPECT_EQ(Stored(clubFightScoresPath), nullptr);
+    EXPECT_EQ(Stored(userNotificationsPath), nullptr);
+
+    WriteFence::LowerAll();
+    IncreaseClubRating(7, 1.5f);
+    EXPECT_EQ(Stored(clubsPath / 7 / "clubRating"), 1.5);
+}
+
 TEST_F(Gateway, TheFinishedTutorialLeavesASaveThatCountsAsEmpty) {
     TimeManager::instance->LoadStartTimestamp(1'700'000'000'000);
     PlayerProfileManager::instance->LoadUser(

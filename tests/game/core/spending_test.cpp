@@ -156,6 +156,7 @@ private:
 class AgreeingScreens : public services::Screens {
 public:
     Task<bool> PlayAdvert(std::function<void()>) override { return Yes(); }
+    void CloseAdvert() override {}
     Task<bool> AskConsent() override { return Yes(); }
     Task<bool> ConfirmPurchase(const services::Product&) override { return Yes(); }
     void ShowAchievements(std::span<const services::Achievement>) override {}

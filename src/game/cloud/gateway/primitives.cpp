@@ -10,6 +10,14 @@ namespace {
 using services::Reference;
 using services::Value;
 
+// A write that the fence dropped ends as a stopped task: whoever awaits it stops there too, and
+// one who asks learns that it failed, while the many saves that nobody awaits pass unnoticed.
+engine::Task<> NotSent() {
+    const engine::Promise<> dropped;
+    dropped.GetTask().Cancel();
+    return dropped.GetTask();
+}
+
 // Every save passes through here.
 template <class Write>
 engine::Task<> Issue(const DatabasePath& path, Write write) {
@@ -21,17 +29,20 @@ engine::Task<> Issue(const DatabasePath& path, Write write) {
         refusal.Reject(reason);
         return refusal.GetTask();
     }
-    return WriteFence::Blocks(path) ? engine::Task<>() : write(path.Ref());
+    return WriteFence::Blocks(path) ? NotSent() : write(path.Ref());
 }
 
-// A promise's failure, unlike a coroutine's, is not reported again when nobody awaits it.
+// A promise's failure, unlike a coroutine's, is not reported again when nobody awaits it. A write
+// that was not sent stops the promise's task as well.
 engine::Task<> ResolveWithKey(engine::Task<> write, engine::Promise<std::string> promise,
                               std::string key) {
-    try {
-        co_await write;
+    co_await write.Settled();
+    if (write.Succeeded()) {
         promise.Resolve(key);
-    } catch (const std::exception&) {
-        promise.Reject(std::current_exception());
+    } else if (const std::exception_ptr error = write.State()->ObserveError()) {
+        promise.Reject(error);
+    } else {
+        promise.GetTask().Cancel();
     }
 }
 

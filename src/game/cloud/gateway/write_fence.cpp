@@ -9,8 +9,9 @@ namespace game::WriteFence {
 namespace {
 
 std::vector<DatabasePath> fencedNodes;
+bool everywhere = false;
 
-const engine::FreshStart freshStart([] { fencedNodes.clear(); });
+const engine::FreshStart freshStart([] { LowerAll(); });
 
 }  // namespace
 
@@ -22,13 +23,19 @@ void Lower(const DatabasePath& node) {
     std::erase(fencedNodes, node);
 }
 
+void RaiseEverywhere() {
+    everywhere = true;
+}
+
 void LowerAll() {
     fencedNodes.clear();
+    everywhere = false;
 }
 
 bool Blocks(const DatabasePath& path) {
-    return std::ranges::any_of(fencedNodes,
-                               [&](const DatabasePath& node) { return node.Contains(path); });
+    return everywhere || std::ranges::any_of(fencedNodes, [&](const DatabasePath& node) {
+               return node.Contains(path);
+           });
 }
 
 }  // namespace game::WriteFence

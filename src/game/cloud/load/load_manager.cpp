@@ -54,8 +54,10 @@ void LoadManager::WhenLoaded(const Lifetime* owner, Action action) {
     }
 }
 
+// A device that has lost its town stays on the bench until the player takes it back.
 void LoadManager::OnPauseChanged(bool paused) {
-    if (!loadedTheGame || !PlayerProfileManager::instance->TutorialFinished()) {
+    if (lostTheTown || lostTheAccount || !loadedTheGame ||
+        !PlayerProfileManager::instance->TutorialFinished()) {
         return;
     }
     if (AdsManager::instance->AdBeingShown() || IAPShop::instance->IapInProgress()) {
@@ -153,23 +155,31 @@ void LoadManager::LoseTheAccount() {
         return;
     }
     Log::Warning("LoadManager: The account was deleted on another device.");
-    WriteFence::Raise(RealtimeSaveManager::PlayerPath());
-    WriteFence::Raise(RealtimeSaveManager::ProfilePath());
+    StopActing();
     FirebaseAuthManager::OnSignOut();
     townTakenPopUp.SetActive(false);
     accountGonePopUp.SetActive(true);
 }
 
-// What the game holds from now on may be older than what the other device saves, so none of it is
-// written, and the backend would refuse it anyway.
 void LoadManager::LoseTheTown() {
-    if (std::exchange(lostTheTown, true)) {
+    if (lostTheAccount || std::exchange(lostTheTown, true)) {
         return;
     }
     Log::Warning("LoadManager: The town was opened on another device.");
-    WriteFence::Raise(RealtimeSaveManager::PlayerPath());
-    WriteFence::Raise(RealtimeSaveManager::ProfilePath());
+    StopActing();
     townTakenPopUp.SetActive(true);
+}
+
+// What the game holds from now on may be older than what is stored, so the whole game stops behind
+// the popup: it sends nothing more, anywhere, its clock stands still, and what reaches the account
+// waits for the device that holds the town. Only a new load takes it back.
+void LoadManager::StopActing() {
+    WriteFence::RaiseEverywhere();
+    Time::SetScale(0);
+    // It would pay into a game that stores nothing.
+    if (AdsManager::instance) {
+        AdsManager::instance->StopShowing();
+    }
 }
 
 void LoadManager::Advance(int marks) {

@@ -79,6 +79,8 @@ private:
     void LoseTheTown();
     // The town was let go elsewhere, as the account was deleted there.
     void LoseTheAccount();
+    // Behind either popup, the game sends nothing and takes nothing by itself.
+    void StopActing();
     static void Advance(int marks = 1);
 
     // load_steps.cpp: what is asked of the backend, in this order. The reads go in two groups, each

@@ -70,6 +70,13 @@ services::AdvertHandlers AdsManager::Handlers() {
     };
 }
 
+void AdsManager::StopShowing() {
+    if (adBeingShown) {
+        Log::Info("Rewarded ad closed before its end.");
+        services::Adverts().CloseShowing();
+    }
+}
+
 void AdsManager::EndShowing() {
     adBeingShown = false;
     OnGiveRewardToUser.Clear();

@@ -22,6 +22,9 @@ public:
     // advert loaded it only asks for one.
     void ShowRewardedAd(const Lifetime* owner, Action reward);
 
+    // Closes the advert that is showing, unpaid, as the player could not be paid for it.
+    void StopShowing();
+
     // An advert can send the app to the background, which must not reload the game.
     bool AdBeingShown() const { return adBeingShown; }
 

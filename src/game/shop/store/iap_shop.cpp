@@ -23,14 +23,26 @@ namespace {
 using services::Order;
 using services::Store;
 
-// The record is stored together with the goods. This belongs to no component, so that it outlasts
-// a reload; if the record is never stored, the store delivers the order again in the next run.
-Task<> FinishOnceSaved(Order order, PurchaseData record) {
+// The record is stored together with the goods, so the order is done, and the player told so, only
+// once it is stored. One that was not, because it was refused or this device has lost its town,
+// waits for the next load, when the store delivers it again. This belongs to no component, so that
+// it outlasts a reload; if the record is never answered, the next run has the order again.
+Task<> FinishOnceSaved(Order order, PurchaseData record, bool announce) {
     const Handle<MonetizationManager> history = MonetizationManager::instance;
-    const std::string key = co_await RealtimeSaveManager::SavePurchaseHistory(record);
+    const Task<std::string> saving = RealtimeSaveManager::SavePurchaseHistory(record);
+    co_await saving.Settled();
+    if (saving.Failed()) {
+        Log::Warning("Order {} was not stored, and waits for the next load", order.id);
+        Store().Postpone(order);
+        co_return;
+    }
     Store().Finish(order);
     if (history) {
-        history->AddPurchaseData(key, record);
+        history->AddPurchaseData(saving.Result(), record);
+    }
+    if (history && announce) {
+        AudioController::PlaySound(Sound::BuyFromShop);
+        CreatePanel::CustomInfoPopup("TRANSACTION SUCCESSFUL", "PRODUCTS ADDED TO YOUR ACCOUNT!");
     }
 }
 
@@ -128,20 +140,21 @@ void IAPShop::UnlockAppropriateContent(const Order& order) {
         // Recorded however the grant and its news end, so that an error part way through does not
         // have the store deliver the order, and the game grant it, once more.
         const ScopeExit record([this, &order, row, &goods] {
-            RecordPurchase(order, row->productPrice, goods.content);
+            // A grant that failed part way is not announced.
+            RecordPurchase(order, row->productPrice, goods.content,
+                           std::uncaught_exceptions() == 0);
         });
         goods.onPurchase();
     }
-    AudioController::PlaySound(Sound::BuyFromShop);
-    CreatePanel::CustomInfoPopup("TRANSACTION SUCCESSFUL", "PRODUCTS ADDED TO YOUR ACCOUNT!");
 }
 
-void IAPShop::RecordPurchase(const Order& order, float price, std::vector<Content> content) {
+void IAPShop::RecordPurchase(const Order& order, float price, std::vector<Content> content,
+                             bool announce) {
     PurchaseData record = PurchaseData::Create(
         std::move(content), TimeManager::instance->CurrentTimestamp(), price, false);
     record.orderId = order.id;
     RealtimeSaveManager::SaveAffiliatePurchase(price, order.receipt, order.productId);
-    FinishOnceSaved(order, record);
+    FinishOnceSaved(order, record, announce);
     if (!PlayerProfileManager::instance->BoughtAnIapBefore()) {
         PlayerProfileManager::instance->SetBoughtAnIapBefore();
     }

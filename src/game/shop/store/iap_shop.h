@@ -42,7 +42,9 @@ private:
     Task<> Initialize();
 
     void UnlockAppropriateContent(const services::Order& order);
-    void RecordPurchase(const services::Order& order, float price, std::vector<Content> content);
+    // `announce`: whether to tell the player once the record is stored.
+    void RecordPurchase(const services::Order& order, float price, std::vector<Content> content,
+                        bool announce);
 
     void OpenLoadingTransaction();
     void CloseIAPInProgressPopup();
