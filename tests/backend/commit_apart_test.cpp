@@ -374,9 +374,7 @@ TEST(CommitApart, ABatchThatCannotBeKeptFailsAloneForAsLongAsItIsSentAgain) {
     Client other = Guest(backend);
     const Json large = Json::array({Put(me.Own("large"), std::string(1'000'000, 'x'))});
     const Json small = Json::array({Add(other.Own("n"), 1)});
-    const auto nextAnswer = [](Client& client) {
-        return HasMail(client) ? "answered" : "nothing";
-    };
+    const auto nextAnswer = [](Client& client) { return HasMail(client) ? "answered" : "nothing"; };
 
     FullDisk full;
     full.Fill();

@@ -18,7 +18,8 @@ bool IsEmpty(const CommitsApart::Transaction& transaction) {
 
 }  // namespace
 
-CommitsApart::CommitsApart(Make make, Clock clock) : make(std::move(make)), clock(std::move(clock)) {
+CommitsApart::CommitsApart(Make make, Clock clock)
+    : make(std::move(make)), clock(std::move(clock)) {
     if (!this->clock) {
         this->clock = [] {
             using namespace std::chrono;

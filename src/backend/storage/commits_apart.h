@@ -62,7 +62,7 @@ private:
     std::atomic<std::uint64_t> made = 0;
     Clock clock;
     std::int64_t cautiousUntil = 0;  // ms of `clock`
-    WriterThread writer;  // last, so that it finishes first
+    WriterThread writer;             // last, so that it finishes first
 };
 
 }  // namespace backend

@@ -230,9 +230,8 @@ public:
     }
 
     std::optional<std::string> FailedCommit() const override {
-        return apart && reader->IsOpen() && connection.IsOpen() && !hasLostWriter
-                   ? apart->Failure()
-                   : std::nullopt;
+        return apart && reader->IsOpen() && connection.IsOpen() && !hasLostWriter ? apart->Failure()
+                                                                                  : std::nullopt;
     }
 
     void Reconnect() override {
