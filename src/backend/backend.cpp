@@ -34,9 +34,9 @@ std::unique_ptr<Storage> OpenStorage(const Options& options, const DataFolder& f
     return options.databaseUrl.empty()
                ? OpenSqliteStorage(folder.PrepareDatabaseFile(), durable, options.checkpointApart,
                                    {options.syncApart, options.beforeDiskSync},
-                                   options.commitFaults)
+                                   options.commitFaults, options.clock)
                : OpenPostgresStorage(options.databaseUrl, durable, options.syncApart,
-                                     options.commitFaults);
+                                     options.commitFaults, options.clock);
 }
 
 }  // namespace
@@ -191,6 +191,10 @@ void Backend::Populate() {
 
 bool Backend::IsAvailable() const {
     return parts->database.IsConnected();
+}
+
+std::optional<std::string> Backend::FailedCommit() const {
+    return parts->database.FailedCommit();
 }
 
 bool Backend::RefusesWrites() const {

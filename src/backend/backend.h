@@ -100,6 +100,8 @@ public:
     // and drops unsent whatever still waits for the disk.
     bool IsAvailable() const;
     void Reconnect();
+    // While it is not available only because a commit failed, with the database still there: why.
+    std::optional<std::string> FailedCommit() const;
     // True from a commit that the store fails until one is made again. Sessions go on meanwhile, so
     // that their batches can be sent again; `Tick` tries a write of its own every second.
     bool RefusesWrites() const;

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/app.h"
+#include "engine/time/time.h"
 #include "services/achievements/local_achievements.h"
 #include "services/adverts/house_adverts.h"
 #include "services/connection/connection.h"
@@ -97,23 +98,34 @@ void ServiceHub::Flush() {
     parts->notifications.SaveChanges();
 }
 
+void ServiceHub::Tend() {
+    parts->connection.Tend();
+}
+
+void ServiceHub::Hurry() {
+    parts->connection.Hurry();
+}
+
 bool ServiceHub::Busy() const {
     return parts->connection.Busy();
 }
 
 bool ServiceHub::FinishWrites(std::chrono::milliseconds patience,
                               const std::function<void()>& idle) {
-    // No frames run any more, so the engine's clock stands still.
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    parts->database.GoOnline();
-    Flush();
-    while (parts->database.HasPendingWrites() && std::chrono::steady_clock::now() < deadline) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + patience;
+    StartFinishing();
+    // No frames run any more, so the engine's clock, on which the connection waits to greet the
+    // backend again, moves only as this moves it.
+    for (auto last = Clock::now(); parts->database.HasPendingWrites() && last < deadline;) {
         std::this_thread::sleep_for(FINISH_POLL_INTERVAL);
         if (idle) {
             idle();
         }
-        parts->connection.Pump();
-        parts->connection.Flush();
+        const auto now = Clock::now();
+        engine::Time::SkipRealTime(std::chrono::duration<double>(now - last).count());
+        last = now;
+        FinishSomeWrites();
     }
     WaitForFiles();
     if (parts->database.HasPendingWrites()) {
@@ -121,6 +133,18 @@ bool ServiceHub::FinishWrites(std::chrono::milliseconds patience,
         return false;
     }
     return true;
+}
+
+void ServiceHub::StartFinishing() {
+    parts->database.GoOnline();
+    parts->connection.Hurry();
+    Flush();
+}
+
+bool ServiceHub::FinishSomeWrites() {
+    parts->connection.Pump();
+    parts->connection.Flush();
+    return parts->database.HasPendingWrites();
 }
 
 void ServiceHub::WaitForFiles() {

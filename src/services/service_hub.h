@@ -36,12 +36,21 @@ public:
     void Pump();
     // At the end of a frame: sends what the frame asked for, its writes as one batch.
     void Flush();
+    // In the background, where no frames run, as often as a frame would: keeps the connection
+    // going and sends what waits; answers and listeners wait for the next frame.
+    void Tend();
+    // On going to the background: what waits to be sent again is sent at once.
+    void Hurry();
     // Whether anything is unsent, or sent and unanswered, on a connection that is up.
     bool Busy() const;
 
     // At quit: blocks until every write has been answered and the device's files are written,
     // calling `idle` in between so that a socket can work. False if patience ran out first.
     bool FinishWrites(std::chrono::milliseconds patience, const std::function<void()>& idle = {});
+    // The same in turns, for a host that moves the engine's clock itself: StartFinishing once,
+    // then FinishSomeWrites after each move, which tells whether writes still wait.
+    void StartFinishing();
+    bool FinishSomeWrites();
 
     // Blocks until the device's files are written, for a test that is about to kill the game.
     void WaitForFiles();

@@ -359,6 +359,56 @@ TEST(CommitApart, AFailedCommitFailsTheTurnsAfterItAndThenTheCulpritAlone) {
     EXPECT_EQ(other.Get(other.Own("n")), 1);
 }
 
+// A batch that can never be kept, larger than the disk's room while the others' fit, is sent again
+// less and less often, as a game sends it, long after the commit apart that first failed it. Only
+// that first failure loses the database, which lets every player go; each later one fails that
+// batch alone, and the other player's batches of the same turns are kept.
+TEST(CommitApart, ABatchThatCannotBeKeptFailsAloneForAsLongAsItIsSentAgain) {
+    ScratchFolder folder;
+    Disk disk;
+    std::int64_t now = 1'000'000'000;
+    Options options = WaitingApart(folder.path, disk);
+    options.clock = [&now] { return now; };
+    Backend backend(options);
+    Client me = Guest(backend);
+    Client other = Guest(backend);
+    const Json large = Json::array({Put(me.Own("large"), std::string(1'000'000, 'x'))});
+    const Json small = Json::array({Add(other.Own("n"), 1)});
+    const auto nextAnswer = [](Client& client) { return HasMail(client) ? "answered" : "nothing"; };
+
+    FullDisk full;
+    full.Fill();
+    int timesLetGo = 0;
+    int otherAnswered = 0;
+    int id = 0;
+    for (const std::int64_t seconds : {0, 5, 10, 20, 40, 60, 60, 60, 60}) {
+        now += seconds * 1000;
+        if (seconds > 0) {
+            me.Call("hello");
+        }
+        me.seq = 0;
+        backend.Together([&] {
+            SendBatch(me, ++id, large);
+            SendBatch(other, ++id, small);
+        });
+        EXPECT_FALSE(backend.SendWhatIsOnDisk(10s));
+        if (!backend.IsAvailable()) {
+            // As the server does.
+            ++timesLetGo;
+            backend.Reconnect();
+            continue;
+        }
+        EXPECT_THAT(me.wire->Receive(), testing::HasSubstr("unavailable"));
+        otherAnswered += nextAnswer(other) == std::string("answered");
+    }
+    full.Free();
+
+    EXPECT_EQ(timesLetGo, 1);
+    EXPECT_EQ(otherAnswered, 8);
+    EXPECT_EQ(other.Get(other.Own("n")), 8);
+    EXPECT_EQ(backend.Get(me.Own("large")), Json());
+}
+
 // The database is found lost while a commit is being made apart, which then fails as the backend
 // reconnects: what waited for that commit is never sent, and holds up nothing sent after it. For a
 // while commits then wait for themselves, and one that loses its session fails the store, as a

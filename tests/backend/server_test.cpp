@@ -153,6 +153,29 @@ TEST(Server, IsUnhealthyWhileItCannotWriteAndWellAgainByItself) {
     EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
+// A batch larger than the room left on the disk fails its commit, which lets the players go. The
+// log says that a commit failed, and not that the database was lost and came back.
+TEST(Server, SaysThatACommitFailedRatherThanThatTheDatabaseWasLost) {
+    ScratchFolder folder;
+    FullDisk disk;
+    disk.Fill();
+    ServerProcess server(folder.path);
+    Client me(server.Connect());
+    me.SignInAsGuest();
+    Client other(server.Connect());
+    other.SignInAsGuest();
+    const Json large = Json::array({Put(me.Own("large"), std::string(1'000'000, 'x'))});
+    me.wire->Send(BatchMessage(1, "s", 1, large).dump());
+    EXPECT_ANY_THROW(me.wire->Receive());
+    disk.Free();
+
+    const std::string log = server.Wrote();
+    EXPECT_EQ(LinesWith(log, "A commit failed; letting 2 players go"), 1) << log;
+    EXPECT_EQ(LinesWith(log, "Lost the database"), 0) << log;
+    EXPECT_EQ(LinesWith(log, "The database is back"), 0) << log;
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
 TEST(Server, AFlooderIsSlowedAndOneWhoDoesNotReadIsDroppedWhileOthersPlayOn) {
     ScratchFolder folder;
     ServerProcess server(folder.path, "--rate 5");

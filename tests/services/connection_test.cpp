@@ -4,6 +4,7 @@
 
 #include "backend/backend.h"
 #include "backend/storage/commit_faults.h"
+#include "engine/time/time.h"
 #include "services/connection/direct_transport.h"
 #include "services/device_test.h"
 
@@ -12,6 +13,28 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+
+// Longer than any test: a store told to fail for it fails until it is healed.
+constexpr std::int64_t AN_HOUR_MS = 3'600'000;
+
+// A direct line that notes when, on the engine's clock, each batch of writes was sent.
+class TimedLine final : public Transport {
+public:
+    explicit TimedLine(backend::Backend& backend) : line(backend) {}
+
+    void Send(std::string text) override {
+        if (nlohmann::json::parse(text).value("op", "") == "write") {
+            batchesSentAt.push_back(engine::Time::RealNow());
+        }
+        line.Send(std::move(text));
+    }
+    std::vector<TransportEvent> Poll() override { return line.Poll(); }
+
+    std::vector<double> batchesSentAt;
+
+private:
+    DirectTransport line;
+};
 
 class ConnectionTest : public DeviceTest {
 protected:
@@ -190,6 +213,67 @@ TEST_F(ConnectionTest, OfflineReadsOfASyncedNodeSeeThePendingWrites) {
 
     Database().GoOnline();
     EXPECT_EQ(Await(me.Get()).RawJson(), expected);
+}
+
+// A batch that the store fails as the game closes is sent again while the game waits for its
+// writes, though no frames run: at once, and a few seconds later if the store still fails then.
+TEST_F(ConnectionTest, AWriteThatTheStoreFailsJustBeforeTheQuitIsStoredByIt) {
+    const Reference cash = SignIn().Child("cash");
+    for (const auto& fail : std::vector<std::function<void()>>{
+             [&] { faults->FailNext(1); },
+             [&] { faults->FailFor(1500); },
+         }) {
+        Await(cash.Set(10));
+        fail();
+        cash.Set(4);
+        RunUntil([] { return !IsReachable(); });
+        EXPECT_TRUE(hub->FinishWrites(10s));
+        EXPECT_EQ(backend.Get(cash.Path()), 4);
+        Settle();
+    }
+}
+
+// Each wait is twice the last, up to a minute; once the batch is stored, the next starts again
+// at the first.
+TEST_F(ConnectionTest, ABatchThatIsNotStoredIsSentAgainLessAndLessOften) {
+    auto timed = std::make_unique<TimedLine>(backend);
+    const std::vector<double>& sent = timed->batchesSentAt;
+    Quit();
+    Launch(std::move(timed));
+    const Reference cash = SignIn().Child("cash");
+    const auto frameUntilStored = [&](int value) {
+        for (int frame = 0; frame < 1000 && backend.Get(cash.Path()) != value; ++frame) {
+            Frame(0.25);
+        }
+    };
+    faults->FailFor(AN_HOUR_MS);
+    cash.Set(4);
+    for (int frame = 0; frame < 800; ++frame) {
+        Frame(0.25);
+    }
+    faults->Heal();
+    frameUntilStored(4);
+    faults->FailNext(1);
+    const std::size_t sentBefore = sent.size();
+    cash.Set(5);
+    frameUntilStored(5);
+
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < sent.size(); ++i) {
+        if (i != sentBefore) {
+            gaps.push_back(sent[i] - sent[i - 1]);
+        }
+    }
+    const std::vector<double> waits = {5, 10, 20, 40, 60, 60, 5};
+    ASSERT_GE(gaps.size(), waits.size()) << testing::PrintToString(gaps);
+    // After the 200 s of failing, the healed store takes the batch at its next resend, within a
+    // minute.
+    gaps.erase(gaps.begin() + 6, gaps.end() - 1);
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        // Give or take the frames of greeting again.
+        EXPECT_NEAR(gaps[i], waits[i], 1) << testing::PrintToString(gaps);
+    }
+    EXPECT_EQ(backend.Get(cash.Path()), 5);
 }
 
 TEST_F(ConnectionTest, QuittingWithoutAConnectionSaysThatWritesAreLost) {

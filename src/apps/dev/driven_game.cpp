@@ -51,7 +51,8 @@ void DrivenGame::Serve() {
                       {"outbox", std::exchange(outbox, {})},
                       {"errors", std::exchange(errors, {})},
                       {"busy", game && game->Services().Busy()},
-                      {"quitting", engine::App::IsQuitting()}});
+                      {"quitting", engine::App::IsQuitting()},
+                      {"finishing", finishingUntil.has_value()}});
     }
     game.reset();
 }
@@ -99,6 +100,13 @@ DrivenGame::Json DrivenGame::Answer(const Json& request) {
         Step(request);
     } else if (what == "pause") {
         engine::App::SetPaused(request.at("paused"));
+    } else if (what == "finish") {
+        // As the launcher does once the window has closed, on the driver's clock.
+        game->Services().StartFinishing();
+        if (game->Services().FinishSomeWrites()) {
+            finishingUntil = engine::Time::RealNow() +
+                             std::chrono::duration<double>(RunningGame::PATIENCE_AT_QUIT).count();
+        }
     } else if (what == "type") {
         Type(request.at("text"));
     } else if (what == "key") {
@@ -141,7 +149,12 @@ void DrivenGame::Step(const Json& request) {
         inbox.push_back({event.at("kind").get<TransportEvent::Kind>(), event.at("text")});
     }
     const double seconds = request.at("seconds");
-    if (engine::App::IsPaused()) {
+    if (finishingUntil) {
+        engine::Time::SkipRealTime(seconds);
+        if (!game->Services().FinishSomeWrites() || engine::Time::RealNow() >= *finishingUntil) {
+            finishingUntil.reset();
+        }
+    } else if (engine::App::IsPaused()) {
         engine::Time::SkipRealTime(seconds);
         engine::App::onFrameEnd.Raise();
     } else {

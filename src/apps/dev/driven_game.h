@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ private:
     engine::SteppedWindow window;
     ScreenReader reader{window.GetHost().Canvas()};
     std::unique_ptr<RunningGame> game;
+    // Once the driver has closed the window: until when the game waits for its last writes.
+    std::optional<double> finishingUntil;
 
     std::vector<services::TransportEvent> inbox;
     std::vector<std::string> outbox;

@@ -123,11 +123,20 @@ void Player::SetPaused(bool on) {
     Ask({{"do", "pause"}, {"paused", on}});
 }
 
-void Player::Close() {
+void Player::StartClosing() {
     SetPaused(true);
     Step(0);
+    Ask({{"do", "finish"}});
+}
+
+void Player::Close() {
+    if (!finishing) {
+        SetPaused(true);
+        Step(0);
+    }
     std::exchange(process, nullptr)->Close();
     session.reset();
+    finishing = false;
 }
 
 void Player::Kill() {
@@ -143,6 +152,7 @@ json Player::Ask(const json& request) {
     json answer = process->Ask(request);
     busy = answer["busy"];
     quitting = answer["quitting"];
+    finishing = answer["finishing"];
     outbox.insert(outbox.end(), answer["outbox"].begin(), answer["outbox"].end());
     Relay();
     if (!answer["errors"].empty()) {

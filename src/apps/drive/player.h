@@ -37,6 +37,10 @@ public:
     void Launch(std::uint64_t seed, bool verbose);
     void Step(double seconds);
     void SetPaused(bool on);
+    // Closes the window; the game then waits for its last writes, as the stage's frames go by,
+    // while IsFinishing. Close ends it.
+    void StartClosing();
+    bool IsFinishing() const { return finishing; }
     void Close();
     void Kill();
 
@@ -76,6 +80,7 @@ private:
     bool paused = false;
     bool busy = false;
     bool quitting = false;
+    bool finishing = false;
     std::string lastUserId;
     // None: the game's own starting size.
     int windowWidth = 0;

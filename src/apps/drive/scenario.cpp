@@ -141,7 +141,7 @@ void Scenario::AddDeviceCommands() {
 
     commands["start"] = [this](Arguments&) { Start(); };
     commands["enter"] = [this](Arguments&) { Enter(); };
-    commands["quit"] = [this](Arguments&) { stage.Current().Close(); };
+    commands["quit"] = [this](Arguments&) { stage.Quit(); };
     commands["kill"] = [this](Arguments&) { stage.Current().Kill(); };
     commands["pause"] = [this](Arguments&) {
         stage.Current().SetPaused(true);

@@ -71,6 +71,9 @@ void Scenario::AddMishapCommands() {
     commands["store-fails"] = [this](Arguments& line) {
         stage.StoreFaults().FailFor(line.SecondsAsMilliseconds());
     };
+    commands["commits-fail"] = [this](Arguments& line) {
+        stage.StoreFaults().FailNext(static_cast<int>(line.Number()));
+    };
     commands["damage"] = spoilWith(HostileValues::Damage);
     commands["garble"] = spoilWith(HostileValues::Garble);
 }

@@ -14,10 +14,13 @@ namespace {
 
 constexpr std::int64_t BACKEND_TICK_MS = 200;
 constexpr std::int64_t SETTLE_LIMIT_MS = 5000;
+// Longer than the game waits at quit, which it measures itself.
+constexpr std::int64_t QUIT_LIMIT_MS = 60'000;
 
 // The last stretch of a long wait has fine frames again, so that animations end as they would.
 constexpr std::int64_t FINE_STRETCH_MS = 6000;
 constexpr std::int64_t COARSE_FRAME_MS = 200;
+constexpr std::int64_t BACKGROUND_TICKS_MS = 60'000;
 
 std::filesystem::path MakeTemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "torchtown-drive-XXXXXX";
@@ -122,7 +125,26 @@ void Stage::Skip(std::int64_t milliseconds) {
     if (Current().IsRunning() && !Current().IsPaused()) {
         Fail("the game must be closed or paused first");
     }
-    Frame(milliseconds);
+    // A game in the background still sends what waits. Its first minute there goes by as the
+    // host would tick it; a phone would stop it long before a week is over.
+    if (Current().IsRunning()) {
+        const std::int64_t ticking = std::min(milliseconds, BACKGROUND_TICKS_MS);
+        RunInFrames(ticking, COARSE_FRAME_MS);
+        milliseconds -= ticking;
+    }
+    if (milliseconds > 0) {
+        Frame(milliseconds);
+    }
+}
+
+void Stage::Quit() {
+    Player& player = Current();
+    player.StartClosing();
+    if (!RunUntil([&] { return !player.IsFinishing(); }, QUIT_LIMIT_MS)) {
+        Fail("the game was still waiting for its writes {} s after it closed",
+             QUIT_LIMIT_MS / 1000);
+    }
+    player.Close();
 }
 
 void Stage::Frame(std::int64_t milliseconds) {

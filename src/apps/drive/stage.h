@@ -38,6 +38,8 @@ public:
     void Settle();
     // Moves the clock on in one jump.
     void Skip(std::int64_t milliseconds);
+    // The current player closes the game properly, which then waits for its last writes.
+    void Quit();
 
 private:
     void Frame(std::int64_t milliseconds);

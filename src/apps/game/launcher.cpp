@@ -22,8 +22,6 @@ namespace {
 
 using std::filesystem::path;
 
-constexpr std::chrono::seconds PATIENCE_AT_QUIT(5);
-
 path UserFolder(QStandardPaths::StandardLocation location) {
     return path(QStandardPaths::writableLocation(location).toStdString()) / "torchtown";
 }
@@ -88,7 +86,7 @@ int Launcher::PlayOrThrow() const {
     window.Open();
     QGuiApplication::exec();
     window.hide();
-    if (!game.Services().FinishWrites(PATIENCE_AT_QUIT,
+    if (!game.Services().FinishWrites(RunningGame::PATIENCE_AT_QUIT,
                                       [] { QCoreApplication::processEvents(); })) {
         std::cerr << "The last changes could not be saved: the server does not answer.\n";
         return 1;

@@ -17,7 +17,18 @@ services::HubOptions WithPreferencesOpen(services::HubOptions options) {
 RunningGame::RunningGame(services::HubOptions options)
     : hub(WithPreferencesOpen(std::move(options))) {
     engine::App::onFrameBegin.Add(this, [this] { hub.Pump(); });
-    engine::App::onFrameEnd.Add(this, [this] { hub.Flush(); });
+    // The host still ends a frame, though it runs none, while the game is in the background.
+    engine::App::onFrameEnd.Add(this, [this] {
+        if (engine::App::IsPaused()) {
+            hub.Tend();
+        }
+        hub.Flush();
+    });
+    engine::App::onPauseChanged.Add(this, [this](bool paused) {
+        if (paused) {
+            hub.Hurry();
+        }
+    });
     engine::Scenes::Load("LoginScene");
 }
 

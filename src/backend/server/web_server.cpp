@@ -248,13 +248,18 @@ struct WebServer::Network {
 
     // The players come back by themselves, listen anew and send what was not answered again.
     void Recover() {
-        if (lastOutageReason.empty()) {
+        const bool isLost = !site->backend.FailedCommit();
+        if (!isLost) {
+            spdlog::error("A commit failed; letting {} players go", site->players.Count());
+        } else if (lastOutageReason.empty()) {
             spdlog::error("Lost the database; letting {} players go", site->players.Count());
         }
         site->players.DropAll();
         try {
             site->backend.Reconnect();
-            spdlog::info("The database is back");
+            if (isLost) {
+                spdlog::info("The database is back");
+            }
             lastOutageReason.clear();
         } catch (const std::exception& error) {
             if (std::exchange(lastOutageReason, error.what()) != error.what()) {

@@ -5,7 +5,9 @@
 namespace backend {
 namespace {
 
-constexpr auto CAUTION_AFTER_FAILURE = std::chrono::minutes(1);
+// A game sends a batch that was not stored again within a minute, so this much after the last
+// failure the batch at fault has come again, and failed alone, if it is going to fail for ever.
+constexpr std::int64_t CAUTION_AFTER_FAILURE_MS = 120'000;
 
 bool IsEmpty(const CommitsApart::Transaction& transaction) {
     const Changes* changes = transaction.changes.get();
@@ -15,6 +17,16 @@ bool IsEmpty(const CommitsApart::Transaction& transaction) {
 }
 
 }  // namespace
+
+CommitsApart::CommitsApart(Make make, Clock clock)
+    : make(std::move(make)), clock(std::move(clock)) {
+    if (!this->clock) {
+        this->clock = [] {
+            using namespace std::chrono;
+            return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+        };
+    }
+}
 
 void CommitsApart::Rollback() noexcept {
     pending = {};
@@ -36,12 +48,16 @@ void CommitsApart::Commit(std::span<const std::string> changed, bool wait) {
             ++made;
         });
     }
-    if (wait || std::chrono::steady_clock::now() < cautiousUntil) {
+    const bool cautious = clock() < cautiousUntil;
+    if (wait || cautious) {
         writer.Finish(std::chrono::hours(1));
         inFlight.reset();
         if (const auto failure = writer.Failure()) {
             writer.Forget();
             --handed;
+            if (cautious) {
+                cautiousUntil = clock() + CAUTION_AFTER_FAILURE_MS;
+            }
             throw Error(ErrorCode::Unavailable, *failure);
         }
     }
@@ -73,7 +89,7 @@ void CommitsApart::Recover() {
     pending = {};
     isOpen = false;
     handed = made;
-    cautiousUntil = std::chrono::steady_clock::now() + CAUTION_AFTER_FAILURE;
+    cautiousUntil = clock() + CAUTION_AFTER_FAILURE_MS;
 }
 
 }  // namespace backend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/options.h"
 #include "backend/storage/in_flight.h"
 #include "backend/storage/writer_thread.h"
 
@@ -21,7 +22,8 @@ public:
     // Runs on the thread apart; throwing fails the commit.
     using Make = std::function<void(const Transaction&)>;
 
-    explicit CommitsApart(Make make) : make(std::move(make)) {}
+    // `clock` measures how long commits wait for themselves after a failure; empty: the system's.
+    explicit CommitsApart(Make make, Clock clock = {});
 
     // What a transaction does, as it goes.
     void Begin() { isOpen = true; }
@@ -47,7 +49,8 @@ public:
     std::uint64_t Handed() const { return handed; }
     std::uint64_t Made() const { return made; }
     // After a failure, counts on from the commits made, and waits for each commit for a while, so
-    // that a batch that cannot be kept fails alone when it is sent again.
+    // that a batch that cannot be kept fails alone when it is sent again; each commit that fails
+    // meanwhile makes that while last longer.
     void Recover();
 
 private:
@@ -57,8 +60,9 @@ private:
     bool isOpen = false;
     std::uint64_t handed = 0;
     std::atomic<std::uint64_t> made = 0;
-    std::chrono::steady_clock::time_point cautiousUntil;
-    WriterThread writer;  // last, so that it finishes first
+    Clock clock;
+    std::int64_t cautiousUntil = 0;  // ms of `clock`
+    WriterThread writer;             // last, so that it finishes first
 };
 
 }  // namespace backend

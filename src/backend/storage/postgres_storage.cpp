@@ -54,12 +54,13 @@ constexpr const char* SCAN =
 class PostgresStorage final : public StorageApart {
 public:
     PostgresStorage(const std::string& url, bool durable, bool commitsApart,
-                    std::shared_ptr<CommitFaults> faults)
+                    std::shared_ptr<CommitFaults> faults, Clock clock)
         : connection(url), durable(durable), faults(std::move(faults)) {
         if (commitsApart) {
             reader = std::make_unique<PostgresConnection>(url);
             apart = std::make_unique<CommitsApart>(
-                [this](const CommitsApart::Transaction& transaction) { CommitApart(transaction); });
+                [this](const CommitsApart::Transaction& transaction) { CommitApart(transaction); },
+                std::move(clock));
         }
         Reconnect();
     }
@@ -226,6 +227,11 @@ public:
     bool IsConnected() const override {
         return apart ? reader->IsOpen() && !hasLostWriter && !apart->HasFailed()
                      : connection.IsOpen();
+    }
+
+    std::optional<std::string> FailedCommit() const override {
+        return apart && reader->IsOpen() && connection.IsOpen() && !hasLostWriter ? apart->Failure()
+                                                                                  : std::nullopt;
     }
 
     void Reconnect() override {
@@ -468,8 +474,9 @@ private:
 
 std::unique_ptr<Storage> OpenPostgresStorage(const std::string& url, bool durable,
                                              bool commitsApart,
-                                             std::shared_ptr<CommitFaults> faults) {
-    return std::make_unique<PostgresStorage>(url, durable, commitsApart, std::move(faults));
+                                             std::shared_ptr<CommitFaults> faults, Clock clock) {
+    return std::make_unique<PostgresStorage>(url, durable, commitsApart, std::move(faults),
+                                             std::move(clock));
 }
 
 }  // namespace backend

@@ -39,7 +39,7 @@ constexpr const char* LOST = "The disk failed to keep what was committed.";
 class SqliteStorage final : public StorageApart {
 public:
     SqliteStorage(const std::string& file, bool durable, bool checkpointApart, DiskWait diskWait,
-                  std::shared_ptr<CommitFaults> faults)
+                  std::shared_ptr<CommitFaults> faults, Clock clock)
         : connection(file), faults(std::move(faults)) {
         const bool isFile = file != ":memory:";
         const bool syncsApart = durable && diskWait.apart && isFile;
@@ -71,7 +71,8 @@ public:
             reader = std::make_unique<SqliteConnection>(file);
             reader->Run("PRAGMA cache_size = -65536");  // KiB
             apart = std::make_unique<CommitsApart>(
-                [this](const CommitsApart::Transaction& transaction) { CommitApart(transaction); });
+                [this](const CommitsApart::Transaction& transaction) { CommitApart(transaction); },
+                std::move(clock));
         }
     }
 
@@ -130,6 +131,10 @@ public:
 
     bool IsConnected() const override {
         return !(diskSync && diskSync->HasFailed()) && !(apart && apart->HasFailed());
+    }
+
+    std::optional<std::string> FailedCommit() const override {
+        return apart && !(diskSync && diskSync->HasFailed()) ? apart->Failure() : std::nullopt;
     }
 
     void Reconnect() override {
@@ -353,9 +358,10 @@ private:
 
 std::unique_ptr<Storage> OpenSqliteStorage(const std::filesystem::path& file, bool durable,
                                            bool checkpointApart, DiskWait diskWait,
-                                           std::shared_ptr<CommitFaults> faults) {
+                                           std::shared_ptr<CommitFaults> faults, Clock clock) {
     return std::make_unique<SqliteStorage>(file.empty() ? ":memory:" : file.string(), durable,
-                                           checkpointApart, std::move(diskWait), std::move(faults));
+                                           checkpointApart, std::move(diskWait), std::move(faults),
+                                           std::move(clock));
 }
 
 }  // namespace backend

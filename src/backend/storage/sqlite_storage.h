@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/options.h"
 #include "backend/storage/storage.h"
 
 #include <filesystem>
@@ -22,9 +23,11 @@ struct DiskWait {
 // Opens or creates the file; with an empty name the store lives in memory. Unless `durable`, a
 // commit survives the death of the process but not that of the machine. With `checkpointApart`, a
 // thread of its own writes the journal back into the file, and commits never wait for that.
-// `faults`, if any, may fail its commits.
+// `faults`, if any, may fail its commits. `clock` measures how long commits made apart wait for
+// themselves after one has failed (see `CommitsApart`).
 std::unique_ptr<Storage> OpenSqliteStorage(const std::filesystem::path& file, bool durable,
                                            bool checkpointApart = false, DiskWait diskWait = {},
-                                           std::shared_ptr<CommitFaults> faults = nullptr);
+                                           std::shared_ptr<CommitFaults> faults = nullptr,
+                                           Clock clock = {});
 
 }  // namespace backend

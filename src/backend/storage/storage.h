@@ -113,6 +113,9 @@ public:
 
     // A store on the network can be lost. Every call then fails until `Reconnect` has worked.
     virtual bool IsConnected() const { return true; }
+    // While it is not: why a commit failed, when that is all that is wrong and the database is
+    // still there.
+    virtual std::optional<std::string> FailedCommit() const { return std::nullopt; }
     virtual void Reconnect() {}
 };
 

@@ -60,6 +60,7 @@ public:
 
     // Whether the storage can be reached; see `Storage`.
     bool IsConnected() const { return storage->IsConnected(); }
+    std::optional<std::string> FailedCommit() const { return storage->FailedCommit(); }
     void Reconnect() { storage->Reconnect(); }
     // From a transaction that the store fails to begin or to commit, until one that writes is
     // committed again.

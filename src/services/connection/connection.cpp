@@ -1,5 +1,7 @@
 #include "services/connection/connection.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <utility>
 
@@ -12,6 +14,9 @@ namespace {
 
 constexpr int PROTOCOL = 1;
 constexpr double GREETING_RETRY_SECONDS = 5;
+// A batch that the backend could not store is sent again after waits that double from the first,
+// so that one that can never be stored costs the backend little, up to this.
+constexpr double LONGEST_RETRY_SECONDS = 60;
 
 void Fail(const Request& request, const ServiceError& error) {
     if (request.onError) {
@@ -38,27 +43,46 @@ void Connection::Seal() {
 }
 
 void Connection::Pump() {
-    if (!isPaused) {
-        for (const TransportEvent& event : transport->Poll()) {
-            switch (event.kind) {
-                case TransportEvent::Kind::Opened:
-                    LoseSession();
-                    Greet();
-                    break;
-                case TransportEvent::Kind::Message:
-                    engine::RunGuarded([&] { Receive(event.text); });
-                    break;
-                case TransportEvent::Kind::Closed:
-                    LoseSession();
-                    break;
-            }
-        }
-        if (nextGreeting && engine::Time::RealNow() >= *nextGreeting) {
-            Greet();
-        }
+    for (auto& [request, message] : std::exchange(heard, {})) {
+        engine::RunGuarded([&] { Deliver(request, message); });
     }
+    Poll(true);
     if (IsCutOff()) {
         FailImpatientRequests();
+    }
+}
+
+void Connection::Tend() {
+    Poll(false);
+}
+
+void Connection::Hurry() {
+    unstoredInARow = 0;
+    if (nextGreeting) {
+        nextGreeting = engine::Time::RealNow();
+    }
+}
+
+void Connection::Poll(bool delivering) {
+    if (isPaused) {
+        return;
+    }
+    for (const TransportEvent& event : transport->Poll()) {
+        switch (event.kind) {
+            case TransportEvent::Kind::Opened:
+                LoseSession();
+                Greet();
+                break;
+            case TransportEvent::Kind::Message:
+                engine::RunGuarded([&] { Receive(event.text, delivering); });
+                break;
+            case TransportEvent::Kind::Closed:
+                LoseSession();
+                break;
+        }
+    }
+    if (nextGreeting && engine::Time::RealNow() >= *nextGreeting) {
+        Greet();
     }
 }
 
@@ -105,6 +129,7 @@ void Connection::Greet() {
         .whenCutOff = WhenCutOff::Forget,
         .onResult = onResult,
         .onError = [this](const ServiceError& error) { GreetLater(error); },
+        .beginsSession = true,
     }));
 }
 
@@ -128,6 +153,7 @@ void Connection::ResumeSignIn() {
         .whenCutOff = WhenCutOff::Forget,
         .onResult = [this](nlohmann::json&) { BecomeReady(); },
         .onError = onError,
+        .beginsSession = true,
     }));
 }
 
@@ -138,7 +164,7 @@ void Connection::BecomeReady() {
 
 void Connection::GreetLater(const ServiceError& error) {
     engine::Log::Warning("The backend turned the connection down: {}", error.what());
-    WaitToGreet();
+    WaitToGreet(GREETING_RETRY_SECONDS);
 }
 
 // The backend could not store a batch. It is sent again, with all that was not answered, on a
@@ -147,7 +173,8 @@ void Connection::LetSessionGo(const ServiceError& error) {
     engine::Log::Warning("The backend could not store what the game wrote; it is sent again: {}",
                          error.what());
     LoseSession();
-    WaitToGreet();
+    const int doublings = std::min(unstoredInARow++, 8);
+    WaitToGreet(std::min(std::ldexp(GREETING_RETRY_SECONDS, doublings), LONGEST_RETRY_SECONDS));
 }
 
 void Connection::LoseSession() {
@@ -160,9 +187,9 @@ void Connection::LoseSession() {
     unanswered.clear();
 }
 
-void Connection::WaitToGreet() {
+void Connection::WaitToGreet(double seconds) {
     state = State::Down;
-    nextGreeting = engine::Time::RealNow() + GREETING_RETRY_SECONDS;
+    nextGreeting = engine::Time::RealNow() + seconds;
 }
 
 void Connection::FailImpatientRequests() {
@@ -180,10 +207,14 @@ void Connection::FailImpatientRequests() {
 }
 
 // Answers come in the order of the requests, so each belongs to the oldest one unanswered.
-void Connection::Receive(const std::string& text) {
+void Connection::Receive(const std::string& text, bool delivering) {
     nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
     if (message.contains("listener") && !message.contains("id")) {
-        onListenerEvent.Raise(message);
+        if (delivering) {
+            onListenerEvent.Raise(message);
+        } else {
+            heard.emplace_back(nullptr, std::move(message));
+        }
         return;
     }
     if (const auto id = message.find("id");
@@ -196,15 +227,27 @@ void Connection::Receive(const std::string& text) {
     }
     const std::shared_ptr<Request> request = std::move(unanswered.front());
     unanswered.pop_front();
-    if (message.contains("error")) {
-        const nlohmann::json& error = message["error"];
-        const ServiceError failure(error.value("code", ""), error.value("message", ""));
-        if (request->retriesUnavailable && failure.code == "unavailable") {
+    if (request->retriesUnavailable) {
+        if (message.contains("error") && message["error"].value("code", "") == "unavailable") {
             unanswered.push_front(request);
-            LetSessionGo(failure);
+            LetSessionGo(ServiceError("unavailable", message["error"].value("message", "")));
             return;
         }
-        Fail(*request, failure);
+        unstoredInARow = 0;
+    }
+    if (delivering || request->beginsSession) {
+        Deliver(request, message);
+    } else {
+        heard.emplace_back(request, std::move(message));
+    }
+}
+
+void Connection::Deliver(const std::shared_ptr<Request>& request, nlohmann::json& message) {
+    if (!request) {
+        onListenerEvent.Raise(message);
+    } else if (message.contains("error")) {
+        const nlohmann::json& error = message["error"];
+        Fail(*request, ServiceError(error.value("code", ""), error.value("message", "")));
     } else if (request->onResult) {
         request->onResult(message["result"]);
     }

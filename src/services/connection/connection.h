@@ -31,6 +31,9 @@ struct Request {
     // again on the next one.
     bool retriesUnavailable = false;
     bool isSealed = false;  // until then, its message may still grow
+    // The greeting and the sign-in that begin a session: the connection answers them itself, also
+    // between frames.
+    bool beginsSession = false;
 };
 
 // The conversation with the backend (docs/backend.md): greets it and signs in again on every new
@@ -42,8 +45,15 @@ public:
     std::shared_ptr<Request> Ask(Request request);
     // Keeps whatever is asked from now on out of the requests asked so far.
     void Seal();
+    // At the start of a frame: hands out the answers and events that have come.
     void Pump();
+    // While no frames run (in the background, at quit): keeps the session going, greets again
+    // when that is due and sends what waits, but keeps the answers and events for the next Pump.
+    void Tend();
     void Flush();
+    // The game may soon be gone: a session that was let go is greeted again at once, and the
+    // waits between greetings start again from the shortest.
+    void Hurry();
 
     // While paused, nothing is sent and nothing is heard.
     void SetPaused(bool paused) { isPaused = paused; }
@@ -69,24 +79,30 @@ public:
 private:
     enum class State { Connecting, Greeting, Ready, Down };
 
+    void Poll(bool delivering);
     void Greet();
     void ResumeSignIn();
     void BecomeReady();
     void GreetLater(const ServiceError& error);
     void LetSessionGo(const ServiceError& error);
     void LoseSession();
-    void WaitToGreet();
+    void WaitToGreet(double seconds);
     void FailImpatientRequests();
-    void Receive(const std::string& text);
+    void Receive(const std::string& text, bool delivering);
+    void Deliver(const std::shared_ptr<Request>& request, nlohmann::json& message);
     void Transmit(std::shared_ptr<Request> request);
 
     std::unique_ptr<Transport> transport;
     State state = State::Connecting;
     bool isPaused = false;
     std::optional<double> nextGreeting;  // real seconds
+    // Batches answered `unavailable` since one was last answered otherwise.
+    int unstoredInARow = 0;
 
     std::deque<std::shared_ptr<Request>> unsent;
     std::deque<std::shared_ptr<Request>> unanswered;
+    // Answers and events that came between frames: with no request, an event.
+    std::deque<std::pair<std::shared_ptr<Request>, nlohmann::json>> heard;
     std::int64_t lastId = 0;
     // Answers to requests before it belong to a session that was let go.
     std::int64_t firstIdOfSession = 0;
