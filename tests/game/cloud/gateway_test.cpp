@@ -9,6 +9,7 @@
 #include "game/cloud/load/load_manager.h"
 #include "game/core/clock/time_manager.h"
 #include "game/core/profile/player_profile_manager.h"
+#include "support/game_loader.h"
 #include "support/local_backend.h"
 
 namespace game::RealtimeSaveManager {
@@ -22,11 +23,7 @@ protected:
         PLAYER_ID = Await(services::Auth().SignInAsGuest()).userId;
         const Object managers = Object::Create("Managers");
         managers.SetActive(false);
-        for (const char* popup : {"updatePopUp", "maintenancePopUp", "bannedPopup",
-                                  "townTakenPopUp", "accountGonePopUp"}) {
-            Object::Create(popup, managers);
-        }
-        LoadManager::instance = managers.AddComponent<LoadManager>();
+        AddLoader(managers);
         // A loaded game, as there is whenever the player can ask for a club action or a deletion.
         LoadManager::instance->loadedTheGame = true;
         TimeManager::instance = managers.AddComponent<TimeManager>();

@@ -8,6 +8,7 @@
 #include "game/core/wallet/money_manager.h"
 #include "game/core/wallet/refund.h"
 #include "services/service_error.h"
+#include "support/game_loader.h"
 
 namespace game {
 namespace {
@@ -43,10 +44,7 @@ protected:
 TEST_P(Refunds, GiveBackOnlyWhatWasStoredAsPaid) {
     const Object loader = Object::Create("loader");
     loader.SetActive(false);
-    for (const char* part : {"updatePopUp", "maintenancePopUp", "bannedPopup", "townTakenPopUp"}) {
-        Object::Create(part, loader);
-    }
-    LoadManager::instance = loader.AddComponent<LoadManager>();
+    AddLoader(loader);
     LoadManager::instance->loadedTheGame = true;
 
     const Handle<MoneyManager> payer = Wallet("payer");

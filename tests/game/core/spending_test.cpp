@@ -65,6 +65,7 @@
 #include "services/database/snapshot.h"
 #include "services/screens/screens.h"
 #include "services/services.h"
+#include "support/game_loader.h"
 #include "support/local_backend.h"
 
 namespace game {
@@ -227,18 +228,16 @@ public:
         WatchEscapedErrors([this](std::string_view error) { escapedErrors.emplace_back(error); });
         managers.SetActive(false);
         for (const char* part :
-             {"updatePopUp", "maintenancePopUp", "bannedPopup", "townTakenPopUp",
-              "accountGonePopUp", "totalCashText", "totalTorchesText", "totalDiamondsText",
-              "cpsText", "Map", "buyBuildingButton", "upgradeBuildingButton", "buildingGoonButton",
-              "swapGoonButton", "nextBuildingButton", "previousBuildingButton",
-              "upgradeMultiplierButtons"}) {
+             {"totalCashText", "totalTorchesText", "totalDiamondsText", "cpsText", "Map",
+              "buyBuildingButton", "upgradeBuildingButton", "buildingGoonButton", "swapGoonButton",
+              "nextBuildingButton", "previousBuildingButton", "upgradeMultiplierButtons"}) {
             Object::Create(part, managers);
         }
         WithParts("SafeArea",
                   {"cashAttractor", "torchAttractor", "diamondAttractor", "ClubsButton",
                    "GoonsButton", "ShopButton"},
                   Object::Create("Canvas", managers));
-        LoadManager::instance = managers.AddComponent<LoadManager>();
+        AddLoader(managers);
         TimeManager::instance = managers.AddComponent<TimeManager>();
         PlayerProfileManager::instance = managers.AddComponent<PlayerProfileManager>();
         MoneyManager::instance = managers.AddComponent<MoneyManager>();
