@@ -38,7 +38,7 @@ struct Settings {
     // How long the client waits before it greets again after a session was let go: the first
     // time, and at most, doubling in between for as long as nothing is applied.
     Clock::duration firstWait = 5s;
-    Clock::duration longestWait = 5s;
+    Clock::duration longestWait = 60s;
     // How long the run may go on after the last batch was due, for the client to get every batch
     // answered.
     Clock::duration patience = 4min;
