@@ -101,6 +101,7 @@ public:
                             {"stream", stream},
                             {"seq", number},
                             {"writes", writes}};
+        made = number;
         waiting.push_back({number, batch.dump(), Clock::now()});
         if (session) {
             session->Send(waiting.back().text, {Asked::Batch, number});
@@ -108,6 +109,7 @@ public:
     }
 
     bool IsSettled() const { return waiting.empty(); }
+    int Made() const { return made; }
     int Waiting() const { return static_cast<int>(waiting.size()); }
 
     // The value at the path, read on a live session, or null if none could be had in time.
@@ -342,6 +344,7 @@ private:
     std::string refreshToken;
     std::string stream;
     std::deque<Batch> waiting;
+    int made = 0;
     int lastId = 1'000'000;
 };
 
@@ -423,6 +426,7 @@ struct Row {
     int outOfOrder = 0;
     int sessions = 0;
     int unanswered = 0;
+    int refusedForGood = 0;
     double longestWait = 0;
 };
 
@@ -461,61 +465,78 @@ void Count(const Json& stored, Row& row) {
     }
 }
 
+// Brings the fault on a quarter of the way in and lifts it after its time, on a thread of its own,
+// until it is stopped: PostgreSQL, once started again from it, ends with it.
+std::jthread Schedule(Fault& fault, Clock::time_point start) {
+    return std::jthread([&fault, start](const std::stop_token& stop) {
+        const auto sleepUntil = [&](Clock::time_point time) {
+            while (!stop.stop_requested() && Clock::now() < time) {
+                std::this_thread::sleep_for(10ms);
+            }
+        };
+        const Clock::time_point onset = start + settings.batches / 4 * settings.interval;
+        sleepUntil(onset);
+        fault.BringOn();
+        sleepUntil(onset + settings.faultFor);
+        fault.Lift();
+        sleepUntil(Clock::time_point::max());
+    });
+}
+
+// The player makes a batch every interval, and goes on until each has been answered, or until its
+// patience after the last one runs out.
+void Play(asio::io_context& context, Player& player, Clock::time_point start) {
+    const auto due = [&](int number) { return start + (number - 1) * settings.interval; };
+    const Clock::time_point deadline = due(settings.batches) + settings.patience;
+    int made = 0;
+    while (Clock::now() < deadline && (made < settings.batches || !player.IsSettled())) {
+        while (made < settings.batches && due(made + 1) <= Clock::now()) {
+            player.MakeBatch(++made);
+        }
+        context.run_one_until(made < settings.batches ? std::min(due(made + 1), deadline)
+                                                      : deadline);
+    }
+}
+
+// One player through one fault, on a server of its own, and what the store holds afterwards.
+Row Measure(const char* name, const World& world, Kind kind) {
+    const auto server = world.Serve();
+    const std::unique_ptr<Fault> fault = MakeFault(kind, world, *server);
+    asio::io_context context;
+    const auto work = asio::make_work_guard(context);
+    Player player(context, server->Port());
+    player.SignIn();
+
+    const Clock::time_point start = Clock::now();
+    const std::jthread faulty = Schedule(*fault, start);
+    Play(context, player, start);
+
+    Row row{.fault = name,
+            .batches = player.Made(),
+            .unavailable = player.unavailable,
+            .sessions = player.sessions,
+            .unanswered = player.Waiting(),
+            .refusedForGood = player.refusedForGood,
+            .longestWait = Seconds(player.longestWait)};
+    const Json stored = player.Read("Users/" + player.uid + "/outage");
+    if (stored.is_null()) {
+        throw std::runtime_error("The store could not be read back.");
+    }
+    Count(stored, row);
+    return row;
+}
+
 void Outage(benchmark::State& state, const char* name, Store store, Kind kind) {
-    for (auto _ : state)
+    for (auto _ : state) {
+        std::optional<World> world;
         try {
-            std::optional<World> world;
-            try {
-                world.emplace(store);
-            } catch (const std::exception& error) {
-                state.SkipWithError(fmt::format("No PostgreSQL here: {}", error.what()).c_str());
-                return;
-            }
-            const auto server = world->Serve();
-            const std::unique_ptr<Fault> fault = MakeFault(kind, *world, *server);
-            asio::io_context context;
-            const auto work = asio::make_work_guard(context);
-            Player player(context, server->Port());
-            player.SignIn();
-
-            const Clock::time_point start = Clock::now();
-            // It lives until the store has been read back: PostgreSQL, once started again from it,
-            // ends with it.
-            std::jthread faulty([&](const std::stop_token& stop) {
-                const auto sleepUntil = [&](Clock::time_point time) {
-                    while (!stop.stop_requested() && Clock::now() < time) {
-                        std::this_thread::sleep_for(10ms);
-                    }
-                };
-                const Clock::time_point onset = start + settings.batches / 4 * settings.interval;
-                sleepUntil(onset);
-                fault->BringOn();
-                sleepUntil(onset + settings.faultFor);
-                fault->Lift();
-                sleepUntil(Clock::time_point::max());
-            });
-            const auto due = [&](int number) { return start + (number - 1) * settings.interval; };
-            const Clock::time_point deadline = due(settings.batches) + settings.patience;
-            int made = 0;
-            while (Clock::now() < deadline && (made < settings.batches || !player.IsSettled())) {
-                while (made < settings.batches && due(made + 1) <= Clock::now()) {
-                    player.MakeBatch(++made);
-                }
-                context.run_one_until(made < settings.batches ? std::min(due(made + 1), deadline)
-                                                              : deadline);
-            }
-
-            Row row{.fault = name,
-                    .batches = made,
-                    .unavailable = player.unavailable,
-                    .sessions = player.sessions,
-                    .unanswered = player.Waiting(),
-                    .longestWait = Seconds(player.longestWait)};
-            const Json stored = player.Read("Users/" + player.uid + "/outage");
-            if (stored.is_null()) {
-                throw std::runtime_error("The store could not be read back.");
-            }
-            Count(stored, row);
+            world.emplace(store);
+        } catch (const std::exception& error) {
+            state.SkipWithError(fmt::format("No PostgreSQL here: {}", error.what()).c_str());
+            return;
+        }
+        try {
+            const Row row = Measure(name, *world, kind);
             state.counters = {{"batches", row.batches},
                               {"unavailable", row.unavailable},
                               {"lost", row.lost},
@@ -524,14 +545,15 @@ void Outage(benchmark::State& state, const char* name, Store store, Kind kind) {
                               {"sessions", row.sessions},
                               {"unanswered", row.unanswered},
                               {"longest_wait_s", row.longestWait}};
-            if (player.refusedForGood > 0) {
+            if (row.refusedForGood > 0) {
                 state.SkipWithError(
-                    fmt::format("{} batches were refused for good", player.refusedForGood).c_str());
+                    fmt::format("{} batches were refused for good", row.refusedForGood).c_str());
             }
             rows.push_back(row);
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
         }
+    }
 }
 
 BENCHMARK_CAPTURE(Outage, sqlite_full_disk, "SQLite, a full disk", Store::Sqlite, Kind::FullDisk)

@@ -242,9 +242,7 @@ protected:
 
     std::string WithIds(std::string text) {
         for (const auto& [name, player] : players) {
-            for (std::size_t at = 0; (at = text.find("$" + name, at)) != std::string::npos;) {
-                text.replace(at, name.size() + 1, player.Uid());
-            }
+            text = WithId(std::move(text), name, player.Uid());
         }
         return text;
     }

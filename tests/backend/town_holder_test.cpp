@@ -24,10 +24,8 @@ protected:
         tablet.Call("refresh", {{"refreshToken", phone.grant.at("refreshToken")}});
         std::string world = WORLD;
         for (const auto& [name, player] :
-             {std::pair{"$me", &phone}, std::pair{"$mate", &mate}, std::pair{"$rival", &rival}}) {
-            for (std::size_t at = 0; (at = world.find(name, at)) != std::string::npos;) {
-                world.replace(at, std::string_view(name).size(), player->Uid());
-            }
+             {std::pair{"me", &phone}, std::pair{"mate", &mate}, std::pair{"rival", &rival}}) {
+            world = WithId(std::move(world), name, player->Uid());
         }
         backend.Set("", Json::parse(world));
     }

@@ -36,6 +36,15 @@ inline std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
+// `text` with each `$name` replaced by `id`.
+inline std::string WithId(std::string text, std::string_view name, std::string_view id) {
+    const std::string word = "$" + std::string(name);
+    for (std::size_t at = 0; (at = text.find(word, at)) != std::string::npos;) {
+        text.replace(at, word.size(), id);
+    }
+    return text;
+}
+
 inline Client Guest(Backend& backend) {
     Client client(ConnectInProcess(backend));
     client.SignInAsGuest();
